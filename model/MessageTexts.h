@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+#include "model/LanguageText.h"
+
+// The messages and titles that the commands show, one table for both languages.
+namespace MessageTexts {
+
+inline constexpr LanguageText TitleModuleSetup{"模块参数设置", "Module Setup"};
+// The bridge balance's English title has a small s.
+inline constexpr LanguageText TitleBalanceModuleSetup{"模块参数设置", "Module setup"};
+// Open failures of the information, beckon and non-operate commands: English title "Error".
+inline constexpr LanguageText TitleInfoOpenFail{"模块参数设置", "Error"};
+inline constexpr const char* TitleError = "Error";
+inline constexpr const char* TitleApplication = "Tarvex";
+
+inline constexpr LanguageText OpenPortFail{"打开串口失败。", "Open COM port fail."};
+inline constexpr LanguageText ReturnDataFail{"返回数据错误。", "Return data fail."};
+inline constexpr LanguageText NoRespond{"通讯失败，没有响应。", "No respond."};
+inline constexpr LanguageText NoComPort{"当前系统中没有串口，无法正常操作。",
+                                        "No COM port in the computer."};
+inline constexpr LanguageText NoModuleFound{"没有发现模块。", "No module to be found."};
+inline constexpr LanguageText OnlyOneModule{"确定当前串口中连接的模块只有一个。", "Only one module."};
+inline constexpr LanguageText InputDataError{"输入数据错误", "Input data error."};
+inline constexpr LanguageText OpenConfigFail{"打开配置文件操作失败!", "Open configure file fail!"};
+
+// "共发现" + n + "个模块。" / "Found " + n + " modules."
+inline QString FoundModules(int language, int count) {
+    return language == 1 ? QString::fromUtf8("共发现%1个模块。").arg(count)
+                         : QStringLiteral("Found %1 modules.").arg(count);
+}
+
+// "打开串口COM" + port + "失败。" / "Open COM" + port + " fail."
+inline QString OpenComFail(int language, int port) {
+    return language == 1 ? QString::fromUtf8("打开串口COM%1失败。").arg(port)
+                         : QStringLiteral("Open COM%1 fail.").arg(port);
+}
+
+}   // namespace MessageTexts

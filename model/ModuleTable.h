@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "model/ModuleRecord.h"
+
+constexpr int kModuleSlots = 33;
+
+// The module table and the module-level values that several parts of the program share.
+// Created once by the program and passed by reference.
+class ModuleTable {
+public:
+    ModuleTable();
+
+    std::array<ModuleRecord, kModuleSlots> Modules{};
+    int32_t CurrentModule = 0;   // always 0..32
+    int32_t ModuleCount = 0;
+    bool Searching = false;
+    std::array<int32_t, kModuleSlots> BalanceMask{};
+    int32_t Language = 2;   // 1 Chinese, anything else English
+
+    // Gives all 33 records their start-up values.
+    void InitialiseModules();
+
+    ModuleRecord& Current() { return Modules[CurrentSlot()]; }
+    const ModuleRecord& Current() const { return Modules[CurrentSlot()]; }
+    bool Chinese() const { return Language == 1; }
+
+private:
+    int CurrentSlot() const;
+};

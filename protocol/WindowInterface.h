@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The controls of the main window that the protocol commands change. Names follow the window's
+// objectNames; array members carry their index in the name.
+enum class ControlId {
+    // the busy lock, in its order
+    cmdBeckon,
+    cmdFrame1Receive,
+    cmdFrame1Send,
+    cmdFrame2Receive,
+    cmdFrame2Send,
+    cmdFrame3Receive,
+    cmdFrame3Send,
+    cmdModuleInfoReceive,
+    cmdModuleInfoSend,
+    cmdNoOperateReceive_0,
+    cmdNoOperateReceive_1,
+    cmdNoOperateSend_0,
+    cmdNoOperateSend_1,
+    cmdReceive_0,
+    cmdReceive_1,
+    cmdSend_0,
+    cmdSend_1,
+    cmdBalance,
+    lblModule_11,
+    cmbModuleIndex,
+    // frames, tab strips and others
+    TabStrip1,
+    Frame1,
+    Frame2,
+    Frame3,
+    Frame6,
+    ProgressBarModule,
+    MnuOperate_Balance,
+    MnuOperate_Read,
+    MnuOperate_Send,
+};
+
+// The frame text labels.
+enum class LabelId {
+    lblModuleString,
+    lblModuleReturnString,
+    lblModuleOperateString_0,
+    lblModuleOperateString_1,
+    lblModuleOperateString_2,
+    lblModuleOperateString_3,
+    lblModuleOperateReturnString_0,
+    lblModuleOperateReturnString_1,
+    lblModuleOperateReturnString_2,
+    lblModuleOperateReturnString_3,
+    lblModuleNoOperateString_0,
+    lblModuleNoOperateString_1,
+    lblModuleNoOperateString_2,
+    lblModuleNoOperateString_3,
+    lblModuleNoOperateReturnString_0,
+    lblModuleNoOperateReturnString_1,
+    lblModuleNoOperateReturnString_2,
+    lblModuleNoOperateReturnString_3,
+};
+
+enum class MessageButtons { Ok, OkCancel };
+enum class MessageAnswer { Ok, Cancel };
+
+// Everything the protocol layer does to the window goes through this interface. The main window
+// implements it; tests implement it with a recorder; the command-line tool with a console.
+class WindowInterface {
+public:
+    virtual ~WindowInterface() = default;
+
+    virtual void SetEnabled(ControlId control, bool enabled) = 0;
+    virtual void SetVisible(ControlId control, bool visible) = 0;
+    virtual bool IsLabelVisible(LabelId label) const = 0;
+    virtual void SetLabelText(LabelId label, const QString& text) = 0;
+
+    // A modal message box; returns the button pressed.
+    virtual MessageAnswer ShowMessage(const QString& text, const QString& title,
+                                      MessageButtons buttons) = 0;
+    // A short note in the status bar (a refused command, for example).
+    virtual void ShowStatus(const QString& text) = 0;
+
+    // The serial port list cmbComPort: replaced wholesale; the first entry (if any) is selected.
+    virtual void ShowPortList(const QStringList& names, const QList<int>& numbers) = 0;
+
+    // The module tab strip TabStripCom.
+    virtual void ClearModuleTabs() = 0;
+    virtual void AddModuleTab(const QString& caption) = 0;
+    virtual void SelectModuleTab(int index) = 0;   // 1-based, as the tab strip counts
+    // Runs the module tab strip's selection handling for the selected tab.
+    virtual void ModuleTabSelected() = 0;
+
+    // The channel group tabs of TabStripOperate and TabStripNoOperate: one per four channels.
+    virtual void SetChannelGroupTabs(int groups) = 0;
+    virtual void SelectOperateTab(int index) = 0;      // 1-based
+    virtual void SelectNoOperateTab(int index) = 0;    // 1-based
+
+    // The progress bar of the search.
+    virtual void SetProgressMaximum(int maximum) = 0;
+    virtual void SetProgressValue(int value) = 0;
+
+    // Panels and grids of the current record.
+    virtual void FillInfoPanel() = 0;
+    virtual void ShowChnGrid() = 0;
+    virtual void ShowNoOperateGrid() = 0;
+    virtual void ShowCalibrationGrid() = 0;
+};

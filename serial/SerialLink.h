@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+
+// The only way the program touches a serial port. One port is open at a time; the operations
+// never show messages and never throw: they report through their results.
+class SerialLink {
+public:
+    virtual ~SerialLink() = default;
+
+    // Opens and configures port number n (4800 baud, 8N1, purged). False when it did not open.
+    virtual bool OpenPort(int16_t n) = 0;
+    // Always true; afterwards no port is open.
+    virtual bool ClosePort() = 0;
+    // True when a port is open (whatever the write did); false, and nothing written, otherwise.
+    virtual bool WritePort(const QByteArray& bytes) = 0;
+    // Received bytes queued; 0 when no port is open.
+    virtual int32_t BytesWaiting() = 0;
+    // All queued bytes when at least `minimum` are queued; empty otherwise or with no port open.
+    virtual QByteArray ReadWaiting(int32_t minimum) = 0;
+    // Whether a port is open (PortHandle > 0).
+    virtual bool IsOpen() const = 0;
+};
