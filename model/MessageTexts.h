@@ -24,6 +24,9 @@ inline constexpr LanguageText NoModuleFound{"没有发现模块。", "No module 
 inline constexpr LanguageText OnlyOneModule{"确定当前串口中连接的模块只有一个。", "Only one module."};
 inline constexpr LanguageText InputDataError{"输入数据错误", "Input data error."};
 inline constexpr LanguageText OpenConfigFail{"打开配置文件操作失败!", "Open configure file fail!"};
+// Shown in place of the two offered frequencies when a wanted cut-off lies outside the filter.
+inline constexpr LanguageText FrequencyOverflow{"超过最大值", "Overflow"};
+inline constexpr LanguageText FrequencyTooLow{"低于最小值", "Too low"};
 
 // "共发现" + n + "个模块。" / "Found " + n + " modules."
 inline QString FoundModules(int language, int count) {

@@ -1,0 +1,57 @@
+#include "model/ConfigFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "model/RecordImage.h"
+
+QString DefaultConfigPath() {
+    return QDir(QCoreApplication::applicationDirPath())
+        .filePath(QString::fromLatin1(kDefaultConfigName));
+}
+
+ConfigWriteResult WriteConfigFile(const QString& path, const ModuleRecord& record) {
+    if (QFileInfo(path).isDir())
+        return {false, QStringLiteral("%1 is a folder").arg(path)};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+    const QByteArray image = RecordToImage(record).left(kConfigFileBytes);
+    if (file.write(image) != image.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return {false, QStringLiteral("cannot write %1: %2").arg(path, reason)};
+    }
+    if (!file.commit())
+        return {false, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};
+    return {true, QString()};
+}
+
+ConfigReadResult ReadConfigFile(const QString& path, ModuleRecord& record) {
+    ConfigReadResult result;
+    const QFileInfo info(path);
+    if (info.isDir()) {
+        result.Reason = QStringLiteral("%1 is a folder").arg(path);
+        return result;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.Reason = QStringLiteral("cannot open %1: %2").arg(path, file.errorString());
+        return result;
+    }
+    result.Opened = true;
+    QByteArray image = RecordToImage(record);
+    // read() may return less than asked on pipes and special files; keep reading to the limit.
+    while (result.BytesRead < kConfigFileBytes) {
+        const qint64 got =
+            file.read(image.data() + result.BytesRead, kConfigFileBytes - result.BytesRead);
+        if (got <= 0)
+            break;
+        result.BytesRead += got;
+    }
+    ImageToRecord(image, record);
+    return result;
+}
