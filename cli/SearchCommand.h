@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// `tarvex-cli search [--json]`: the arguments after "search". Returns the exit status.
+int RunSearchCommand(const QStringList& args);

@@ -1,0 +1,29 @@
+#include <QCoreApplication>
+#include <QStringList>
+
+#include "cli/CliOutput.h"
+#include "cli/ConfigCommand.h"
+#include "cli/HelpText.h"
+#include "cli/SearchCommand.h"
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty()) {
+        PrintError(QStringLiteral("tarvex-cli: no command given; see tarvex-cli --help"));
+        return 1;
+    }
+    const QString command = args.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
+        command == QLatin1String("help")) {
+        PrintOut(HelpText());
+        return 0;
+    }
+    if (command == QLatin1String("config"))
+        return RunConfigCommand(args);
+    if (command == QLatin1String("search"))
+        return RunSearchCommand(args);
+    PrintError(
+        QStringLiteral("tarvex-cli: unknown command \"%1\"; see tarvex-cli --help").arg(command));
+    return 1;
+}
