@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include <QByteArray>
+#include <QList>
+
+#include "sim/BusFault.h"
+#include "sim/BusSchedule.h"
+#include "sim/ModuleEmulator.h"
+
+// The modules on one bus and the faults the bus is told to show. It turns each request into a
+// schedule of answer bytes, timed at the line rate or at once; both the pseudo-terminal server
+// and the in-process bus play that schedule.
+class SimBus {
+public:
+    static constexpr double kByteMs = 10.0 * 1000.0 / 4800.0;   // 8N1: ten bits a byte
+    static constexpr int kDefaultTurnaroundMs = 5;
+
+    // Adds a module; the reference stays valid for the life of the bus.
+    ModuleEmulator& AddModule(uint8_t card, uint8_t type);
+    // The first module with this card number, or nullptr.
+    ModuleEmulator* FindModule(uint8_t card);
+    ModuleEmulator& ModuleAt(int index) { return m_modules.at(size_t(index)); }
+    int ModuleCount() const { return int(m_modules.size()); }
+
+    void AddFault(const BusFault& fault) { m_faults.append(fault); }
+    void ClearFaults() { m_faults.clear(); }
+
+    // The port goes away when request number requests + 1 arrives; 0 never.
+    void VanishAfter(int requests) { m_vanishAfter = requests; }
+    bool Vanished() const { return m_vanished; }
+
+    // Instant: every byte at once (fault pauses stay). Otherwise the request travels and the
+    // answer comes back at 4800 baud, after the turnaround.
+    void SetInstant(bool instant) { m_instant = instant; }
+    bool Instant() const { return m_instant; }
+    void SetTurnaroundMs(int ms) { m_turnaroundMs = ms; }
+
+    int RequestCount() const { return m_requests; }
+
+    // Serves one whole request frame.
+    BusSchedule Serve(const QByteArray& request);
+
+private:
+    // What the faults that hit one answer make of it.
+    struct Disturbance {
+        bool silent = false;
+        double lateMs = 0;
+        int splitAt = -1;   // -1: not split
+        int splitPauseMs = 0;
+    };
+    QByteArray Disturb(QByteArray answer, const QByteArray& request, int card,
+                       Disturbance& how) const;
+    // Appends bytes that start to arrive at startMs; returns when the last one is in.
+    double AddTimed(BusSchedule& schedule, double startMs, const QByteArray& bytes) const;
+
+    std::deque<ModuleEmulator> m_modules;
+    QList<BusFault> m_faults;
+    int m_requests = 0;
+    int m_vanishAfter = 0;
+    bool m_vanished = false;
+    bool m_instant = false;
+    int m_turnaroundMs = kDefaultTurnaroundMs;
+};

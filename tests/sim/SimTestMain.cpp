@@ -1,0 +1,15 @@
+#include <QCoreApplication>
+#include <QTest>
+
+#include "InProcessBusTest.h"
+
+// One executable for the simulated bus; each class covers one piece.
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    int status = 0;
+    {
+        InProcessBusTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    return status;
+}
