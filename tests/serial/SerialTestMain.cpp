@@ -2,6 +2,8 @@
 #include <QTest>
 
 #include "FakeSerialLinkTest.h"
+#include "PortListTest.h"
+#include "QtSerialLinkTest.h"
 
 // One executable for the serial area; each class covers one piece.
 int main(int argc, char* argv[]) {
@@ -9,6 +11,14 @@ int main(int argc, char* argv[]) {
     int status = 0;
     {
         FakeSerialLinkTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        PortListTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        QtSerialLinkTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     return status;

@@ -1,0 +1,106 @@
+#include "serial/PortList.h"
+
+#include <limits>
+
+#include <QSerialPortInfo>
+#include <QSet>
+
+namespace {
+
+constexpr char kPortsVariable[] = "TARVEX_PORTS";
+
+#ifdef Q_OS_WIN
+constexpr QChar kPortsSeparator = u';';
+// Numbers of devices that are not COMn start above every COM number Windows hands out.
+constexpr int16_t kFirstFreeNumber = 1000;
+#else
+constexpr QChar kPortsSeparator = u':';
+constexpr int16_t kFirstFreeNumber = 1;
+#endif
+
+}   // namespace
+
+QString CutAtNul(const QString& text) {
+    const qsizetype nul = text.indexOf(QChar(u'\0'));
+    return nul < 0 ? text : text.left(nul);
+}
+
+int16_t PortRegistry::NumberInPortName(const QString& portName) {
+    int value = 0;
+    bool any = false;
+    for (qsizetype i = 3; i < portName.size() && portName[i].isDigit(); ++i) {
+        value = value * 10 + portName[i].digitValue();
+        any = true;
+        if (value > std::numeric_limits<int16_t>::max())
+            return 0;
+    }
+    return any ? int16_t(value) : int16_t(0);
+}
+
+QStringList PortRegistry::SplitPortsVariable(const QString& value) {
+    return value.split(kPortsSeparator, Qt::SkipEmptyParts);
+}
+
+int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) {
+    if (const auto known = m_numbers.constFind(device); known != m_numbers.constEnd())
+        return *known;
+    int16_t number = 0;
+#ifdef Q_OS_WIN
+    if (portName.startsWith(QLatin1String("COM"), Qt::CaseInsensitive))
+        number = NumberInPortName(portName);
+#else
+    Q_UNUSED(portName);
+#endif
+    if (number <= 0 || m_devices.contains(number)) {
+        if (m_nextNumber < kFirstFreeNumber)
+            m_nextNumber = kFirstFreeNumber;
+        while (m_devices.contains(m_nextNumber) && m_nextNumber < std::numeric_limits<int16_t>::max())
+            ++m_nextNumber;
+        if (m_devices.contains(m_nextNumber))
+            return 0;   // every number is taken; the device stays unreachable
+        number = m_nextNumber++;
+    }
+    m_numbers.insert(device, number);
+    m_devices.insert(number, device);
+    return number;
+}
+
+QList<PortEntry> PortRegistry::ListSerialPorts() {
+    QList<PortEntry> entries;
+    QSet<QString> listed;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        const QString name = CutAtNul(info.portName());
+        const QString device = CutAtNul(info.systemLocation());
+        if (device.isEmpty() || listed.contains(device))
+            continue;
+        const int16_t number = NumberFor(device, name);
+        if (number <= 0)
+            continue;
+        listed.insert(device);
+        entries.append({name, number, device});
+    }
+    for (const QString& path : SplitPortsVariable(qEnvironmentVariable(kPortsVariable))) {
+        const QString device = CutAtNul(path);
+        if (device.isEmpty() || listed.contains(device))
+            continue;
+        const int16_t number = NumberFor(device, device);
+        if (number <= 0)
+            continue;
+        listed.insert(device);
+        entries.append({device, number, device});
+    }
+    return entries;
+}
+
+QString PortRegistry::DeviceFor(int16_t n) const {
+    if (n <= 0)
+        return {};
+    if (const auto known = m_devices.constFind(n); known != m_devices.constEnd())
+        return *known;
+#ifdef Q_OS_WIN
+    // Any COM port opens by its number, listed or not.
+    return QStringLiteral("\\\\.\\COM%1").arg(n);
+#else
+    return {};
+#endif
+}

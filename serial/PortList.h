@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One entry of the port list: the name the user sees, the number the rest of the program
+// stores (ComPort) and that OpenPort understands, and the device it opens.
+struct PortEntry {
+    QString Name;
+    int16_t Number = 0;
+    QString Device;
+};
+
+// The text up to, and without, its first NUL character; the whole text when it has none.
+QString CutAtNul(const QString& text);
+
+// The serial ports of the system followed by the devices named in TARVEX_PORTS (':' separated,
+// ';' on Windows), each with a port number above 0. A device keeps its number for the whole run,
+// however often the list is rebuilt. On Windows the number of COMn is n. Created once by the
+// program and handed to whoever needs to list or open ports.
+class PortRegistry {
+public:
+    // Rebuilds the list: the system's ports in the order it reports them, then TARVEX_PORTS.
+    QList<PortEntry> ListSerialPorts();
+    // The device that port number n opens; empty when none.
+    QString DeviceFor(int16_t n) const;
+
+    // The number that a Windows port name carries: its leading digits after the first three
+    // characters ("COM12" gives 12); 0 when there are none or they do not fit.
+    static int16_t NumberInPortName(const QString& portName);
+    // The device paths of a TARVEX_PORTS value, empty parts left out.
+    static QStringList SplitPortsVariable(const QString& value);
+
+private:
+    int16_t NumberFor(const QString& device, const QString& portName);
+
+    QHash<QString, int16_t> m_numbers;    // device -> number
+    QHash<int16_t, QString> m_devices;    // number -> device
+    int16_t m_nextNumber = 0;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSerialPort>
+
+#include "serial/PortList.h"
+#include "serial/SerialLink.h"
+
+// The serial link on QSerialPort: 4800 baud, 8N1, 4096-byte queue, purged on open, opened
+// exclusively so that a port held by any other program fails to open. A port whose device
+// vanishes while open (adapter pulled, the far end of a pseudo-terminal closed) is let go at
+// the first read or resource error, and from then on behaves as closed.
+class QtSerialLink : public SerialLink {
+public:
+    static constexpr qint32 kBaudRate = 4800;
+    static constexpr qint64 kQueueBytes = 4096;
+    static constexpr int kWriteWaitMs = 1000;
+
+    explicit QtSerialLink(const PortRegistry& ports);
+    ~QtSerialLink() override;
+
+    QtSerialLink(const QtSerialLink&) = delete;
+    QtSerialLink& operator=(const QtSerialLink&) = delete;
+
+    bool OpenPort(int16_t n) override;
+    bool ClosePort() override;
+    bool WritePort(const QByteArray& bytes) override;
+    int32_t BytesWaiting() override;
+    QByteArray ReadWaiting(int32_t minimum) override;
+    bool IsOpen() const override;
+
+    // Whether the open port was lost since it was opened.
+    bool Vanished() const { return m_vanished; }
+
+private:
+    void OnError(QSerialPort::SerialPortError error);
+    // Closes a vanished port; safe only outside QSerialPort's own notifications.
+    bool Usable();
+
+    const PortRegistry& m_ports;
+    QSerialPort m_port;
+    bool m_vanished = false;
+};

@@ -1,0 +1,236 @@
+#include "QtSerialLinkTest.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QThread>
+
+#include "serial/QtSerialLink.h"
+
+#ifdef Q_OS_UNIX
+#include <ctime>
+
+#include "sim/PseudoTerminal.h"
+#endif
+
+namespace {
+
+#ifdef Q_OS_UNIX
+// A registry that knows the pseudo-terminal's slave as a TARVEX_PORTS entry.
+int16_t NumberOf(PortRegistry& registry, const QString& device) {
+    qputenv("TARVEX_PORTS", device.toLocal8Bit());
+    for (const PortEntry& entry : registry.ListSerialPorts())
+        if (entry.Device == device)
+            return entry.Number;
+    return 0;
+}
+
+QByteArray Counting(int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes.append(char(i + 1));
+    return bytes;
+}
+
+double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+#endif
+
+}   // namespace
+
+#ifdef Q_OS_UNIX
+#define NEED_PTY()
+#else
+#define NEED_PTY() QSKIP("needs a pseudo-terminal")
+#endif
+
+void QtSerialLinkTest::cleanup() { qunsetenv("TARVEX_PORTS"); }
+
+void QtSerialLinkTest::opensAndCloses() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    const int16_t n = NumberOf(registry, pty.SlavePath());
+    QVERIFY(n > 0);
+    QtSerialLink link(registry);
+    QVERIFY(!link.IsOpen());
+    QVERIFY(link.OpenPort(n));
+    QVERIFY(link.IsOpen());
+    QCOMPARE(link.BytesWaiting(), 0);
+    QVERIFY(link.ClosePort());
+    QVERIFY(!link.IsOpen());
+    QVERIFY(link.ClosePort());
+    // The emulator's pty survives clients coming and going.
+    QVERIFY(link.OpenPort(n));
+    QVERIFY(link.ClosePort());
+#endif
+}
+
+void QtSerialLinkTest::missingPortFails() {
+    PortRegistry registry;
+#ifdef Q_OS_UNIX
+    const int16_t gone = NumberOf(registry, QStringLiteral("/dev/tarvex-no-such-port"));
+    QVERIFY(gone > 0);
+#else
+    const int16_t gone = 255;
+#endif
+    QtSerialLink link(registry);
+    QVERIFY(!link.OpenPort(gone));
+    QVERIFY(!link.IsOpen());
+    QVERIFY(link.ClosePort());
+    QVERIFY(!link.OpenPort(0));
+    QVERIFY(!link.OpenPort(31000));
+    QVERIFY(link.ClosePort());
+    QCOMPARE(link.BytesWaiting(), 0);
+    QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0301110012")));
+    QVERIFY(link.ReadWaiting(0).isEmpty());
+}
+
+void QtSerialLinkTest::readWaitingNeedsMinimum_data() {
+    QTest::addColumn<int>("queued");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("returned");
+    QTest::newRow("54 of 55") << 54 << 55 << 0;
+    QTest::newRow("60 of 55") << 60 << 55 << 60;
+    QTest::newRow("10 of 10") << 10 << 10 << 10;
+}
+
+void QtSerialLinkTest::readWaitingNeedsMinimum() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    QFETCH(int, queued);
+    QFETCH(int, minimum);
+    QFETCH(int, returned);
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    QtSerialLink link(registry);
+    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    const QByteArray bytes = Counting(queued);
+    QVERIFY(pty.Write(bytes));
+    QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), queued, 5000);
+    const QByteArray read = link.ReadWaiting(minimum);
+    QCOMPARE(int(read.size()), returned);
+    if (returned == 0) {
+        QCOMPARE(link.BytesWaiting(), queued);   // kept for a later read
+    } else {
+        QCOMPARE(read, bytes);
+        QCOMPARE(link.BytesWaiting(), 0);
+    }
+#endif
+}
+
+void QtSerialLinkTest::pollSeesBytesWithoutEventLoop() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    QtSerialLink link(registry);
+    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    QVERIFY(pty.Write(Counting(55)));
+    // No event processing here: BytesWaiting itself must fetch what arrived.
+    QElapsedTimer clock;
+    clock.start();
+    int32_t seen = 0;
+    while (seen < 55 && clock.elapsed() < 5000) {
+        seen = link.BytesWaiting();
+        if (seen < 55)
+            QThread::msleep(5);
+    }
+    QCOMPARE(seen, 55);
+    QCOMPARE(link.ReadWaiting(55), Counting(55));
+#endif
+}
+
+void QtSerialLinkTest::closeAndOpenDiscardQueuedBytes() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    const int16_t n = NumberOf(registry, pty.SlavePath());
+    QtSerialLink link(registry);
+    QVERIFY(link.OpenPort(n));
+    QVERIFY(pty.Write(Counting(20)));
+    QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), 20, 5000);
+    QVERIFY(link.ClosePort());
+    QCOMPARE(link.BytesWaiting(), 0);
+
+    // Bytes that reach the line while nobody holds the port are purged by the next open.
+    QVERIFY(pty.Write(Counting(30)));
+    QTest::qWait(50);
+    QVERIFY(link.OpenPort(n));
+    QTest::qWait(50);
+    QCOMPARE(link.BytesWaiting(), 0);
+#endif
+}
+
+void QtSerialLinkTest::writeReachesTheDevice() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    QtSerialLink link(registry);
+    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    const QByteArray request = QByteArray::fromHex("AAAA0305110016");
+    QVERIFY(link.WritePort(request));
+    QByteArray heard;
+    QTRY_COMPARE_WITH_TIMEOUT((heard += pty.ReadAvailable()), request, 5000);
+#endif
+}
+
+void QtSerialLinkTest::openIsExclusive() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    const int16_t n = NumberOf(registry, pty.SlavePath());
+    QtSerialLink first(registry);
+    QtSerialLink second(registry);
+    QVERIFY(first.OpenPort(n));
+    QVERIFY(!second.OpenPort(n));
+    QVERIFY(!second.IsOpen());
+    QVERIFY(second.ClosePort());
+    QVERIFY(first.IsOpen());
+    QVERIFY(first.ClosePort());
+    QVERIFY(second.OpenPort(n));
+#endif
+}
+
+void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    const int16_t n = NumberOf(registry, pty.SlavePath());
+    QtSerialLink link(registry);
+    QVERIFY(link.OpenPort(n));
+    QVERIFY(pty.Write(Counting(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), 5, 5000);
+    pty.Close();
+
+    // Let the event loop run as the program's timers would; a port that keeps reporting its
+    // hang-up would keep a core busy all this while.
+    const double cpuBefore = CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        link.BytesWaiting();
+        QThread::msleep(10);
+    }
+    const double cpuUsed = CpuSeconds() - cpuBefore;
+    QVERIFY2(cpuUsed < 0.5, qPrintable(QStringLiteral("%1 s of CPU").arg(cpuUsed)));
+
+    QVERIFY(!link.IsOpen());
+    QCOMPARE(link.BytesWaiting(), 0);
+    QVERIFY(link.ReadWaiting(0).isEmpty());
+    QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0301110012")));
+    QVERIFY(link.ClosePort());
+    QVERIFY(!link.OpenPort(n));   // the device is gone
+#endif
+}
