@@ -1,0 +1,68 @@
+#include "dialogs/AboutBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "ui/WindowTexts.h"
+
+AboutBox::AboutBox(int language, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(WindowTexts::AboutCaption.In(language));
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    lblTitle = new QLabel(WindowTexts::AboutTitle.In(language), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont titleFont = lblTitle->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setBold(true);
+    lblTitle->setFont(titleFont);
+    lblVersion = new QLabel(WindowTexts::AboutVersionPrefix.In(language) + VersionText(), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblDescription = new QLabel(this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+    for (int i = 0; i < 2; ++i) {
+        auto* line = new QFrame(this);
+        line->setObjectName(QStringLiteral("Line1_%1").arg(i));
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        Line1[size_t(i)] = line;
+    }
+    cmdOK = new QPushButton(QString::fromUtf8(WindowTexts::AboutOk), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* heading = new QGridLayout;
+    heading->addWidget(picIcon, 0, 0, 2, 1, Qt::AlignTop);
+    heading->addWidget(lblTitle, 0, 1);
+    heading->addWidget(lblVersion, 1, 1);
+    heading->setColumnStretch(1, 1);
+    heading->setHorizontalSpacing(16);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdOK);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(Line1[0]);
+    layout->addWidget(lblDescription);
+    layout->addWidget(Line1[1]);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+}
+
+QString AboutBox::VersionText() {
+    return QStringLiteral("%1.%2.%3")
+        .arg(TARVEX_VERSION_MAJOR)
+        .arg(TARVEX_VERSION_MINOR)
+        .arg(TARVEX_VERSION_PATCH);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+// frmAbout: names the program and its version.
+class AboutBox : public QDialog {
+    Q_OBJECT
+public:
+    AboutBox(int language, QWidget* parent = nullptr);
+
+    // major.minor.revision of this build.
+    static QString VersionText();
+
+    QLabel* picIcon;
+    QLabel* lblTitle;
+    QLabel* lblVersion;
+    QLabel* lblDescription;
+    std::array<QFrame*, 2> Line1{};
+    QPushButton* cmdOK;
+};

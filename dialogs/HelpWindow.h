@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+// The help viewer: the program's own help document, in the language of the window.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    HelpWindow(int language, QWidget* parent = nullptr);
+
+    // Shows the window at the document's contents.
+    void ShowContents();
+
+    QTextBrowser* Browser;
+};

@@ -1,0 +1,101 @@
+#include "ui/ChannelPage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/FrameTextView.h"
+#include "ui/GridWidgets.h"
+#include "ui/Twips.h"
+#include "ui/WindowTexts.h"
+
+ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("Frame1"));
+
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    cmbGain = new QComboBox(this);
+    cmbGain->setObjectName(QStringLiteral("cmbGain"));
+    cmbGain->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbGain->setMinimumContentsLength(10);
+    cmbGain->setVisible(false);
+    for (int i = 0; i < 2; ++i) {
+        Option1[size_t(i)] = new QRadioButton(this);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Option1[size_t(i)]->setVisible(false);
+    }
+    cmdShow = NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
+
+    MSHGridOperate = NamedGrid("MSHGridOperate", this);
+    MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
+    MSHGridCalibration->setVisible(false);
+    txtOperate = FloatingEditor("txtOperate", this);
+    txtCalibration = FloatingEditor("txtCalibration", this);
+
+    Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
+                                "lblModuleOperateString", "lblModuleOperateReturnString"},
+                               this);
+    Frame4->SendCaption->setText(QString::fromUtf8(WindowTexts::SendStringCaption));
+    Frame4->ReturnCaption->setText(QString::fromUtf8(WindowTexts::ReturnStringCaption));
+    for (QLabel* label : Frame4->SendLabels)
+        label->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
+
+    const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
+    const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
+    for (int i = 0; i < 2; ++i) {
+        cmdReceive[size_t(i)] = NamedButton(QStringLiteral("cmdReceive_%1").arg(i),
+                                            QString::fromUtf8(receiveTexts[i]), this);
+        cmdSend[size_t(i)] = NamedButton(QStringLiteral("cmdSend_%1").arg(i),
+                                         QString::fromUtf8(sendTexts[i]), this);
+    }
+    cmdFrame1Receive = NamedButton(QStringLiteral("cmdFrame1Receive"),
+                                   QString::fromUtf8(WindowTexts::cmdFrame1Receive), this);
+
+    auto* editorRow = new QHBoxLayout;
+    editorRow->addWidget(lblCaption);
+    editorRow->addWidget(cmbGain);
+    editorRow->addWidget(Option1[0]);
+    editorRow->addWidget(Option1[1]);
+    editorRow->addStretch(1);
+    editorRow->addWidget(cmdShow);
+
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(cmdReceive[0]);
+    commands->addWidget(cmdReceive[1]);
+    commands->addWidget(cmdSend[0]);
+    commands->addWidget(cmdSend[1]);
+    commands->addStretch(1);
+    commands->addWidget(cmdFrame1Receive);
+
+    auto* layout = new QVBoxLayout(this);
+    // The grid is 235 twips narrower than the frame.
+    layout->setContentsMargins(Twips(this, 120), layout->contentsMargins().top(), Twips(this, 115),
+                               layout->contentsMargins().bottom());
+    layout->addLayout(editorRow);
+    layout->addWidget(MSHGridOperate, 1);
+    layout->addWidget(MSHGridCalibration, 1);
+    layout->addWidget(Frame4);
+    layout->addLayout(commands);
+
+    connect(cmdShow, &QPushButton::clicked, this, &ChannelPage::ToggleCalibrationGrid);
+    ApplyTexts(1);
+}
+
+void ChannelPage::ApplyTexts(int language) {
+    setTitle(WindowTexts::Frame1.In(language));
+    lblCaption->setText(WindowTexts::lblCaption.In(language));
+}
+
+void ChannelPage::ToggleCalibrationGrid() {
+    const bool calibration = MSHGridCalibration->isHidden();
+    MSHGridCalibration->setVisible(calibration);
+    MSHGridOperate->setVisible(!calibration);
+    cmdShow->setText(QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid
+                                                   : WindowTexts::cmdShowGrid));
+}

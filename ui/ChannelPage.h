@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+
+#include <QGroupBox>
+
+class FrameTextView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// Frame1, the channel parameter page: the editor row, the channel grid and the calibration grid
+// in one place, the frame texts of the channel groups and the group commands.
+class ChannelPage : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit ChannelPage(QWidget* parent = nullptr);
+
+    void ApplyTexts(int language);
+    // Shows the calibration grid instead of the channel grid, or back.
+    void ToggleCalibrationGrid();
+
+    QLabel* lblCaption;
+    QComboBox* cmbGain;
+    std::array<QRadioButton*, 2> Option1{};
+    QTableWidget* MSHGridOperate;
+    QTableWidget* MSHGridCalibration;
+    QLineEdit* txtOperate;       // floats over a cell while a value is typed
+    QLineEdit* txtCalibration;   // the same for the calibration grid
+    QPushButton* cmdShow;
+    FrameTextView* Frame4;
+    std::array<QPushButton*, 2> cmdSend{};
+    std::array<QPushButton*, 2> cmdReceive{};
+    QPushButton* cmdFrame1Receive;
+};

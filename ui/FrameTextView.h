@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include <QGroupBox>
+
+class QLabel;
+class QTabBar;
+
+// The frame texts of one page (Frame4 on the channel page, Frame5 on the non-operate page): a
+// send and a return label per group of four channels, stacked in one place, and the group tab
+// strip whose selection decides which group's labels are seen.
+class FrameTextView : public QGroupBox {
+    Q_OBJECT
+public:
+    struct Names {
+        const char* Frame;
+        const char* TabStrip;
+        const char* SendCaption;
+        const char* ReturnCaption;
+        const char* SendLabel;     // index k appended as _k
+        const char* ReturnLabel;
+    };
+
+    FrameTextView(const Names& names, QWidget* parent = nullptr);
+
+    static constexpr int kGroups = 4;
+
+    // One tab per group of four channels; the labels shown stay as they are.
+    void SetGroupTabs(int groups);
+    // Selects tab i (1-based) and runs the tab change.
+    void SelectTab(int index);
+
+    QTabBar* TabStrip;
+    QLabel* SendCaption;
+    QLabel* ReturnCaption;
+    std::array<QLabel*, kGroups> SendLabels{};
+    std::array<QLabel*, kGroups> ReturnLabels{};
+
+private:
+    void TabChanged(int index);
+};

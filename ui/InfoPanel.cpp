@@ -1,0 +1,261 @@
+#include "ui/InfoPanel.h"
+
+#include <cmath>
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/MessageTexts.h"
+#include "model/ModuleTable.h"
+#include "protocol/WindowInterface.h"
+#include "ui/DigitKeyEventFilter.h"
+#include "ui/LeadingNumber.h"
+#include "ui/Twips.h"
+#include "ui/WindowTexts.h"
+
+namespace {
+
+constexpr int kMaxSerialNumber = 65535;
+constexpr int kMaxVersion = 255;
+
+QLabel* FrameTextLabel(const char* name, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(8);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFrameShape(QFrame::StyledPanel);
+    label->setFrameShadow(QFrame::Sunken);
+    // Four lines of frame text; the label never forces the window wider than its minimum.
+    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 6);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+}   // namespace
+
+InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
+                     QComboBox* cmbModuleIndex, QWidget* parent)
+    : QGroupBox(parent), table_(table), window_(window), cmbComPort_(cmbComPort),
+      cmbModuleIndex_(cmbModuleIndex) {
+    setObjectName(QStringLiteral("Frame3"));
+
+    for (int i = 0; i < kLabels; ++i) {
+        if (i == 11)
+            continue;
+        lblModule[size_t(i)] = new QLabel(this);
+        lblModule[size_t(i)]->setObjectName(QStringLiteral("lblModule_%1").arg(i));
+        lblModule[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+
+    // The fill order: the model first, then the option lists as the panel has always filled them.
+    cmbModuleType = AddOptionBox("cmbModuleType", OptionKind::ModuleType, 0);
+    cmbExcitationType = AddOptionBox("cmbExcitationType", OptionKind::Excitation, 4);
+    cmbBalanceType = AddOptionBox("cmbBalanceType", OptionKind::Balance, 3);
+    cmbACType = AddOptionBox("cmbACType", OptionKind::AC, 5);
+    cmbGainType = AddOptionBox("cmbGainType", OptionKind::Gain, 11);
+    cmbFilterType = AddOptionBox("cmbFilterType", OptionKind::Filter, 6);
+    cmbHoldType = AddOptionBox("cmbHoldType", OptionKind::Hold, 7);
+    cmbZeroType = AddOptionBox("cmbZeroType", OptionKind::Zero, 8);
+    cmbAdjustType = AddOptionBox("cmbAdjustType", OptionKind::Adjust, 9);
+    cmbIntegral = AddOptionBox("cmbIntegral", OptionKind::Integral, 10);
+
+    auto* digits = new DigitKeyEventFilter(this);
+    txtModuleNumber = new QLineEdit(this);
+    txtModuleNumber->setObjectName(QStringLiteral("txtModuleNumber"));
+    txtModuleNumber->installEventFilter(digits);
+    txtVer = new QLineEdit(this);
+    txtVer->setObjectName(QStringLiteral("txtVer"));
+    txtVer->installEventFilter(digits);
+    for (QLineEdit* box : {txtModuleNumber, txtVer}) {
+        box->setMinimumWidth(Twips(this, 700));
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            NumberChanged(box, box == txtVer ? kMaxVersion : kMaxSerialNumber);
+        });
+    }
+
+    // Copies of the displayed texts, never shown; typing into them does nothing.
+    auto* discard = new DiscardKeyEventFilter(this);
+    for (int i = 0; i < kMirrors; ++i) {
+        auto* mirror = new QLineEdit(this);
+        mirror->setObjectName(QStringLiteral("txtModulePar_%1").arg(i));
+        mirror->installEventFilter(discard);
+        mirror->setVisible(false);
+        txtModulePar[size_t(i)] = mirror;
+    }
+
+    cmdModuleInfoReceive = new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoReceive), this);
+    cmdModuleInfoReceive->setObjectName(QStringLiteral("cmdModuleInfoReceive"));
+    cmdModuleInfoSend = new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoSend), this);
+    cmdModuleInfoSend->setObjectName(QStringLiteral("cmdModuleInfoSend"));
+
+    lblModuleString = FrameTextLabel("lblModuleString", this);
+    lblModuleReturnString = FrameTextLabel("lblModuleReturnString", this);
+    auto* sendCaption = new QLabel(QString::fromUtf8(WindowTexts::SendStringCaption), this);
+    sendCaption->setObjectName(QStringLiteral("lblModuleStringCaption"));
+    auto* returnCaption = new QLabel(QString::fromUtf8(WindowTexts::ReturnStringCaption), this);
+    returnCaption->setObjectName(QStringLiteral("lblModuleReturnStringCaption"));
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(Twips(this, 90));
+    const auto place = [grid](QLabel* label, QWidget* value, int row, int pair, int span = 1) {
+        grid->addWidget(label, row, pair * 2);
+        grid->addWidget(value, row, pair * 2 + 1, 1, span);
+    };
+    place(lblModule[1], cmbModuleType, 0, 0);
+    place(lblModule[0], txtModuleNumber, 0, 1);
+    place(lblModule[2], txtVer, 0, 2);
+    place(lblModule[10], cmbBalanceType, 0, 3);
+    place(lblModule[3], cmbExcitationType, 1, 0);
+    place(lblModule[4], cmbACType, 1, 1);
+    place(lblModule[6], cmbFilterType, 1, 2);
+    place(lblModule[7], cmbHoldType, 1, 3);
+    place(lblModule[8], cmbZeroType, 2, 0);
+    place(lblModule[9], cmbAdjustType, 2, 1);
+    place(lblModule[12], cmbIntegral, 2, 2);
+    place(lblModule[5], cmbGainType, 3, 0, 7);
+    for (int column = 1; column < 8; column += 2)
+        grid->setColumnStretch(column, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cmdModuleInfoReceive);
+    buttons->addWidget(cmdModuleInfoSend);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->addWidget(sendCaption);
+    layout->addWidget(lblModuleString);
+    layout->addWidget(returnCaption);
+    layout->addWidget(lblModuleReturnString);
+
+    connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0)
+            CardNumberSelected();
+    });
+
+    ApplyTexts(1);
+}
+
+QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror) {
+    auto* box = new QComboBox(this);
+    box->setObjectName(QString::fromLatin1(name));
+    // The long gain and excitation lists show in full in the drop-down, not in the closed box.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    options_.append(OptionBox{box, kind, mirror});
+    const OptionBox option = options_.last();
+    connect(box, &QComboBox::currentIndexChanged, this, [this, option](int index) {
+        if (index >= 0)
+            OptionSelected(option);
+    });
+    return box;
+}
+
+void InfoPanel::ApplyTexts(int language) {
+    setTitle(WindowTexts::Frame3.In(language));
+    const LanguageText* texts[kLabels] = {
+        &WindowTexts::lblModule0, &WindowTexts::lblModule1,  &WindowTexts::lblModule2,
+        &WindowTexts::lblModule3, &WindowTexts::lblModule4,  &WindowTexts::lblModule5,
+        &WindowTexts::lblModule6, &WindowTexts::lblModule7,  &WindowTexts::lblModule8,
+        &WindowTexts::lblModule9, &WindowTexts::lblModule10, nullptr,
+        &WindowTexts::lblModule12,
+    };
+    for (int i = 0; i < kLabels; ++i) {
+        if (texts[i])
+            lblModule[size_t(i)]->setText(texts[i]->In(language));
+    }
+}
+
+void InfoPanel::FillInfoPanel() {
+    const ModuleRecord& record = table_.Current();
+    cmbComPort_->setEditText(QStringLiteral("COM%1").arg(record.ComPort));
+
+    {
+        const QSignalBlocker blocker(cmbModuleIndex_);
+        cmbModuleIndex_->clear();
+        const QStringList cards = CardNumberEntries();
+        for (int n = 0; n < cards.size(); ++n)
+            cmbModuleIndex_->addItem(cards.at(n), n);
+        // A card number outside the list (a damaged file) selects nothing.
+        const int card = record.CardNumber;
+        cmbModuleIndex_->setCurrentIndex(card >= 0 && card < cards.size() ? card : -1);
+    }
+    if (cmbModuleIndex_->currentIndex() >= 0)
+        CardNumberSelected();
+
+    txtModuleNumber->setText(QString::number(table_.Current().SerialNumber));
+    txtModulePar[1]->setText(txtModuleNumber->text());
+    txtVer->setText(QString::number(table_.Current().Version));
+    txtModulePar[2]->setText(txtVer->text());
+
+    for (const OptionBox& option : options_)
+        FillOptionBox(option);
+
+    emit Edited();
+}
+
+void InfoPanel::FillOptionBox(const OptionBox& option) {
+    {
+        const QSignalBlocker blocker(option.Box);
+        option.Box->clear();
+        const QStringList entries = OptionEntries(option.Kind, table_.Language);
+        for (int code = 0; code < entries.size(); ++code)
+            option.Box->addItem(entries.at(code), code);
+        option.Box->setCurrentIndex(EntryForCode(option.Kind, OptionCodeOf(table_.Current(), option.Kind)));
+        option.Box->view()->setMinimumWidth(option.Box->view()->sizeHintForColumn(0) + 24);
+    }
+    // Selecting the entry stores it, so a code beyond the list becomes the list's unknown code.
+    if (option.Box->currentIndex() >= 0)
+        OptionSelected(option);
+    txtModulePar[size_t(option.Mirror)]->setText(option.Box->currentText());
+}
+
+void InfoPanel::ClearTexts() {
+    for (const OptionBox& option : options_) {
+        const QSignalBlocker blocker(option.Box);
+        option.Box->setCurrentIndex(-1);
+    }
+    {
+        const QSignalBlocker blocker(cmbModuleIndex_);
+        cmbModuleIndex_->setCurrentIndex(-1);
+    }
+    txtModuleNumber->clear();
+    txtVer->clear();
+}
+
+void InfoPanel::OptionSelected(const OptionBox& option) {
+    SetOptionCode(table_.Current(), option.Kind, option.Box->currentData().toInt());
+    emit Edited();
+}
+
+void InfoPanel::CardNumberSelected() {
+    table_.Current().CardNumber = int16_t(cmbModuleIndex_->currentData().toInt());
+    emit Edited();
+}
+
+void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
+    const double value = std::nearbyint(LeadingNumber(box->text()));
+    if (value >= 0 && value <= maximum) {
+        if (box == txtVer)
+            table_.Current().Version = uint8_t(value);
+        else
+            table_.Current().SerialNumber = int32_t(value);
+        emit Edited();
+        return;
+    }
+    window_.ShowMessage(MessageTexts::InputDataError.In(table_.Language),
+                        MessageTexts::TitleModuleSetup.In(table_.Language), MessageButtons::Ok);
+    // The whole text is selected, so the next key replaces it.
+    box->setSelection(0, int(box->text().size()));
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <array>
+
+#include <QGroupBox>
+
+#include "model/TypeCatalogue.h"
+
+class ModuleTable;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class WindowInterface;
+
+// Frame3, the module information page: the module-wide part of the current record, each value
+// in a combo box (item data = the code) or a number box. Every accepted edit goes straight into
+// the record and is announced by Edited(), after which the window refreshes the frame preview.
+class InfoPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // The port and card number boxes belong to the operation area, but the fill sets them too.
+    InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
+              QComboBox* cmbModuleIndex, QWidget* parent = nullptr);
+
+    void ApplyTexts(int language);
+
+    // Shows the current record in the panel and in the port and card number boxes.
+    void FillInfoPanel();
+    // Empties the value boxes, so that no module shows as known before a search or a file load.
+    void ClearTexts();
+
+    static constexpr int kLabels = 13;
+    static constexpr int kMirrors = 12;
+
+    std::array<QLabel*, kLabels> lblModule{};   // index 11 lives in the operation area
+    QComboBox* cmbModuleType;
+    QLineEdit* txtModuleNumber;
+    QLineEdit* txtVer;
+    QComboBox* cmbBalanceType;
+    QComboBox* cmbExcitationType;
+    QComboBox* cmbACType;
+    QComboBox* cmbFilterType;
+    QComboBox* cmbHoldType;
+    QComboBox* cmbZeroType;
+    QComboBox* cmbAdjustType;
+    QComboBox* cmbIntegral;
+    QComboBox* cmbGainType;
+    std::array<QLineEdit*, kMirrors> txtModulePar{};
+    QPushButton* cmdModuleInfoReceive;
+    QPushButton* cmdModuleInfoSend;
+    QLabel* lblModuleString;
+    QLabel* lblModuleReturnString;
+
+signals:
+    void Edited();
+
+private:
+    struct OptionBox {
+        QComboBox* Box;
+        OptionKind Kind;
+        int Mirror;
+    };
+
+    QComboBox* AddOptionBox(const char* name, OptionKind kind, int mirror);
+    void FillOptionBox(const OptionBox& option);
+    void OptionSelected(const OptionBox& option);
+    void CardNumberSelected();
+    void NumberChanged(QLineEdit* box, int maximum);
+
+    ModuleTable& table_;
+    WindowInterface& window_;
+    QComboBox* cmbComPort_;
+    QComboBox* cmbModuleIndex_;
+    QList<OptionBox> options_;
+};

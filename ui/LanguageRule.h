@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QLocale>
+
+// The user-interface language follows the system's default locale identifier (LCID) once at
+// start-up. Systems without identifiers map their locale onto the ones Windows uses.
+namespace LanguageRule {
+
+constexpr int kLcidTraditionalChinese = 1028;   // zh_TW
+constexpr int kLcidUnitedStatesEnglish = 1033;  // en_US
+constexpr int kLcidSimplifiedChinese = 2052;    // zh_CN
+// What Windows reports for a locale it has no identifier of its own for.
+constexpr int kLcidCustomUnspecified = 0x1000;
+
+// The identifier of a locale: every English locale and the C/POSIX locale give 1033, the
+// Traditional Chinese ones 1028, any other the identifier Windows uses for it.
+int LcidForLocale(const QLocale& locale);
+
+// Language 0 for 1028, 2 for 1033, 1 (Chinese) for every other identifier.
+int LanguageForLcid(int lcid);
+
+// The system's default locale identifier (GetSystemDefaultLCID on Windows).
+int SystemDefaultLcid();
+
+}   // namespace LanguageRule

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include <QObject>
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+
+// The menus and the tool bar of the main window: the entry points of the commands. Each entry
+// only signals; the window decides what it runs.
+class MainMenus : public QObject {
+    Q_OBJECT
+public:
+    explicit MainMenus(QMainWindow& window);
+
+    void ApplyTexts(int language);
+
+    QMenu* MnuFile;
+    QAction* MnuFile_Open;
+    QAction* MnuFile_Save;
+    QAction* MnuFile_SaveAs;
+    QAction* MnuFile_Exit;
+    QMenu* MnuOperate;
+    QAction* MnuOperate_Search;
+    QAction* MnuOperate_Send;
+    QAction* MnuOperate_Read;
+    QAction* MnuOperate_Balance;
+    QAction* MnuOperate_Beckon;
+    QMenu* MnuHelp;
+    QAction* MnuHelp_Content;
+    QAction* MnuHelp_About;
+
+    QToolBar* Toolbar1;
+    // Buttons 1..7 by index; 3 and 6 are separators. Index 0 is unused.
+    std::array<QAction*, 8> ToolbarButtons{};
+
+signals:
+    void ToolbarButtonClicked(int index);
+};

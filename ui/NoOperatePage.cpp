@@ -1,0 +1,57 @@
+#include "ui/NoOperatePage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "ui/FrameTextView.h"
+#include "ui/GridWidgets.h"
+#include "ui/Twips.h"
+#include "ui/WindowTexts.h"
+
+NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("Frame2"));
+
+    MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
+    txtEdit = FloatingEditor("txtEdit", this);
+
+    Frame5 = new FrameTextView({"Frame5", "TabStripNoOperate", "Label3", "Label4",
+                                "lblModuleNoOperateString", "lblModuleNoOperateReturnString"},
+                               this);
+    Frame5->SendLabels[1]->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
+
+    const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
+    const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
+    for (int i = 0; i < 2; ++i) {
+        cmdNoOperateReceive[size_t(i)] = NamedButton(
+            QStringLiteral("cmdNoOperateReceive_%1").arg(i), QString::fromUtf8(receiveTexts[i]), this);
+        cmdNoOperateSend[size_t(i)] = NamedButton(QStringLiteral("cmdNoOperateSend_%1").arg(i),
+                                                  QString::fromUtf8(sendTexts[i]), this);
+    }
+    cmdFrame2Receive = NamedButton(QStringLiteral("cmdFrame2Receive"),
+                                   QString::fromUtf8(WindowTexts::cmdFrame2Receive), this);
+    cmdFrame2Send = NamedButton(QStringLiteral("cmdFrame2Send"),
+                                QString::fromUtf8(WindowTexts::cmdFrame2Send), this);
+
+    auto* groupCommands = new QHBoxLayout;
+    groupCommands->addWidget(cmdNoOperateReceive[0]);
+    groupCommands->addWidget(cmdNoOperateReceive[1]);
+    groupCommands->addWidget(cmdNoOperateSend[0]);
+    groupCommands->addWidget(cmdNoOperateSend[1]);
+    groupCommands->addStretch(1);
+    auto* pageCommands = new QHBoxLayout;
+    pageCommands->addStretch(1);
+    pageCommands->addWidget(cmdFrame2Receive);
+    pageCommands->addWidget(cmdFrame2Send);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Twips(this, 120), layout->contentsMargins().top(), Twips(this, 115),
+                               layout->contentsMargins().bottom());
+    layout->addWidget(MSHGridNoOperate, 1);
+    layout->addWidget(Frame5);
+    layout->addLayout(groupCommands);
+    layout->addLayout(pageCommands);
+}

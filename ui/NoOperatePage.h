@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+
+#include <QGroupBox>
+
+class FrameTextView;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// Frame2, the non-operate page: the non-operate value grid, its frame texts and commands.
+class NoOperatePage : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit NoOperatePage(QWidget* parent = nullptr);
+
+    QTableWidget* MSHGridNoOperate;
+    QLineEdit* txtEdit;   // floats over a cell while a value is typed
+    FrameTextView* Frame5;
+    std::array<QPushButton*, 2> cmdNoOperateSend{};
+    std::array<QPushButton*, 2> cmdNoOperateReceive{};
+    QPushButton* cmdFrame2Receive;
+    QPushButton* cmdFrame2Send;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// Frame6, the operation area: the commands on the whole module, the port list and the card
+// number list.
+class OperationArea : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit OperationArea(QWidget* parent = nullptr);
+
+    void ApplyTexts(int language);
+
+    QPushButton* cmdFrame3Receive;
+    QPushButton* cmdFrame1Send;
+    QPushButton* cmdBalance;
+    QPushButton* cmdFrame3Send;
+    QPushButton* cmdBeckon;
+    QLineEdit* Text1;   // a caption shown in a read-only text box
+    QComboBox* cmbComPort;
+    QLabel* lblModule11;
+    QComboBox* cmbModuleIndex;
+};
