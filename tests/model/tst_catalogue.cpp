@@ -1,0 +1,207 @@
+#include <QtTest>
+
+#include "model/RecordImage.h"
+#include "model/TypeCatalogue.h"
+
+Q_DECLARE_METATYPE(OptionKind)
+
+namespace {
+
+// A record whose option codes are all 9, so that codes a setter leaves alone are visible.
+ModuleRecord MarkedRecord() {
+    ModuleRecord r{};
+    r.ExcitationType = r.BalanceType = r.ACType = r.GainType = r.FilterType = 9;
+    r.HoldType = r.ZeroType = r.AdjustType = r.IntegralType = 9;
+    return r;
+}
+
+QStringList Split(const char* utf8) {
+    return QString::fromUtf8(utf8).split(QLatin1Char('|'));
+}
+
+}   // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setModelType_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<int>("channels");
+        // Excitation, Balance, Gain, Filter after the setter; 9 = left alone.
+        QTest::addColumn<QList<int>>("codes");
+        QTest::newRow("0") << 0 << QByteArray("RX-710              ") << 4
+                           << QList<int>{9, 9, 9, 9};
+        QTest::newRow("1") << 1 << QByteArray("RX-720              ") << 8
+                           << QList<int>{9, 9, 9, 9};
+        QTest::newRow("2") << 2 << QByteArray("RX-930              ") << 16
+                           << QList<int>{9, 9, 9, 9};
+        QTest::newRow("3") << 3 << QByteArray("RX-820              ") << 8
+                           << QList<int>{9, 9, 9, 9};
+        QTest::newRow("4") << 4 << QByteArray("RX-830              ") << 16
+                           << QList<int>{9, 9, 9, 9};
+        QTest::newRow("5") << 5 << QByteArray("RX-720K             ") << 8
+                           << QList<int>{9, 9, 5, 3};
+        QTest::newRow("6") << 6 << QByteArray("RX-920              ") << 8
+                           << QList<int>{3, 2, 9, 4};
+        QTest::newRow("7") << 7 << QByteArray("RX-720M             ") << 8
+                           << QList<int>{9, 9, 6, 3};
+        QTest::newRow("8") << 8 << QByteArray("RX-930M             ") << 16
+                           << QList<int>{9, 9, 9, 9};
+    }
+    void setModelType() {
+        QFETCH(int, code);
+        QFETCH(QByteArray, name);
+        QFETCH(int, channels);
+        QFETCH(QList<int>, codes);
+        ModuleRecord r = MarkedRecord();
+        SetModelType(r, code);
+        QCOMPARE(QByteArray(r.ModelName.data(), 20), name);
+        QCOMPARE(int(r.ChannelCount), channels);
+        QCOMPARE(int(r.TypeCode), code);
+        QCOMPARE((QList<int>{r.ExcitationType, r.BalanceType, r.GainType, r.FilterType}), codes);
+        QCOMPARE((QList<int>{r.ACType, r.HoldType, r.ZeroType, r.AdjustType, r.IntegralType}),
+                 (QList<int>{9, 9, 9, 9, 9}));
+    }
+
+    void unknownCodeHasNoSetter_data() {
+        QTest::addColumn<int>("code");
+        QTest::newRow("9") << 9;
+        QTest::newRow("200") << 200;
+        QTest::newRow("-1") << -1;
+    }
+    void unknownCodeHasNoSetter() {
+        QFETCH(int, code);
+        ModuleRecord r = MarkedRecord();
+        r.ModelName = MakeTextField(QStringLiteral("kept"));
+        r.ChannelCount = 5;
+        const QByteArray before = RecordToImage(r);
+        SetModelType(r, code);
+        QCOMPARE(RecordToImage(r), before);
+        QCOMPARE(ModelNameForCode(code), QString());
+        QCOMPARE(ChannelCountForCode(code), 0);
+    }
+
+    void optionEntries_data() {
+        QTest::addColumn<OptionKind>("kind");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("entries");
+        QTest::newRow("models en") << OptionKind::ModuleType << 2
+                                   << Split("RX-710|RX-720|RX-930|RX-820|RX-830|RX-720K|RX-920|"
+                                            "RX-720M|RX-930M|Unknown");
+        QTest::newRow("models zh") << OptionKind::ModuleType << 1
+                                   << Split("RX-710|RX-720|RX-930|RX-820|RX-830|RX-720K|RX-920|"
+                                            "RX-720M|RX-930M|未知");
+        QTest::newRow("excitation zh")
+            << OptionKind::Excitation << 1
+            << QStringList{QString::fromUtf8("无"), QString::fromUtf8("4mA恒流源"),
+                           QStringLiteral("10V,5.0V,2.5V,1.25V"),
+                           QString::fromUtf8("4mA,100uA,10V,5.0V,2.5V,1.25V,断开"),
+                           QString::fromUtf8("未知")};
+        QTest::newRow("excitation en")
+            << OptionKind::Excitation << 0
+            << QStringList{QStringLiteral("No"), QStringLiteral("4mA"),
+                           QStringLiteral("10V,5.0V,2.5V,1.25V"),
+                           QString::fromUtf8("4mA,100uA,10V,5.0V,2.5V,1.25V,断开"),
+                           QStringLiteral("Unknown")};
+        QTest::newRow("balance zh") << OptionKind::Balance << 1 << Split("无|有|未知");
+        QTest::newRow("ac en") << OptionKind::AC << 2 << Split("No|Yes|Unknown");
+        QTest::newRow("hold en") << OptionKind::Hold << 2 << Split("No|Yes|Unknown");
+        QTest::newRow("zero zh") << OptionKind::Zero << 1 << Split("无|有|未知");
+        QTest::newRow("integral en") << OptionKind::Integral << 2 << Split("No|Yes|Unknown");
+        QTest::newRow("gain en")
+            << OptionKind::Gain << 2
+            << QStringList{QStringLiteral("No"),
+                           QStringLiteral("1,2,4,8"),
+                           QStringLiteral("1,2,5,10"),
+                           QStringLiteral("1,10,100,1000"),
+                           QStringLiteral("1,2,5,10,100,200,500,1000,2000,5000,10000"),
+                           QStringLiteral("500,1000,2500,5000"),
+                           QStringLiteral("1,2,5,10,20,50,100"),
+                           QStringLiteral("1,2,5,10,20,50,100,200,500,1000,2000,5000,10000"),
+                           QStringLiteral("Unknown")};
+        QTest::newRow("filter zh") << OptionKind::Filter << 1
+                                   << QStringList{QString::fromUtf8("无"),
+                                                  QString::fromUtf8("连续截止频率"),
+                                                  QString::fromUtf8("直通,10Hz,1KHz"),
+                                                  QString::fromUtf8("50k连续"),
+                                                  QString::fromUtf8("30k连续"),
+                                                  QString::fromUtf8("未知")};
+        QTest::newRow("filter en")
+            << OptionKind::Filter << 2 << QStringList{QStringLiteral("No"),
+                                                      QStringLiteral("Continue"),
+                                                      QStringLiteral("Bypass,10Hz,1KHz"),
+                                                      QStringLiteral("50k"),
+                                                      QStringLiteral("30k"),
+                                                      QStringLiteral("Unknown")};
+        QTest::newRow("adjust zh") << OptionKind::Adjust << 1 << Split("无|10位|12位|8位|未知");
+        QTest::newRow("adjust en")
+            << OptionKind::Adjust << 2
+            << QStringList{QStringLiteral("No"), QStringLiteral("10 bit"), QStringLiteral("12 bit"),
+                           QStringLiteral("8 bit"), QStringLiteral("Unknown")};
+    }
+    void optionEntries() {
+        QFETCH(OptionKind, kind);
+        QFETCH(int, language);
+        QFETCH(QStringList, entries);
+        QCOMPARE(OptionEntries(kind, language), entries);
+        QCOMPARE(LastEntry(kind), entries.size() - 1);
+    }
+
+    void entryForCode_data() {
+        QTest::addColumn<OptionKind>("kind");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("gain 12 shows unknown") << OptionKind::Gain << 12 << 8;
+        QTest::newRow("gain 7") << OptionKind::Gain << 7 << 7;
+        QTest::newRow("gain 8 is the unknown entry") << OptionKind::Gain << 8 << 8;
+        QTest::newRow("type 9") << OptionKind::ModuleType << 9 << 9;
+        QTest::newRow("type 200") << OptionKind::ModuleType << 200 << 9;
+        QTest::newRow("type 8") << OptionKind::ModuleType << 8 << 8;
+        QTest::newRow("excitation 4") << OptionKind::Excitation << 4 << 4;
+        QTest::newRow("excitation 255") << OptionKind::Excitation << 255 << 4;
+        QTest::newRow("balance 1") << OptionKind::Balance << 1 << 1;
+        QTest::newRow("balance 3") << OptionKind::Balance << 3 << 2;
+        QTest::newRow("filter 5") << OptionKind::Filter << 5 << 5;
+        QTest::newRow("adjust 0") << OptionKind::Adjust << 0 << 0;
+        QTest::newRow("negative") << OptionKind::Integral << -1 << 2;
+    }
+    void entryForCode() {
+        QFETCH(OptionKind, kind);
+        QFETCH(int, code);
+        QFETCH(int, entry);
+        QCOMPARE(EntryForCode(kind, code), entry);
+    }
+
+    // Choosing an entry stores its position, the unrecognised-code entries included.
+    void optionCodeAccess() {
+        ModuleRecord r{};
+        SetOptionCode(r, OptionKind::ModuleType, LastEntry(OptionKind::ModuleType));
+        SetOptionCode(r, OptionKind::Excitation, LastEntry(OptionKind::Excitation));
+        SetOptionCode(r, OptionKind::Integral, 1);
+        QCOMPARE(r.TypeCode, uint8_t(9));
+        QCOMPARE(r.ExcitationType, uint8_t(4));
+        QCOMPARE(r.IntegralType, uint8_t(1));
+        QCOMPARE(OptionCodeOf(r, OptionKind::Excitation), 4);
+        QCOMPARE(OptionCodeOf(r, OptionKind::Hold), 0);
+    }
+
+    void cardNumbers() {
+        const QStringList entries = CardNumberEntries();
+        QCOMPARE(entries.size(), 256);
+        QCOMPARE(entries.first(), QStringLiteral("0"));
+        QCOMPARE(entries.at(17), QStringLiteral("17"));
+        QCOMPARE(entries.last(), QStringLiteral("255"));
+    }
+
+    void automaticBalanceModels() {
+        QCOMPARE(HasAutomaticBalance(3), true);
+        QCOMPARE(HasAutomaticBalance(4), true);
+        QCOMPARE(HasAutomaticBalance(2), false);
+        QCOMPARE(HasAutomaticBalance(8), false);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

@@ -1,0 +1,222 @@
+#include <memory>
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/ConfigFile.h"
+#include "model/ModuleTable.h"
+#include "model/RecordImage.h"
+
+namespace {
+
+ModuleRecord StartUpRecord() {
+    auto table = std::make_unique<ModuleTable>();
+    table->InitialiseModules();
+    return table->Modules[0];
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray RandomBytes(int size, quint32 seed) {
+    QRandomGenerator generator(seed);
+    QByteArray bytes(size, '\0');
+    for (char& b : bytes)
+        b = char(generator.bounded(256));
+    return bytes;
+}
+
+}   // namespace
+
+class TestConfigFile : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void startUpFile() {
+        const QString path = Path("startup.cfg");
+        const ConfigWriteResult result = WriteConfigFile(path, StartUpRecord());
+        QVERIFY2(result.Written, qPrintable(result.Reason));
+        const QByteArray bytes = ReadAll(path);
+        QCOMPARE(bytes.size(), 8679);
+        QCOMPARE(bytes.left(20), QByteArray("RX-930              "));
+        QCOMPARE(bytes.mid(20, 6).toHex(), QByteArray("010000001000"));
+        QCOMPARE(bytes.mid(528, 4).toHex(), QByteArray("0024f448"));
+        QCOMPARE(bytes.mid(534, 20).toHex(), QByteArray("a6cca6c5") + QByteArray(16, ' ').toHex());
+        // The file ends 3 bytes into the Unit text of channel entry 16.
+        QCOMPARE(bytes.right(17), QByteArray(17, '\0'));
+    }
+
+    void saveReplacesAnExistingFile() {
+        const QString path = Path("replace.cfg");
+        WriteAll(path, QByteArray(9000, 'x'));
+        QVERIFY(WriteConfigFile(path, StartUpRecord()).Written);
+        QCOMPARE(ReadAll(path).size(), 8679);
+    }
+
+    void saveToAFolderFails() {
+        const QString folder = Path("folder");
+        QVERIFY(QDir().mkpath(folder));
+        const ConfigWriteResult result = WriteConfigFile(folder, StartUpRecord());
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    void saveIntoAMissingFolderFails() {
+        const QString path = Path("no/such/folder/x.cfg");
+        const ConfigWriteResult result = WriteConfigFile(path, StartUpRecord());
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A file of 100 bytes replaces the header and ChannelNo .. Integral of channel entry 0.
+    void shortFileReplacesOnlyWhatItHolds() {
+        const QByteArray file = QByteArray("RX-720              ") +
+                                QByteArray::fromHex("0500"
+                                                    "0700"
+                                                    "0800"
+                                                    "0000"
+                                                    "39300000"   // ComPort .. SerialNumber
+                                                    "01"
+                                                    "03"
+                                                    "02"
+                                                    "01"
+                                                    "00"
+                                                    "03"
+                                                    "02"
+                                                    "01"
+                                                    "01"
+                                                    "00"
+                                                    "01") +
+                                QByteArray(36, char(0x11)) + QByteArray(1, '\0') +
+                                QByteArray::fromHex("0000"
+                                                    "0100"
+                                                    "0a000000"
+                                                    "0000"
+                                                    "0200"
+                                                    "c8000000"
+                                                    "0300"
+                                                    "0100");
+        QCOMPARE(file.size(), 100);
+        const QString path = Path("short.cfg");
+        WriteAll(path, file);
+
+        ModuleRecord record = StartUpRecord();
+        record.Channels[0].ZeroAdjust = 99;   // past byte 100: must survive
+        record.Channels[1].CutOff = 555;
+        const ConfigReadResult result = ReadConfigFile(path, record);
+        QVERIFY(result.Opened);
+        QCOMPARE(result.BytesRead, 100);
+        QCOMPARE(QByteArray(record.ModelName.data(), 20), QByteArray("RX-720              "));
+        QCOMPARE(record.ComPort, int16_t(5));
+        QCOMPARE(record.CardNumber, int16_t(7));
+        QCOMPARE(record.ChannelCount, int16_t(8));
+        QCOMPARE(record.SerialNumber, 12345);
+        QCOMPARE(record.TypeCode, uint8_t(1));
+        QCOMPARE(record.ACType, uint8_t(0));
+        QCOMPARE(record.GainType, uint8_t(3));
+        QCOMPARE(record.IntegralType, uint8_t(1));
+        QCOMPARE(record.InfoReserved[35], uint8_t(0x11));
+        const ChannelRecord& ch = record.Channels[0];
+        QCOMPARE(ch.Excitation, int16_t(1));
+        QCOMPARE(ch.Balance, 10);
+        QCOMPARE(ch.Coupling, int16_t(0));
+        QCOMPARE(ch.Gain, int16_t(2));
+        QCOMPARE(ch.CutOff, 200);
+        QCOMPARE(ch.HoldDivision, int16_t(3));
+        QCOMPARE(ch.Integral, int16_t(1));
+        QCOMPARE(ch.ZeroAdjust, 99);
+        QCOMPARE(ch.MaxRange, 500000.0f);
+        QCOMPARE(record.Channels[1].CutOff, 555);
+        QCOMPARE(record.Channels[15].ChannelNo, int16_t(15));
+    }
+
+    void missingFileLeavesTheRecord() {
+        ModuleRecord record = StartUpRecord();
+        record.Channels[2].Gain = 3;
+        const QByteArray before = RecordToImage(record);
+        const ConfigReadResult result = ReadConfigFile(Path("missing.cfg"), record);
+        QVERIFY(!result.Opened);
+        QCOMPARE(result.BytesRead, 0);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(RecordToImage(record), before);
+    }
+
+    void folderIsNotAFile() {
+        ModuleRecord record = StartUpRecord();
+        const QByteArray before = RecordToImage(record);
+        const ConfigReadResult result = ReadConfigFile(dir_.path(), record);
+        QVERIFY(!result.Opened);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(RecordToImage(record), before);
+    }
+
+    // Only 8679 bytes are read; the last 37 bytes of the image keep the record's values.
+    void longFileStopsAtTheFileSize() {
+        const QString path = Path("long.cfg");
+        WriteAll(path, QByteArray(9000, char(0xEE)));
+        ModuleRecord record = StartUpRecord();
+        record.Channels[16].Unit = MakeTextField(QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
+        record.Channels[16].ChannelExtra[0] = 0x0102;
+        record.Channels[16].ChannelExtra[16] = 0x0304;
+        const ConfigReadResult result = ReadConfigFile(path, record);
+        QCOMPARE(result.BytesRead, 8679);
+        const TextField& unit = record.Channels[16].Unit;
+        QCOMPARE(QByteArray(unit.data(), 20), QByteArray(17, char(0xEE)) + QByteArray("RST"));
+        QCOMPARE(record.Channels[16].ChannelExtra[0], int16_t(0x0102));
+        QCOMPARE(record.Channels[16].ChannelExtra[16], int16_t(0x0304));
+        QCOMPARE(record.ChannelCount, int16_t(-4370));   // EE EE
+    }
+
+    // Whatever a file holds, odd values and text bytes that are no GBK text included, loading
+    // and saving it writes the same bytes back.
+    void loadAndSaveIsByteIdentical_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("random 1") << RandomBytes(8679, 7);
+        QTest::newRow("random 2") << RandomBytes(8679, 99);
+        QByteArray odd(8679, '\0');
+        odd.replace(0, 20, QByteArray::fromHex("fffe80a6a6cc00ff0d0a81308130e4b8ad20ff7f"));
+        odd.replace(24, 2, QByteArray::fromHex("8403"));             // ChannelCount 900
+        odd.replace(26, 2, QByteArray::fromHex("abcd"));             // alignment
+        odd.replace(32, 1, QByteArray::fromHex("c8"));               // TypeCode 200
+        odd.replace(79, 1, QByteArray::fromHex("5a"));               // alignment
+        odd.replace(90, 2, QByteArray::fromHex("8813"));             // channel 0 Gain 5000
+        odd.replace(80 + 300, 4, QByteArray::fromHex("deadbeef"));   // reserved
+        odd.replace(80 + 448, 4, QByteArray::fromHex("0000c07f"));   // MaxRange NaN
+        odd.replace(80 + 454, 20, QByteArray(20, char(0xA6)));       // Unit: half characters
+        QTest::newRow("odd values") << odd;
+    }
+    void loadAndSaveIsByteIdentical() {
+        QFETCH(QByteArray, file);
+        const QString in = Path("in.cfg");
+        const QString out = Path("out.cfg");
+        WriteAll(in, file);
+        ModuleRecord record = StartUpRecord();
+        QCOMPARE(ReadConfigFile(in, record).BytesRead, 8679);
+        QVERIFY(WriteConfigFile(out, record).Written);
+        QCOMPARE(ReadAll(out).toHex(), file.toHex());
+    }
+
+    void defaultPath() {
+        QCOMPARE(DefaultConfigPath(), QCoreApplication::applicationDirPath() + "/TestConfig.cfg");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestConfigFile)
+#include "tst_config_file.moc"
