@@ -28,6 +28,19 @@ inline constexpr LanguageText OpenConfigFail{"打开配置文件操作失败!", 
 inline constexpr LanguageText FrequencyOverflow{"超过最大值", "Overflow"};
 inline constexpr LanguageText FrequencyTooLow{"低于最小值", "Too low"};
 
+// The exchange engine and the search.
+inline constexpr LanguageText WriteFailed{"无法向串口写入请求帧，没有发送。",
+                                          "The request could not be written to the port."};
+inline constexpr LanguageText SerialNumberTooLarge{
+    "序列号必须在0到65535之间，模块参数没有发送。",
+    "The serial number must lie within 0 .. 65535; nothing was sent."};
+// Status bar note when a command is started while another exchange or command runs.
+inline constexpr LanguageText BusyRefused{"正在与模块通讯，请等当前操作结束后再试。",
+                                          "Busy: wait until the running exchange has ended."};
+// Added to the closing message of a search that filled every slot of the module table.
+inline constexpr LanguageText TableFull{"模块表已满（33个），搜索已停止。",
+                                        "The module table is full (33); the search stopped."};
+
 // "共发现" + n + "个模块。" / "Found " + n + " modules."
 inline QString FoundModules(int language, int count) {
     return language == 1 ? QString::fromUtf8("共发现%1个模块。").arg(count)

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+#include <QList>
+
+#include "protocol/InfoExchange.h"
+#include "protocol/ModuleSearch.h"
+#include "protocol/ReadAllBatch.h"
+#include "serial/PortList.h"
 
 class ExchangeEngine;
-class PortRegistry;
 
 // The commands the window offers on the module information page and the operation area:
 // module information read and write, the beckon, the search, the card number change and the
@@ -11,23 +18,36 @@ class PortRegistry;
 // command runs.
 class ModuleCommands {
 public:
-    ModuleCommands(ExchangeEngine& engine, PortRegistry& ports);
+    using PortLister = std::function<QList<PortEntry>()>;
 
-    void ModuleInfoReceive();   // cmdModuleInfoReceive
-    void ModuleInfoSend();      // cmdModuleInfoSend
-    void Beckon();              // cmdBeckon
-    void Search();              // cmdSearch, MnuOperate_Search
-    void ChangeCardNumber();    // cmdFrame3Send
-    void ReadAll();             // cmdFrame3Receive, MnuOperate_Read
+    ModuleCommands(ExchangeEngine& engine, PortRegistry& ports);
+    // With another source of the port list (tests).
+    ModuleCommands(ExchangeEngine& engine, PortLister listPorts);
+
+    void ModuleInfoReceive(); // cmdModuleInfoReceive
+    void ModuleInfoSend();    // cmdModuleInfoSend
+    void Beckon();            // cmdBeckon
+    void Search();            // cmdSearch, MnuOperate_Search
+    void ChangeCardNumber();  // cmdFrame3Send
+    void ReadAll();           // cmdFrame3Receive, MnuOperate_Read
 
     // Rebuilds the port list in the window (cmbComPort); returns the number of entries.
     int ListSerialPorts();
+    // The port numbers of the list as last rebuilt, in list order.
+    const QList<int16_t>& PortNumbers() const { return portNumbers_; }
 
     // Builds the information frame from the current record and shows its text: in the return
     // label for a response code (0x40 and above), otherwise as a preview in the send label.
     void RenderInfoFrame(uint8_t code);
 
+    InfoExchange& Info() { return info_; }
+    ReadAllBatch& ReadAllCommand() { return readAll_; }
+
 private:
     ExchangeEngine& engine_;
-    PortRegistry& ports_;
+    PortLister listPorts_;
+    QList<int16_t> portNumbers_;
+    InfoExchange info_;
+    ReadAllBatch readAll_;
+    ModuleSearch search_;
 };

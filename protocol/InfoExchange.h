@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include <QByteArray>
+
+class ExchangeEngine;
+
+// The module information exchanges: read, write, beckon and the search probe, and the handling
+// of every information answer. Registers itself as the engine's handler for information
+// answers. The Start functions run the exchange's start steps and return once the request is
+// out (true) or the exchange has already ended as failed (false); they take no CommandGuard, so
+// composite commands call them between their own waits.
+class InfoExchange {
+public:
+    explicit InfoExchange(ExchangeEngine& engine);
+
+    bool StartInfoRead();
+    bool StartInfoWrite();
+    bool StartBeckon();
+    // One read of card number `cardNumber` on `port`; on a port that does not open it says so
+    // and leaves the window as the search has set it.
+    bool ProbeAddress(int16_t port, int cardNumber);
+
+    // The response handler of information answers: checks, identifies the model, stores.
+    bool ApplyInfoResponse(const QByteArray& candidate, uint8_t responseCode);
+
+    // Builds the information frame from the current record and shows its text: in the return
+    // label for a response code (0x40 and above), otherwise as a preview in the send label.
+    void RenderInfoFrame(uint8_t code);
+
+private:
+    ExchangeEngine& engine_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "protocol/WindowInterface.h"
+
+// Stands in for the window once it is closing: commands still unwinding from their waits
+// may call it, and nothing of theirs reaches a window that is going away. A question is
+// answered with Cancel so that nothing further is sent.
+class NullWindow : public WindowInterface {
+public:
+    void SetEnabled(ControlId, bool) override {}
+    void SetVisible(ControlId, bool) override {}
+    bool IsLabelVisible(LabelId) const override { return false; }
+    void SetLabelText(LabelId, const QString&) override {}
+    MessageAnswer ShowMessage(const QString&, const QString&, MessageButtons) override {
+        return MessageAnswer::Cancel;
+    }
+    void ShowStatus(const QString&) override {}
+    void ShowPortList(const QStringList&, const QList<int>&) override {}
+    void ClearModuleTabs() override {}
+    void AddModuleTab(const QString&) override {}
+    void SelectModuleTab(int) override {}
+    void ModuleTabSelected() override {}
+    void SetChannelGroupTabs(int) override {}
+    void SelectOperateTab(int) override {}
+    void SelectNoOperateTab(int) override {}
+    void SetProgressMaximum(int) override {}
+    void SetProgressValue(int) override {}
+    void FillInfoPanel() override {}
+    void ShowChnGrid() override {}
+    void ShowNoOperateGrid() override {}
+    void ShowCalibrationGrid() override {}
+};

@@ -1,0 +1,286 @@
+#include "tests/protocol/ExchangeEngineTest.h"
+
+#include <ctime>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "tests/protocol/ProtocolRig.h"
+
+namespace {
+
+const QString kNoRespond = QStringLiteral("No respond.");
+const QString kReturnDataFail = QStringLiteral("Return data fail.");
+const QString kModuleSetup = QStringLiteral("Module Setup");
+
+// An information answer from card 5: RX-720 (type 1), serial 1234.
+QByteArray GoodAnswer() {
+    return InfoAnswer(Hex("05 41 00 00 D2 04 01 02"));
+}
+
+void PrepareCurrent(ProtocolRig& rig) {
+    rig.AddPort(1);
+    rig.table.Current().ComPort = 1;
+    rig.table.Current().CardNumber = 5;
+}
+
+} // namespace
+
+void ExchangeEngineTest::splitAnswerIsTakenAfterItsSecondPart() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    const QByteArray answer = GoodAnswer();
+    rig.link.OnWrite = [&](int16_t, const QByteArray&) {
+        rig.link.QueueBytes(answer.left(30), 20);
+        rig.link.QueueBytes(answer.mid(30), 300);
+    };
+    QElapsedTimer clock;
+    clock.start();
+    rig.commands.ModuleInfoReceive();
+    QVERIFY(rig.engine.WaitForExchange());
+    // The tick at 200 ms saw 30 bytes and left them; the one after the rest arrived took all.
+    QVERIFY(clock.elapsed() >= 300);
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Accepted);
+    QVERIFY(rig.engine.Received);
+    QVERIFY(!rig.engine.ExchangeFailed);
+    QVERIFY(rig.window.Messages.isEmpty());
+    QCOMPARE(rig.table.Current().SerialNumber, 1234);
+    QVERIFY(!rig.link.IsOpen());
+}
+
+void ExchangeEngineTest::fiftyFourBytesEndByTimeout() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.AnswerEveryWrite(GoodAnswer().left(54));
+    QCOMPARE(rig.engine.tmrOver.interval(), 1000);
+    QElapsedTimer clock;
+    clock.start();
+    rig.commands.ModuleInfoReceive();
+    QVERIFY(!rig.engine.WaitForExchange());
+    QVERIFY(clock.elapsed() >= 1000);
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
+    QVERIFY(rig.engine.Received);
+    QVERIFY(rig.engine.ExchangeFailed);
+    QVERIFY(rig.engine.ReleaseAllowed);
+    QCOMPARE(rig.window.MessageTexts(), QStringList{kNoRespond});
+    QCOMPARE(rig.window.Messages[0].Title, kModuleSetup);
+    QCOMPARE(rig.table.Current().SerialNumber, 0);
+    QVERIFY(!rig.link.IsOpen());
+    QVERIFY(rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
+}
+
+void ExchangeEngineTest::rejectedAnswerEndsWaitAtOnce() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.AnswerEveryWrite(InfoAnswer(Hex("05 41 01 00 D2 04 01 02")));
+    rig.engine.ReleaseAllowed = false; // as inside a composite command
+    rig.commands.Info().StartInfoRead();
+    QVERIFY(!rig.engine.WaitForExchange());
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Rejected);
+    QVERIFY(!rig.engine.Received);
+    QVERIFY(rig.engine.ExchangeFailed);
+    QVERIFY(!rig.engine.tmrOver.isActive());
+    QVERIFY(!rig.engine.tmrNewData.isActive());
+    QCOMPARE(rig.window.MessageTexts(), QStringList{kReturnDataFail});
+    QCOMPARE(rig.window.Messages[0].Title, kModuleSetup);
+    // The composite still holds the lock, and nothing of the answer was stored.
+    QVERIFY(!rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
+    QCOMPARE(rig.table.Current().SerialNumber, 0);
+    QCOMPARE(rig.window.Label(LabelId::lblModuleReturnString), QString());
+}
+
+void ExchangeEngineTest::balanceAnswerTakenAtTenBytes() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    QByteArray seen;
+    rig.engine.SetHandler(ExchangeEngine::BridgeBalance,
+                          [&](const QByteArray& candidate, uint8_t code) {
+                              seen = candidate;
+                              return code == 0x44;
+                          });
+    rig.AnswerEveryWrite(Hex("AA AA 06 02 44 03 09 00 00 52 00 00"));
+    QVERIFY(rig.engine.BeginExchange(0x14, ExchangeEngine::BridgeBalance, ControlId::Frame1));
+    QVERIFY(rig.engine.SendRequest(Hex("AA AA 06 02 14 00 09 FF FF 1D"),
+                                   LabelId::lblModuleOperateString_0, 1, {}));
+    QVERIFY(rig.engine.WaitForExchange());
+    QCOMPARE(seen.toHex(' '), Hex("AA AA 06 02 44 03 09 00 00 52 00 00").toHex(' '));
+}
+
+void ExchangeEngineTest::searchTimeoutIsSilent() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.table.Searching = true;
+    rig.engine.tmrOver.setInterval(ExchangeEngine::kSearchTimeoutMs);
+    QVERIFY(rig.commands.Info().ProbeAddress(1, 0));
+    QVERIFY(!rig.engine.WaitForExchange());
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
+    QVERIFY(rig.window.Messages.isEmpty());
+    QVERIFY(!rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
+    QVERIFY(!rig.window.IsEnabled(ControlId::Frame1));
+}
+
+void ExchangeEngineTest::searchingKeepsLockAfterAnswer() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.table.Searching = true;
+    rig.AnswerEveryWrite(GoodAnswer());
+    QVERIFY(rig.commands.Info().ProbeAddress(1, 5));
+    QVERIFY(rig.engine.WaitForExchange());
+    for (ControlId c :
+         {ControlId::cmdFrame3Receive, ControlId::cmdFrame1Send, ControlId::cmdBalance,
+          ControlId::cmbModuleIndex, ControlId::Frame1, ControlId::Frame3})
+        QVERIFY(!rig.window.IsEnabled(c));
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
+    QVERIFY(rig.window.IsEnabled(ControlId::TabStrip1));
+}
+
+void ExchangeEngineTest::windowAfterAnyExchange_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<bool>("portOpens");
+    QTest::newRow("accepted") << GoodAnswer() << true;
+    QTest::newRow("rejected") << InfoAnswer(Hex("05 42 00")) << true;
+    QTest::newRow("no answer") << QByteArray() << true;
+    QTest::newRow("port not opened") << QByteArray() << false;
+}
+
+void ExchangeEngineTest::windowAfterAnyExchange() {
+    QFETCH(QByteArray, answer);
+    QFETCH(bool, portOpens);
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.link.RefuseOpen(1, !portOpens);
+    if (!answer.isEmpty())
+        rig.AnswerEveryWrite(answer);
+    rig.engine.tmrOver.setInterval(300); // a short wait; the interval is not what is tested
+    rig.window.Enabled[ControlId::Frame2] = false;
+    rig.window.Enabled[ControlId::Frame3] = true;
+    rig.commands.ModuleInfoReceive();
+    rig.engine.WaitForExchange();
+    QVERIFY(!rig.window.IsEnabled(ControlId::Frame3));
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame1));
+    QVERIFY(rig.window.IsEnabled(ControlId::TabStrip1));
+    QVERIFY(rig.window.IsEnabled(ControlId::cmdModuleInfoSend));
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(!rig.link.IsOpen());
+}
+
+void ExchangeEngineTest::openFailureMessage_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    const QString en = QStringLiteral("Open COM port fail.");
+    const QString zh = QString::fromUtf8("打开串口失败。");
+    const QString zhTitle = QString::fromUtf8("模块参数设置");
+    const QString error = QStringLiteral("Error");
+    QTest::newRow("read en") << 0 << 2 << en << error;
+    QTest::newRow("write en") << 1 << 2 << en << error;
+    QTest::newRow("beckon en") << 2 << 2 << en << error;
+    QTest::newRow("read zh") << 0 << 1 << zh << zhTitle;
+    QTest::newRow("write zh") << 1 << 1 << zh << zhTitle;
+    QTest::newRow("beckon zh") << 2 << 1 << zh << zhTitle;
+}
+
+void ExchangeEngineTest::openFailureMessage() {
+    QFETCH(int, command);
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    ProtocolRig rig;
+    rig.table.Language = language;
+    rig.table.Current().ComPort = 7; // no such port
+    if (command == 0)
+        rig.commands.ModuleInfoReceive();
+    else if (command == 1)
+        rig.commands.ModuleInfoSend();
+    else
+        rig.commands.Beckon();
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::PortNotOpened);
+    QVERIFY(rig.engine.Received);
+    QVERIFY(rig.engine.ExchangeFailed);
+    QCOMPARE(rig.window.Messages.size(), 1);
+    QCOMPARE(rig.window.Messages[0].Text, text);
+    QCOMPARE(rig.window.Messages[0].Title, title);
+    QVERIFY(rig.link.Written.isEmpty());
+    QVERIFY(rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
+    QVERIFY(!rig.engine.tmrOver.isActive());
+}
+
+void ExchangeEngineTest::serialNumberTooLargeSendsNothing() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.table.Current().SerialNumber = 65536;
+    rig.commands.ModuleInfoSend();
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::CommandFailed);
+    QVERIFY(rig.engine.Received);
+    QVERIFY(rig.engine.ExchangeFailed);
+    QCOMPARE(rig.window.Messages.size(), 1);
+    QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Error"));
+    QCOMPARE(rig.link.OpenAttempts(), 0);
+    QVERIFY(rig.link.Written.isEmpty());
+    QVERIFY(rig.window.IsEnabled(ControlId::cmdModuleInfoSend));
+}
+
+void ExchangeEngineTest::secondStartIsRefused() {
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.AnswerEveryWrite(GoodAnswer());
+    rig.commands.ModuleInfoReceive();
+    QVERIFY(rig.engine.Busy());
+    rig.commands.ModuleInfoReceive();
+    rig.commands.ReadAll();
+    rig.commands.Search();
+    rig.commands.ChangeCardNumber();
+    QCOMPARE(rig.window.Statuses.size(), 4);
+    QVERIFY(rig.window.Statuses[0].startsWith(QStringLiteral("Busy")));
+    QCOMPARE(rig.link.Written.size(), 1);
+    QVERIFY(rig.window.Messages.isEmpty()); // the card number question was not asked
+    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(!rig.engine.Busy());
+    rig.commands.ModuleInfoReceive();
+    QCOMPARE(rig.link.Written.size(), 2);
+    QVERIFY(rig.engine.WaitForExchange());
+}
+
+void ExchangeEngineTest::abortEndsCompositeWait() {
+    ProtocolRig rig;
+    PrepareCurrent(rig); // no answer: the wait would last the whole time-out
+    int callsAtAbort = -1;
+    QTimer::singleShot(150, [&] {
+        callsAtAbort = rig.window.Calls;
+        rig.engine.AbortAll();
+    });
+    rig.commands.ReadAll();
+    QVERIFY(callsAtAbort >= 0);
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
+    QVERIFY(rig.engine.ExchangeFailed);
+    QVERIFY(rig.window.Messages.isEmpty());
+    QVERIFY(!rig.engine.tmrOver.isActive());
+    QVERIFY(!rig.link.IsOpen());
+    rig.commands.ModuleInfoReceive();
+    rig.commands.Search();
+    QCOMPARE(rig.link.Written.size(), 1);
+    QCOMPARE(rig.window.Calls, callsAtAbort);
+}
+
+void ExchangeEngineTest::waitUsesNoProcessor() {
+#ifdef Q_OS_WIN
+    QSKIP("std::clock measures wall time on Windows");
+#endif
+    ProtocolRig rig;
+    PrepareCurrent(rig);
+    rig.engine.ReleaseAllowed = false;
+    rig.commands.Info().StartInfoRead(); // never answered: waits the full second
+    QElapsedTimer clock;
+    clock.start();
+    const std::clock_t cpuStart = std::clock();
+    QVERIFY(!rig.engine.WaitForExchange());
+    const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
+    const double wallMs = double(clock.elapsed());
+    QVERIFY(wallMs >= 900);
+    // A spinning wait would use the processor the whole time; allow a quarter for a busy CI box.
+    QVERIFY2(cpuMs < wallMs / 4,
+             qPrintable(QStringLiteral("cpu %1 ms of %2 ms").arg(cpuMs).arg(wallMs)));
+}

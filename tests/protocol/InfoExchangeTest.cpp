@@ -1,0 +1,203 @@
+#include "tests/protocol/InfoExchangeTest.h"
+
+#include <QTest>
+
+#include "model/RecordImage.h"
+#include "tests/protocol/ProtocolRig.h"
+
+namespace {
+
+QString Trimmed(const TextField& field) {
+    return TextFieldToString(field).trimmed();
+}
+
+// The example record: card 3, serial 1234, type 3, version 2, option codes 1 .. 9.
+void SetExampleRecord(ModuleRecord& r) {
+    r.ComPort = 1;
+    r.CardNumber = 3;
+    r.SerialNumber = 1234;
+    r.TypeCode = 3;
+    r.Version = 2;
+    r.ExcitationType = 1;
+    r.BalanceType = 2;
+    r.ACType = 3;
+    r.GainType = 4;
+    r.FilterType = 5;
+    r.HoldType = 6;
+    r.ZeroType = 7;
+    r.AdjustType = 8;
+    r.IntegralType = 9;
+    r.InfoReserved.fill(0);
+}
+
+const char* kExampleWrite = "AA AA 33 FF 12 00 03 D2 04 03 02 01 02 03 04 05 06 07 08 09"
+                            " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+                            " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 1C";
+
+} // namespace
+
+void InfoExchangeTest::writeFrameOfTheExample() {
+    ProtocolRig rig;
+    rig.AddPort(1);
+    SetExampleRecord(rig.table.Current());
+    rig.commands.ModuleInfoSend();
+    QCOMPARE(rig.link.Written.size(), 1);
+    QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex(kExampleWrite).toHex(' '));
+    const QString label = rig.window.Label(LabelId::lblModuleString);
+    QCOMPARE(label.count(QStringLiteral("\r\n")), 3);
+    QVERIFY(label.startsWith(QStringLiteral("AA  AA  33  FF  12  00  03  D2  04  ")));
+    QVERIFY(label.endsWith(QStringLiteral("00  00  1C  ")));
+    rig.engine.AbortAll();
+}
+
+void InfoExchangeTest::answerIdentifiesModel_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<int>("channels");
+    QTest::addColumn<QList<int>>("groupTabs");
+    QTest::newRow("7 RX-720M") << 7 << "RX-720M" << 8 << QList<int>{2};
+    QTest::newRow("0 RX-710") << 0 << "RX-710" << 4 << QList<int>{1};
+    QTest::newRow("4 RX-830") << 4 << "RX-830" << 16 << QList<int>{4};
+    // An unknown code keeps the model and the tabs but still stores the codes.
+    QTest::newRow("12 unknown") << 12 << "RX-930" << 16 << QList<int>{};
+}
+
+void InfoExchangeTest::answerIdentifiesModel() {
+    QFETCH(int, type);
+    QFETCH(QString, model);
+    QFETCH(int, channels);
+    QFETCH(QList<int>, groupTabs);
+    ProtocolRig rig;
+    QByteArray payload = Hex("05 41 00 00 D2 04");
+    payload += char(type);
+    payload += Hex("02 09 08 07 06 05 04 03 02 01");
+    QVERIFY(rig.commands.Info().ApplyInfoResponse(InfoAnswer(payload), 0x41));
+    const ModuleRecord& r = rig.table.Current();
+    QCOMPARE(Trimmed(r.ModelName), model);
+    QCOMPARE(int(r.ChannelCount), channels);
+    QCOMPARE(rig.window.GroupTabs, groupTabs);
+    QCOMPARE(int(r.TypeCode), type);
+    QCOMPARE(int(r.Version), 2);
+    // The module's own option codes replace the model's defaults.
+    const QList<int> options{r.ExcitationType, r.BalanceType, r.ACType,
+                             r.GainType,       r.FilterType,  r.HoldType,
+                             r.ZeroType,       r.AdjustType,  r.IntegralType};
+    QCOMPARE(options, (QList<int>{9, 8, 7, 6, 5, 4, 3, 2, 1}));
+}
+
+void InfoExchangeTest::serialBytes_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("serial");
+    QTest::newRow("D2 04") << Hex("D2 04") << 1234;
+    QTest::newRow("FF FF") << Hex("FF FF") << 65535;
+}
+
+void InfoExchangeTest::serialBytes() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, serial);
+    ProtocolRig rig;
+    QVERIFY(rig.commands.Info().ApplyInfoResponse(InfoAnswer(Hex("05 41 00 00") + bytes), 0x41));
+    QCOMPARE(rig.table.Current().SerialNumber, serial);
+}
+
+void InfoExchangeTest::blockOneIsRejected() {
+    ProtocolRig rig;
+    const QByteArray before = RecordToImage(rig.table.Current());
+    QVERIFY(!rig.commands.Info().ApplyInfoResponse(InfoAnswer(Hex("05 41 01 00 D2 04 07")), 0x41));
+    QCOMPARE(RecordToImage(rig.table.Current()), before);
+    QVERIFY(rig.window.GroupTabs.isEmpty());
+}
+
+void InfoExchangeTest::passThroughBytes() {
+    ProtocolRig rig;
+    ModuleRecord& r = rig.table.Current();
+    r.InfoReserved[34] = 0x77;
+    r.InfoReserved[35] = 0x66;
+    QByteArray payload = Hex("05 41 00 00 D2 04 02 00") + QByteArray(9, '\x01');
+    for (int i = 0; i < 34; ++i)
+        payload += char(0xA0 + i);
+    QVERIFY(rig.commands.Info().ApplyInfoResponse(InfoAnswer(payload), 0x41));
+    QCOMPARE(int(r.InfoReserved[0]), 0xA0);
+    QCOMPARE(int(r.InfoReserved[33]), 0xC1);
+    QCOMPARE(int(r.InfoReserved[34]), 0);
+    QCOMPARE(int(r.InfoReserved[35]), 0x66);
+}
+
+void InfoExchangeTest::otherCardAnswersRead() {
+    ProtocolRig rig;
+    rig.AddPort(1);
+    rig.table.Current().ComPort = 1;
+    rig.table.Current().CardNumber = 5;
+    rig.AnswerEveryWrite(InfoAnswer(Hex("09 41 00 00 D2 04 03 01")));
+    rig.commands.ModuleInfoReceive();
+    QVERIFY(rig.engine.WaitForExchange());
+    QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 05 11 00 16").toHex(' '));
+    QCOMPARE(rig.table.Current().CardNumber, int16_t(9));
+    QCOMPARE(Trimmed(rig.table.Current().ModelName), QStringLiteral("RX-820"));
+    // The return label shows the frame rebuilt from the record, addressed with its card number.
+    QVERIFY(rig.window.Label(LabelId::lblModuleReturnString)
+                .startsWith(QStringLiteral("AA  AA  33  09  41  00  09  D2  04  03  01  ")));
+    QCOMPARE(rig.window.InfoPanelFills, 0);
+}
+
+void InfoExchangeTest::beckonTakesWholeModule() {
+    ProtocolRig rig;
+    rig.AddPort(1);
+    rig.table.Current().ComPort = 1;
+    rig.table.Current().CardNumber = 2;
+    rig.AnswerEveryWrite(InfoAnswer(Hex("07 40 00 00 34 12 01 05 01 02 01 02 01 01 01 01 01")));
+    rig.commands.Beckon();
+    QVERIFY(rig.engine.WaitForExchange());
+    QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 FF 10 00 0F").toHex(' '));
+    const ModuleRecord& r = rig.table.Current();
+    QCOMPARE(r.CardNumber, int16_t(7));
+    QCOMPARE(Trimmed(r.ModelName), QStringLiteral("RX-720"));
+    QCOMPARE(int(r.ChannelCount), 8);
+    QCOMPARE(int(r.TypeCode), 1);
+    QCOMPARE(r.SerialNumber, 0x1234);
+    QCOMPARE(int(r.GainType), 2);
+    QCOMPARE(rig.window.InfoPanelFills, 1);
+    QVERIFY(rig.window.Label(LabelId::lblModuleReturnString)
+                .startsWith(QStringLiteral("AA  AA  33  07  40  00  07  34  12  01  05  ")));
+}
+
+void InfoExchangeTest::previewWaitsWhileShowingResponse() {
+    ProtocolRig rig;
+    SetExampleRecord(rig.table.Current());
+    rig.window.Labels[LabelId::lblModuleString] = QStringLiteral("before");
+    rig.engine.ShowingResponse = true;
+    rig.commands.RenderInfoFrame(0x12);
+    QCOMPARE(rig.window.Label(LabelId::lblModuleString), QStringLiteral("before"));
+    rig.engine.ShowingResponse = false;
+    rig.commands.RenderInfoFrame(0x12);
+    QVERIFY(rig.window.Label(LabelId::lblModuleString)
+                .startsWith(QStringLiteral("AA  AA  33  FF  12  00  03  D2  04  03  02  ")));
+    QVERIFY(rig.window.Label(LabelId::lblModuleString).endsWith(QStringLiteral("1C  ")));
+    QCOMPARE(rig.window.Label(LabelId::lblModuleReturnString), QString());
+}
+
+void InfoExchangeTest::cardNumberChange_data() {
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("cancel") << int(MessageAnswer::Cancel) << 0;
+    QTest::newRow("ok") << int(MessageAnswer::Ok) << 1;
+}
+
+void InfoExchangeTest::cardNumberChange() {
+    QFETCH(int, answer);
+    QFETCH(int, writes);
+    ProtocolRig rig;
+    rig.AddPort(1);
+    SetExampleRecord(rig.table.Current());
+    rig.window.Answers.append(MessageAnswer(answer));
+    rig.commands.ChangeCardNumber();
+    QCOMPARE(rig.window.Messages.size(), 1);
+    QCOMPARE(rig.window.Messages[0].Text, QStringLiteral("Only one module."));
+    QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Module Setup"));
+    QCOMPARE(int(rig.window.Messages[0].Buttons), int(MessageButtons::OkCancel));
+    QCOMPARE(rig.link.Written.size(), writes);
+    QCOMPARE(rig.link.OpenAttempts(), writes);
+    if (writes)
+        QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex(kExampleWrite).toHex(' '));
+    rig.engine.AbortAll();
+}

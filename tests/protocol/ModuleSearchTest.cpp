@@ -1,0 +1,164 @@
+#include "tests/protocol/ModuleSearchTest.h"
+
+#include <QTest>
+#include <QTimer>
+
+#include "sim/InProcessBus.h"
+#include "tests/protocol/ProtocolRig.h"
+
+namespace {
+
+const ControlId kFoundControls[] = {ControlId::Frame1,          ControlId::Frame3,
+                                    ControlId::Frame6,          ControlId::MnuOperate_Balance,
+                                    ControlId::MnuOperate_Read, ControlId::MnuOperate_Send};
+
+// (port, card number) of every request written, from its address byte.
+QList<QPair<int, int>> Probes(const FakeSerialLink& link) {
+    QList<QPair<int, int>> probes;
+    for (const auto& w : link.Written)
+        probes.append({w.first, uint8_t(w.second.at(3))});
+    return probes;
+}
+
+QList<QPair<int, int>> CardsOnPort(int port, int from, int to) {
+    QList<QPair<int, int>> probes;
+    for (int a = from; a <= to; ++a)
+        probes.append({port, a});
+    return probes;
+}
+
+} // namespace
+
+void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
+    ProtocolRig rig;
+    InProcessBus bus(rig.link);
+    bus.SetInstant(true);
+    bus.BusOnPort(1);
+    bus.BusOnPort(2).AddModule(3, 3); // an RX-820
+    rig.ports = {{QStringLiteral("ttyA"), 1, {}}, {QStringLiteral("ttyB"), 2, {}}};
+    // A second search started while the first runs is refused, not nested.
+    QTimer::singleShot(300, [&] { rig.commands.Search(); });
+
+    rig.commands.Search();
+
+    QCOMPARE(rig.window.PortNames, (QStringList{"ttyA", "ttyB"}));
+    QCOMPARE(rig.window.Statuses.size(), 1);
+    // 17 probes on the first port, all 17 on the second (4 .. 16 too), then the read-all.
+    const auto expected = CardsOnPort(1, 0, 16) + CardsOnPort(2, 0, 16) + CardsOnPort(2, 3, 3);
+    QCOMPARE(Probes(rig.link), expected);
+    QCOMPARE(rig.link.Written[3].second.toHex(' '), Hex("AA AA 03 03 11 00 14").toHex(' '));
+
+    QCOMPARE(rig.window.ProgressMaximum, 34);
+    QList<int> progress{0};
+    for (int v = 1; v <= 34; ++v)
+        progress.append(v);
+    QCOMPARE(rig.window.ProgressValues, progress);
+    QVERIFY(!rig.window.IsVisible(ControlId::ProgressBarModule));
+
+    QCOMPARE(rig.table.ModuleCount, 1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    const ModuleRecord& found = rig.table.Modules[0];
+    QCOMPARE(found.ComPort, int16_t(2));
+    QCOMPARE(found.CardNumber, int16_t(3));
+    QCOMPARE(rig.table.BalanceMask[0], -1);
+    QCOMPARE(rig.window.ModuleTabs, QStringList{"1 RX-820              "});
+    QCOMPARE(rig.window.SelectedModuleTab, 1);
+    QCOMPARE(rig.window.TabSelections, 1);
+
+    QCOMPARE(rig.window.MessageTexts(), QStringList{"Found 1 modules."});
+    QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Module Setup"));
+    for (ControlId c : kFoundControls)
+        QVERIFY(rig.window.IsEnabled(c));
+    QVERIFY(rig.window.IsEnabled(ControlId::cmdFrame3Receive));
+    QVERIFY(rig.window.IsVisible(ControlId::cmdBalance));
+    QVERIFY(rig.window.InfoPanelFills >= 1);
+    QVERIFY(!rig.table.Searching);
+    QCOMPARE(rig.engine.tmrOver.interval(), 2000);
+    QVERIFY(!rig.engine.Busy());
+}
+
+void ModuleSearchTest::unopenablePort_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("en") << 2 << QStringList{"Open COM5 fail.", "No module to be found."}
+                        << "Module Setup";
+    QTest::newRow("zh") << 1
+                        << QStringList{QString::fromUtf8("打开串口COM5失败。"),
+                                       QString::fromUtf8("没有发现模块。")}
+                        << QString::fromUtf8("模块参数设置");
+}
+
+void ModuleSearchTest::unopenablePort() {
+    QFETCH(int, language);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, title);
+    ProtocolRig rig;
+    rig.table.Language = language;
+    rig.AddPort(5);
+    rig.link.RefuseOpen(5);
+    rig.commands.Search();
+    QCOMPARE(rig.window.MessageTexts(), messages);
+    QCOMPARE(rig.window.Messages[0].Title, title);
+    QCOMPARE(rig.window.Messages[1].Title, title);
+    QCOMPARE(rig.link.OpenAttempts(), 1);
+    QCOMPARE(rig.window.ProgressValues, (QList<int>{0, 17}));
+    for (ControlId c : kFoundControls)
+        QVERIFY(!rig.window.IsEnabled(c));
+    QVERIFY(rig.window.ModuleTabs.isEmpty());
+    QCOMPARE(rig.engine.tmrOver.interval(), 2000);
+}
+
+void ModuleSearchTest::emptyPortFindsNothing() {
+    ProtocolRig rig;
+    InProcessBus bus(rig.link);
+    bus.SetInstant(true);
+    bus.BusOnPort(3);
+    rig.ports = {{QStringLiteral("ttyC"), 3, {}}};
+    rig.commands.Search();
+    QCOMPARE(Probes(rig.link), CardsOnPort(3, 0, 16));
+    // The 17 time-outs are silent; only the closing message shows.
+    QCOMPARE(rig.window.MessageTexts(), QStringList{"No module to be found."});
+    QCOMPARE(rig.table.ModuleCount, 0);
+    for (ControlId c : kFoundControls)
+        QVERIFY(!rig.window.IsEnabled(c));
+    QVERIFY(!rig.window.IsEnabled(ControlId::cmdFrame3Receive));
+    QVERIFY(!rig.window.IsVisible(ControlId::cmdBalance)); // the start-up RX-930
+    QCOMPARE(rig.window.TabSelections, 0);
+}
+
+void ModuleSearchTest::noPortAtAll() {
+    ProtocolRig rig;
+    rig.commands.Search();
+    QCOMPARE(rig.window.MessageTexts(), QStringList{"No COM port in the computer."});
+    QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Tarvex"));
+    QCOMPARE(rig.link.OpenAttempts(), 0);
+    QCOMPARE(rig.engine.tmrOver.interval(), 1000);
+    QVERIFY(rig.window.ProgressValues.isEmpty());
+    QVERIFY(rig.window.Enabled.count(ControlId::Frame1) == 0);
+}
+
+void ModuleSearchTest::fullTableStopsAtLastSlot() {
+    ProtocolRig rig;
+    InProcessBus bus(rig.link);
+    bus.SetInstant(true);
+    for (int card = 0; card <= 16; ++card) {
+        bus.BusOnPort(1).AddModule(uint8_t(card), 2);
+        bus.BusOnPort(2).AddModule(uint8_t(card), 2);
+    }
+    rig.ports = {{QStringLiteral("ttyA"), 1, {}}, {QStringLiteral("ttyB"), 2, {}}};
+    rig.commands.Search();
+
+    QCOMPARE(rig.table.ModuleCount, 33);
+    QCOMPARE(rig.table.CurrentModule, 32);
+    QCOMPARE(rig.table.Modules[32].ComPort, int16_t(2));
+    QCOMPARE(rig.table.Modules[32].CardNumber, int16_t(15));
+    QCOMPARE(rig.window.ModuleTabs.size(), 33);
+    // Probing stopped with the last slot: card 16 of the second port was never asked.
+    const auto probes = Probes(rig.link);
+    QCOMPARE(probes.mid(0, 33), CardsOnPort(1, 0, 16) + CardsOnPort(2, 0, 15));
+    QCOMPARE(probes.size(), 33 + 33);
+    QCOMPARE(rig.window.MessageTexts(),
+             QStringList{"Found 33 modules. The module table is full (33); the search stopped."});
+    QVERIFY(!rig.window.IsVisible(ControlId::cmdBalance));
+}

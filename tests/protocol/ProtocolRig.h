@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+
+#include "model/ModuleTable.h"
+#include "protocol/ExchangeEngine.h"
+#include "protocol/ModuleCommands.h"
+#include "serial/FakeSerialLink.h"
+#include "tests/protocol/RecordingWindow.h"
+
+// Hex text with any spacing: "AA AA 03 05 11 00 16".
+inline QByteArray Hex(const char* text) {
+    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
+}
+
+// A 55-byte information answer with its payload as given (padded with zeros to 51 bytes) and
+// the checksum summed here, independently of the code under test.
+inline QByteArray InfoAnswer(QByteArray payload) {
+    payload = payload.leftJustified(51, '\0', true);
+    unsigned sum = 0;
+    for (char c : payload)
+        sum += static_cast<uint8_t>(c);
+    return Hex("AA AA 33") + payload + char(sum & 0xFF);
+}
+
+// The engine and the commands over a fake port and a recording window, English texts.
+struct ProtocolRig {
+    ModuleTable table;
+    FakeSerialLink link;
+    RecordingWindow window;
+    ExchangeEngine engine{table, link, window};
+    QList<PortEntry> ports;
+    ModuleCommands commands{engine, [this] { return ports; }};
+
+    ProtocolRig() {
+        table.InitialiseModules();
+        table.Language = 2;
+    }
+
+    void AddPort(int16_t number) {
+        link.AddPort(number);
+        ports.append({QStringLiteral("ttyT%1").arg(number), number, QString()});
+    }
+
+    // Answers every write on the link with `answer`, after `delayMs`.
+    void AnswerEveryWrite(const QByteArray& answer, int delayMs = 5) {
+        link.OnWrite = [this, answer, delayMs](int16_t, const QByteArray&) {
+            link.QueueBytes(answer, delayMs);
+        };
+    }
+
+    QList<QByteArray> WrittenFrames() const {
+        QList<QByteArray> frames;
+        for (const auto& w : link.Written)
+            frames.append(w.second);
+        return frames;
+    }
+};
