@@ -1,0 +1,94 @@
+// Runs the bus search over simulated buses at the line rate and prints how long it took
+// against what its timers allow, how much processor it used and how long the event loop was
+// ever blocked.
+
+#include <cstdio>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include "bench/EventLoopMonitor.h"
+#include "bench/ProcessTime.h"
+#include "model/ModuleTable.h"
+#include "protocol/ExchangeEngine.h"
+#include "protocol/ModuleCommands.h"
+#include "protocol/ModuleSearch.h"
+#include "protocol/NullWindow.h"
+#include "serial/FakeSerialLink.h"
+#include "sim/InProcessBus.h"
+
+namespace {
+
+struct Scenario {
+    const char* Name;
+    int Ports;
+    int ModuleCard; // -1: no module; otherwise one RX-820 at this card on the last port
+};
+
+struct Figures {
+    int Found = 0;
+    double WallMs = 0;
+    double AllowedMs = 0;
+    double CpuMs = 0;
+    double LongestBlockMs = 0;
+};
+
+Figures Run(const Scenario& scenario) {
+    ModuleTable table;
+    table.InitialiseModules();
+    FakeSerialLink link;
+    InProcessBus bus(link);
+    bus.SetInstant(false); // 4800 baud, as on a real line
+    QList<PortEntry> ports;
+    for (int p = 1; p <= scenario.Ports; ++p) {
+        SimBus& simBus = bus.BusOnPort(int16_t(p));
+        if (p == scenario.Ports && scenario.ModuleCard >= 0)
+            simBus.AddModule(uint8_t(scenario.ModuleCard), 3);
+        ports.append({QStringLiteral("sim%1").arg(p), int16_t(p), QString()});
+    }
+    NullWindow window;
+    ExchangeEngine engine(table, link, window);
+    ModuleCommands commands(engine, [&ports] { return ports; });
+
+    EventLoopMonitor monitor;
+    monitor.Start();
+    QElapsedTimer clock;
+    const double cpuStart = ProcessCpuMs();
+    clock.start();
+    commands.Search();
+    Figures f;
+    f.WallMs = double(clock.nsecsElapsed()) / 1e6;
+    f.CpuMs = ProcessCpuMs() - cpuStart;
+    monitor.Stop();
+    f.LongestBlockMs = monitor.LongestBlockMs();
+    f.Found = table.ModuleCount;
+
+    // Every silent probe lasts the search time-out; an answered one and each read-all after
+    // the search end on the first poll tick.
+    const int probes = scenario.Ports * ModuleSearch::kProbesPerPort;
+    const int answered = f.Found;
+    f.AllowedMs = (probes - answered) * double(ExchangeEngine::kSearchTimeoutMs) +
+                  answered * double(ExchangeEngine::kPollIntervalMs) +
+                  f.Found * double(ExchangeEngine::kPollIntervalMs);
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const Scenario scenarios[] = {
+        {"two empty buses", 2, -1},
+        {"one bus, one module (card 3)", 1, 3},
+    };
+    std::printf("%-30s %6s %10s %10s %8s %8s %12s\n", "scenario", "found", "wall ms", "timers ms",
+                "excess", "cpu %", "max block ms");
+    for (const Scenario& s : scenarios) {
+        const Figures f = Run(s);
+        std::printf("%-30s %6d %10.0f %10.0f %7.1f%% %7.2f%% %12.2f\n", s.Name, f.Found, f.WallMs,
+                    f.AllowedMs, 100.0 * (f.WallMs - f.AllowedMs) / f.AllowedMs,
+                    100.0 * f.CpuMs / f.WallMs, f.LongestBlockMs);
+        std::fflush(stdout);
+    }
+    return 0;
+}
