@@ -4,6 +4,9 @@
 #include "InProcessBusTest.h"
 #include "ModuleEmulatorTest.h"
 #include "SimBusTest.h"
+#ifdef TARVEX_SIM_END_TO_END
+#include "EndToEndTest.h"
+#endif
 
 // One executable for the simulated bus; each class covers one piece.
 int main(int argc, char* argv[]) {
@@ -21,5 +24,11 @@ int main(int argc, char* argv[]) {
         InProcessBusTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
+#ifdef TARVEX_SIM_END_TO_END
+    {
+        EndToEndTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+#endif
     return status;
 }

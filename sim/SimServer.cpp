@@ -1,0 +1,128 @@
+#include "sim/SimServer.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+QString HexText(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
+
+}   // namespace
+
+SimServer::SimServer(QObject* parent) : QObject(parent) {}
+
+SimServer::~SimServer() {
+    for (const auto& served : m_buses) {
+        served->notifier.reset();
+        if (!served->link.isEmpty())
+            QFile::remove(served->link);
+    }
+    m_log.flush();
+}
+
+bool SimServer::Start(const SimOptions& options, QString& error) {
+    if (!options.LogFile.isEmpty()) {
+        m_logFile.setFileName(options.LogFile);
+        if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+            error = QStringLiteral("cannot open log file %1: %2").arg(options.LogFile, m_logFile.errorString());
+            return false;
+        }
+    } else if (!m_logFile.open(stderr, QIODevice::WriteOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot write to standard error");
+        return false;
+    }
+    m_log.setDevice(&m_logFile);
+
+    for (const BusOptions& busOptions : options.Buses) {
+        auto served = std::make_unique<Served>();
+        served->number = int(m_buses.size()) + 1;
+        for (const ModuleSpec& module : busOptions.Modules)
+            served->bus.AddModule(module.Card, module.Type);
+        for (const BusFault& fault : busOptions.Faults)
+            served->bus.AddFault(fault);
+        served->bus.VanishAfter(busOptions.VanishAfter);
+        served->bus.SetInstant(busOptions.Instant);
+        served->bus.SetTurnaroundMs(busOptions.TurnaroundMs);
+        if (!served->pty.Open()) {
+            error = QStringLiteral("cannot open a pseudo-terminal: %1").arg(served->pty.ErrorText());
+            return false;
+        }
+        if (!busOptions.Link.isEmpty()) {
+            // Replace a link left behind by an earlier run, never a real file.
+            const QFileInfo existing(busOptions.Link);
+            if (existing.isSymLink())
+                QFile::remove(busOptions.Link);
+            if (!QFile::link(served->pty.SlavePath(), busOptions.Link)) {
+                error = QStringLiteral("cannot make the link %1").arg(busOptions.Link);
+                return false;
+            }
+            served->link = busOptions.Link;
+        }
+        Served* raw = served.get();
+        served->notifier = std::make_unique<QSocketNotifier>(served->pty.MasterFd(), QSocketNotifier::Read);
+        connect(served->notifier.get(), &QSocketNotifier::activated, this, [this, raw] { OnReadable(*raw); });
+        QString modules;
+        for (const ModuleSpec& module : busOptions.Modules)
+            modules += QStringLiteral(" card=%1,type=%2").arg(module.Card).arg(module.Type);
+        Log(*served, QStringLiteral("serving on %1%2%3, modules:%4")
+                         .arg(served->pty.SlavePath(),
+                              served->link.isEmpty() ? QString() : QStringLiteral(" (link %1)").arg(served->link),
+                              busOptions.Instant ? QStringLiteral(", instant") : QString(),
+                              modules.isEmpty() ? QStringLiteral(" none") : modules));
+        m_buses.push_back(std::move(served));
+    }
+    return true;
+}
+
+QStringList SimServer::DevicePaths() const {
+    QStringList paths;
+    for (const auto& served : m_buses)
+        paths.append(served->pty.SlavePath());
+    return paths;
+}
+
+void SimServer::OnReadable(Served& served) {
+    const QByteArray bytes = served.pty.ReadAvailable();
+    if (bytes.isEmpty())
+        return;
+    for (const QByteArray& request : served.assembler.Feed(bytes)) {
+        Log(served, QStringLiteral("<- %1").arg(HexText(request)));
+        const BusSchedule schedule = served.bus.Serve(request);
+        if (schedule.Vanish) {
+            Vanish(served);
+            return;
+        }
+        if (schedule.Chunks.isEmpty()) {
+            Log(served, QStringLiteral("   no answer"));
+            continue;
+        }
+        Log(served, QStringLiteral("-> %1 (from %2 ms to %3 ms)")
+                        .arg(HexText(schedule.AllBytes()))
+                        .arg(schedule.Chunks.first().AtMs)
+                        .arg(schedule.LastMs()));
+        for (const ScheduledChunk& chunk : schedule.Chunks) {
+            Served* target = &served;
+            const QByteArray part = chunk.Bytes;
+            QTimer::singleShot(chunk.AtMs, Qt::PreciseTimer, this, [target, part] {
+                target->pty.Write(part);
+            });
+        }
+    }
+}
+
+void SimServer::Vanish(Served& served) {
+    Log(served, QStringLiteral("   the port vanishes"));
+    served.notifier.reset();
+    served.pty.Close();
+    if (!served.link.isEmpty()) {
+        QFile::remove(served.link);
+        served.link.clear();
+    }
+}
+
+void SimServer::Log(const Served& served, const QString& text) {
+    m_log << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << " bus " << served.number
+          << ' ' << text << '\n';
+    m_log.flush();
+}

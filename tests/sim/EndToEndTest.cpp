@@ -1,0 +1,265 @@
+#include "EndToEndTest.h"
+
+#include <memory>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include "serial/PortList.h"
+#include "serial/QtSerialLink.h"
+
+namespace {
+
+QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
+
+// A running tarvex-sim and the device path of each of its buses.
+class SimProcess {
+public:
+    explicit SimProcess(const QStringList& arguments, int buses = 1) {
+        m_process.setProgram(QStringLiteral(TARVEX_SIM_PROGRAM));
+        m_process.setArguments(arguments + QStringList{"--log", m_dir.filePath("sim.log")});
+        m_process.start();
+        if (!m_process.waitForStarted(5000))
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        while (Paths.size() < buses && clock.elapsed() < 10000) {
+            if (!m_process.canReadLine() && !m_process.waitForReadyRead(200))
+                continue;
+            while (m_process.canReadLine() && Paths.size() < buses)
+                Paths.append(QString::fromLocal8Bit(m_process.readLine()).trimmed());
+        }
+    }
+    ~SimProcess() { Stop(); }
+
+    int Stop() {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            if (!m_process.waitForFinished(5000)) {
+                m_process.kill();
+                m_process.waitForFinished(5000);
+            }
+        }
+        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
+    QString Log() const {
+        QFile file(m_dir.filePath("sim.log"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    QString TempPath(const QString& name) const { return m_dir.filePath(name); }
+
+    QStringList Paths;
+
+private:
+    QTemporaryDir m_dir;
+    QProcess m_process;
+};
+
+// The program's road for one exchange: open, write, poll until the answer is in, read, close.
+QByteArray Exchange(QtSerialLink& link, int16_t port, const QByteArray& request, int expected,
+                    int waitMs = 3000) {
+    if (!link.OpenPort(port))
+        return QByteArray("open failed");
+    link.WritePort(request);
+    QElapsedTimer clock;
+    clock.start();
+    QByteArray answer;
+    while (clock.elapsed() < waitMs) {
+        answer = link.ReadWaiting(expected > 0 ? expected : 1);
+        if (!answer.isEmpty())
+            break;
+        QThread::msleep(10);
+    }
+    link.ClosePort();
+    return answer;
+}
+
+int16_t NumberOf(PortRegistry& registry, const QString& device) {
+    for (const PortEntry& entry : registry.ListSerialPorts())
+        if (entry.Device == device)
+            return entry.Number;
+    return 0;
+}
+
+QString Spaced(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
+
+}   // namespace
+
+void EndToEndTest::cleanup() { qunsetenv("TARVEX_PORTS"); }
+
+void EndToEndTest::answersEveryKindOfRequest() {
+    SimProcess sim({"--module", "card=1,type=0", "--module", "card=2,type=3", "--module",
+                    "card=7,type=4"});
+    QCOMPARE(sim.Paths.size(), 1);
+    qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
+    PortRegistry registry;
+    const int16_t port = NumberOf(registry, sim.Paths.first());
+    QVERIFY(port > 0);
+    QtSerialLink link(registry);
+
+    struct Step {
+        const char* what;
+        const char* request;
+        const char* answer;   // empty: no answer
+    };
+    // In order: the module keeps what it is written, and a balance shows in a later read.
+    const Step steps[] = {
+        {"information of card 1", "AAAA0301110012",
+         "AAAA33014100" "01D107000A020101010201010100"
+         "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021" "60"},
+        {"channels 1-4 of the RX-820", "AAAA0302110114",
+         "AAAA33024101" "00E80300006400000AF40100" "014C0411016E00010B040201"
+         "02B00420027800020C140202" "03140501038200030D240203" "C7"},
+        {"channels 13-16 of the RX-830", "AAAA030711041C",
+         "AAAA33074104" "0598080001DC000016B4020C" "06FC081102E6000117C4020D"
+         "0060092003F0000218D4020E" "01C4090104FA000319E4020F" "EC"},
+        {"non-operate 1-4 of the RX-830", "AAAA030711051D",
+         "AAAA33074105" "1415161790019301960199011E1F2021C201C501C801CB01"
+         "28292A2BF401F701FA01FD0132333435260229022C022F02" "A1"},
+        {"calibration 1, 2 of the RX-820", "AAAA030211091C",
+         "AAAA33024109" "1027112712271327142715271627172718271927" "1A27"
+         "7427752776277727782779277A277B277C277D27" "7E27" "00000000" "C0"},
+        {"calibration 3, 4 of the RX-710", "AAAA0301110A1C",
+         "AAAA3301410A" "D827D927DA27DB27DC00DD00DE00DF00" "3C283D283E283F28E600E700E800E900"
+         "00000000000000000000000000000000" "F8"},
+        {"calibration 15, 16 of the RX-830", "AAAA0307111028",
+         "AAAA33074110" "882C892C8A2C8B2C5401550156015701" "EC2CED2CEE2CEF2C5E015F0160016101"
+         "00000000000000000000000000000000" "70"},
+        {"channel write to card 1",
+         "AAAA33011201" "000000010064000000000000000000010064000000000000"
+         "000000010064000000000000000000010064000000000000" "A8",
+         "AAAA33014201" "000000010064000000000000000000010064000000000000"
+         "000000010064000000000000000000010064000000000000" "D8"},
+        {"channel read-back of card 1", "AAAA0301110113",
+         "AAAA33014101" "000000010064000000000000000000010064000000000000"
+         "000000010064000000000000000000010064000000000000" "D7"},
+        {"balance of channels 1, 3, 16 of card 2", "AAAA06021400090580A4",
+         "AAAA06024400090580D4"},
+        {"balance values read back", "AAAA0302110114",
+         "AAAA33024101" "00010800006400000AF40100" "014C0411016E00010B040201"
+         "02810820027800020C140202" "03140501038200030D240203" "BA"},
+        {"no module with card 9", "AAAA030911001A", ""},
+    };
+    for (const Step& step : steps) {
+        const QByteArray expected = Hex(step.answer);
+        const QByteArray got = Exchange(link, port, Hex(step.request), int(expected.size()),
+                                        expected.isEmpty() ? 500 : 3000);
+        QVERIFY2(Spaced(got) == Spaced(expected),
+                 qPrintable(QStringLiteral("%1: got %2").arg(QLatin1String(step.what), Spaced(got))));
+    }
+    const QString log = sim.Log();
+    QVERIFY(log.contains("<- AA AA 03 01 11 00 12"));
+    QVERIFY(log.contains("-> AA AA 06 02 44 00 09 05 80 D4"));
+    QVERIFY(log.contains("no answer"));
+}
+
+void EndToEndTest::anyAddressReachesTheOnlyModule() {
+    SimProcess sim({"--module", "card=4,type=0", "--bus", "--module", "card=5,type=1",
+                    "--instant"},
+                   2);
+    QCOMPARE(sim.Paths.size(), 2);
+    qputenv("TARVEX_PORTS", (sim.Paths[0] + ':' + sim.Paths[1]).toLocal8Bit());
+    PortRegistry registry;
+    const int16_t port = NumberOf(registry, sim.Paths[1]);
+    QVERIFY(port > 0);
+    QtSerialLink link(registry);
+    QCOMPARE(Spaced(Exchange(link, port, Hex("AAAA03FF10000F"), 55)),
+             Spaced(Hex("AAAA33054000" "054408010B020101020101010201"
+                        "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021"
+                        "DF")));
+    // The card number change: the only module takes card number 3 and the written fields.
+    const QByteArray written = Hex("03D2040302010203040506070809") + QByteArray(34, '\0');
+    QCOMPARE(Spaced(Exchange(link, port, Hex("AAAA33FF1200") + written + Hex("1C"), 55)),
+             Spaced(Hex("AAAA33034200") + written + Hex("50")));
+    QCOMPARE(Spaced(Exchange(link, port, Hex("AAAA0303110014"), 55)),
+             Spaced(Hex("AAAA33034100") + written + Hex("4F")));
+    QVERIFY(Exchange(link, port, Hex("AAAA0305110016"), 1, 400).isEmpty());
+    // The other bus never heard any of it.
+    const int16_t first = NumberOf(registry, sim.Paths[0]);
+    QCOMPARE(Exchange(link, first, Hex("AAAA0304110015"), 55).left(6), Hex("AAAA33044100"));
+}
+
+void EndToEndTest::servesAcrossManyOpens() {
+    SimProcess sim({"--module", "card=1,type=0", "--instant"});
+    QCOMPARE(sim.Paths.size(), 1);
+    qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
+    PortRegistry registry;
+    const int16_t port = NumberOf(registry, sim.Paths.first());
+    QtSerialLink link(registry);
+    for (int i = 0; i < 20; ++i)
+        QCOMPARE(Exchange(link, port, Hex("AAAA0301110012"), 55).size(), 55);
+}
+
+void EndToEndTest::vanishingPortIsSurvived() {
+    SimProcess sim({"--module", "card=1,type=0", "--instant", "--vanish-after", "1"});
+    QCOMPARE(sim.Paths.size(), 1);
+    qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
+    PortRegistry registry;
+    const int16_t port = NumberOf(registry, sim.Paths.first());
+    QtSerialLink link(registry);
+    QCOMPARE(Exchange(link, port, Hex("AAAA0301110012"), 55).size(), 55);
+
+    QVERIFY(link.OpenPort(port));
+    QVERIFY(link.WritePort(Hex("AAAA0301110012")));
+    QElapsedTimer clock;
+    clock.start();
+    while (link.IsOpen() && clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        link.BytesWaiting();
+        QThread::msleep(10);
+    }
+    QVERIFY(!link.IsOpen());
+    QCOMPARE(link.BytesWaiting(), 0);
+    QVERIFY(link.ReadWaiting(0).isEmpty());
+    QVERIFY(link.ClosePort());
+    QVERIFY(!link.OpenPort(port));
+    QVERIFY(sim.Log().contains("vanishes"));
+}
+
+void EndToEndTest::badArgumentsExitWithStatus2_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("unknown option") << QStringList{"--frob"};
+    QTest::newRow("card too large") << QStringList{"--module", "card=256,type=0"};
+    QTest::newRow("type too large") << QStringList{"--module", "card=1,type=9"};
+    QTest::newRow("module without card") << QStringList{"--module", "type=1"};
+    QTest::newRow("unknown fault") << QStringList{"--fault", "gremlins"};
+    QTest::newRow("fault option of another kind") << QStringList{"--fault", "echo,ms=5"};
+    QTest::newRow("odd hex") << QStringList{"--fault", "noise,bytes=ABC"};
+    QTest::newRow("missing value") << QStringList{"--module"};
+}
+
+void EndToEndTest::badArgumentsExitWithStatus2() {
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.start(QStringLiteral(TARVEX_SIM_PROGRAM), arguments);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 2);
+    const QByteArray error = process.readAllStandardError();
+    QCOMPARE(error.count('\n'), 1);
+    QVERIFY(error.startsWith("tarvex-sim: "));
+    QVERIFY(process.readAllStandardOutput().isEmpty());
+}
+
+void EndToEndTest::endsCleanlyOnSigterm() {
+    QTemporaryDir dir;
+    const QString linkPath = dir.filePath("bus");
+    auto sim = std::make_unique<SimProcess>(
+        QStringList{"--module", "card=1,type=0", "--link", linkPath});
+    QCOMPARE(sim->Paths.size(), 1);
+    QCOMPARE(QFileInfo(linkPath).symLinkTarget(), sim->Paths.first());
+    // Through the link, as a user would point TARVEX_PORTS at it.
+    qputenv("TARVEX_PORTS", linkPath.toLocal8Bit());
+    PortRegistry registry;
+    const int16_t port = NumberOf(registry, linkPath);
+    QVERIFY(port > 0);
+    QtSerialLink link(registry);
+    QCOMPARE(Exchange(link, port, Hex("AAAA0301110012"), 55).left(6), Hex("AAAA33014100"));
+    QCOMPARE(sim->Stop(), 0);
+    QVERIFY(!QFileInfo::exists(linkPath) && !QFileInfo(linkPath).isSymLink());
+}
