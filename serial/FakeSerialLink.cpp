@@ -6,7 +6,9 @@ FakeSerialLink::FakeSerialLink() = default;
 
 FakeSerialLink::~FakeSerialLink() = default;
 
-void FakeSerialLink::AddPort(int16_t n) { m_ports.insert(n); }
+void FakeSerialLink::AddPort(int16_t n) {
+    m_ports.insert(n);
+}
 
 void FakeSerialLink::RefuseOpen(int16_t n, bool refuse) {
     if (refuse)
@@ -43,13 +45,21 @@ void FakeSerialLink::DropPort() {
     m_received.clear();
 }
 
-int16_t FakeSerialLink::OpenedPort() const { return m_open; }
+int16_t FakeSerialLink::OpenedPort() const {
+    return m_open;
+}
 
-int FakeSerialLink::OpenCount() const { return m_openCount; }
+int FakeSerialLink::OpenCount() const {
+    return m_openCount;
+}
 
-int FakeSerialLink::OpenAttempts() const { return m_openAttempts; }
+int FakeSerialLink::OpenAttempts() const {
+    return m_openAttempts;
+}
 
-int FakeSerialLink::PendingDeliveries() const { return m_pending; }
+int FakeSerialLink::PendingDeliveries() const {
+    return m_pending;
+}
 
 bool FakeSerialLink::OpenPort(int16_t n) {
     ++m_openAttempts;
@@ -58,7 +68,7 @@ bool FakeSerialLink::OpenPort(int16_t n) {
     if (n <= 0 || !m_ports.contains(n) || m_refused.contains(n))
         return false;
     m_open = n;
-    m_received.clear();   // the purge
+    m_received.clear(); // the purge
     ++m_openCount;
     return true;
 }
@@ -91,4 +101,6 @@ QByteArray FakeSerialLink::ReadWaiting(int32_t minimum) {
     return all;
 }
 
-bool FakeSerialLink::IsOpen() const { return m_open > 0; }
+bool FakeSerialLink::IsOpen() const {
+    return m_open > 0;
+}

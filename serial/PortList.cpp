@@ -18,7 +18,7 @@ constexpr QChar kPortsSeparator = u':';
 constexpr int16_t kFirstFreeNumber = 1;
 #endif
 
-}   // namespace
+} // namespace
 
 QString CutAtNul(const QString& text) {
     const qsizetype nul = text.indexOf(QChar(u'\0'));
@@ -54,10 +54,11 @@ int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) 
     if (number <= 0 || m_devices.contains(number)) {
         if (m_nextNumber < kFirstFreeNumber)
             m_nextNumber = kFirstFreeNumber;
-        while (m_devices.contains(m_nextNumber) && m_nextNumber < std::numeric_limits<int16_t>::max())
+        while (m_devices.contains(m_nextNumber) &&
+               m_nextNumber < std::numeric_limits<int16_t>::max())
             ++m_nextNumber;
         if (m_devices.contains(m_nextNumber))
-            return 0;   // every number is taken; the device stays unreachable
+            return 0; // every number is taken; the device stays unreachable
         number = m_nextNumber++;
     }
     m_numbers.insert(device, number);

@@ -8,7 +8,9 @@ QtSerialLink::QtSerialLink(const PortRegistry& ports) : m_ports(ports) {
                      [this](QSerialPort::SerialPortError error) { OnError(error); });
 }
 
-QtSerialLink::~QtSerialLink() { ClosePort(); }
+QtSerialLink::~QtSerialLink() {
+    ClosePort();
+}
 
 void QtSerialLink::OnError(QSerialPort::SerialPortError error) {
     if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
@@ -92,4 +94,6 @@ QByteArray QtSerialLink::ReadWaiting(int32_t minimum) {
     return bytes;
 }
 
-bool QtSerialLink::IsOpen() const { return m_port.isOpen() && !m_vanished; }
+bool QtSerialLink::IsOpen() const {
+    return m_port.isOpen() && !m_vanished;
+}

@@ -12,7 +12,7 @@ struct ScheduledChunk {
 
 struct BusSchedule {
     QList<ScheduledChunk> Chunks;
-    bool Vanish = false;   // the port goes away instead of answering
+    bool Vanish = false; // the port goes away instead of answering
 
     // Every byte of the schedule, in order.
     QByteArray AllBytes() const {

@@ -4,7 +4,9 @@ InProcessBus::InProcessBus(FakeSerialLink& link) : m_link(link) {
     m_link.OnWrite = [this](int16_t port, const QByteArray& bytes) { OnWrite(port, bytes); };
 }
 
-InProcessBus::~InProcessBus() { m_link.OnWrite = nullptr; }
+InProcessBus::~InProcessBus() {
+    m_link.OnWrite = nullptr;
+}
 
 SimBus& InProcessBus::BusOnPort(int16_t port) {
     auto [it, created] = m_ports.try_emplace(port);

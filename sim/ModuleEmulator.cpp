@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kModels = 9;
-constexpr int kDataBytes = 48;   // frame offsets 6..53 of a 55-byte frame
+constexpr int kDataBytes = 48; // frame offsets 6..53 of a 55-byte frame
 
 // Option code positions, in the order the module information block carries them.
 enum Option { Excitation, BalanceOpt, Ac, Gain, Filter, Hold, Zero, Adjust, Integral };
@@ -18,18 +18,20 @@ struct ModelShape {
 // Option codes chosen so that every setting the model has is programmable and its channel
 // values below decode to real texts.
 constexpr std::array<ModelShape, kModels> kModelShapes{{
-    {4, {2, 1, 1, 1, 2, 1, 1, 1, 0}},    // RX-710
-    {8, {2, 1, 1, 2, 1, 1, 1, 2, 1}},    // RX-720
-    {16, {2, 1, 1, 4, 1, 1, 1, 2, 0}},   // RX-930
-    {8, {3, 1, 1, 7, 1, 1, 1, 1, 1}},    // RX-820
-    {16, {3, 1, 1, 4, 1, 1, 1, 2, 1}},   // RX-830
-    {8, {2, 1, 1, 5, 3, 1, 1, 2, 0}},    // RX-720K
-    {8, {3, 1, 1, 6, 4, 1, 1, 2, 1}},    // RX-920
-    {8, {2, 1, 1, 6, 3, 1, 1, 2, 1}},    // RX-720M
-    {16, {2, 1, 1, 7, 1, 1, 1, 2, 1}},   // RX-930M
+    {4, {2, 1, 1, 1, 2, 1, 1, 1, 0}},  // RX-710
+    {8, {2, 1, 1, 2, 1, 1, 1, 2, 1}},  // RX-720
+    {16, {2, 1, 1, 4, 1, 1, 1, 2, 0}}, // RX-930
+    {8, {3, 1, 1, 7, 1, 1, 1, 1, 1}},  // RX-820
+    {16, {3, 1, 1, 4, 1, 1, 1, 2, 1}}, // RX-830
+    {8, {2, 1, 1, 5, 3, 1, 1, 2, 0}},  // RX-720K
+    {8, {3, 1, 1, 6, 4, 1, 1, 2, 1}},  // RX-920
+    {8, {2, 1, 1, 6, 3, 1, 1, 2, 1}},  // RX-720M
+    {16, {2, 1, 1, 7, 1, 1, 1, 2, 1}}, // RX-930M
 }};
 
-const ModelShape& ShapeOf(uint8_t type) { return kModelShapes[type < kModels ? type : 0]; }
+const ModelShape& ShapeOf(uint8_t type) {
+    return kModelShapes[type < kModels ? type : 0];
+}
 
 // How many entries the gain and excitation lists of an option code have.
 int GainSteps(uint8_t code) {
@@ -65,7 +67,7 @@ uint8_t At(const QByteArray& bytes, int i) {
     return i >= 0 && i < bytes.size() ? uint8_t(bytes[i]) : 0;
 }
 
-}   // namespace
+} // namespace
 
 ModuleEmulator::ModuleEmulator(uint8_t cardNumber, uint8_t typeCode)
     : m_card(cardNumber), m_type(typeCode) {
@@ -113,13 +115,17 @@ void ModuleEmulator::SetStartValues() {
     }
 }
 
-int ModuleEmulator::ChannelCount() const { return m_type < kModels ? ShapeOf(m_type).channels : 16; }
+int ModuleEmulator::ChannelCount() const {
+    return m_type < kModels ? ShapeOf(m_type).channels : 16;
+}
 
 bool ModuleEmulator::Accepts(uint8_t address) const {
     return address == m_card || address == kAnyModule;
 }
 
-int ModuleEmulator::CalibrationWidth() const { return m_type == kDualCalibrationType ? 22 : 16; }
+int ModuleEmulator::CalibrationWidth() const {
+    return m_type == kDualCalibrationType ? 22 : 16;
+}
 
 uint16_t ModuleEmulator::BalanceOf(int channel) const {
     if (channel < 0 || channel >= kChannels)

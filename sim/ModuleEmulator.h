@@ -13,7 +13,7 @@ class ModuleEmulator {
 public:
     static constexpr int kChannels = 16;
     static constexpr int kChannelBlockBytes = 12;
-    static constexpr int kCalibrationBytes = 22;   // the wider RX-820 layout; others use 16
+    static constexpr int kCalibrationBytes = 22; // the wider RX-820 layout; others use 16
     static constexpr int kOptionCodes = 9;
     static constexpr int kInfoPassThrough = 34;
     static constexpr uint8_t kDualCalibrationType = 3;

@@ -8,7 +8,9 @@
 #include <termios.h>
 #include <unistd.h>
 
-PseudoTerminal::~PseudoTerminal() { Close(); }
+PseudoTerminal::~PseudoTerminal() {
+    Close();
+}
 
 bool PseudoTerminal::Open() {
     Close();
@@ -47,8 +49,7 @@ bool PseudoTerminal::Write(const QByteArray& bytes) {
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return false;   // EAGAIN: nobody drains the line; what did not fit is lost
-
+            return false; // EAGAIN: nobody drains the line; what did not fit is lost
         }
         done += n;
     }
@@ -68,7 +69,7 @@ QByteArray PseudoTerminal::ReadAvailable() {
         }
         if (n < 0 && errno == EINTR)
             continue;
-        break;   // EAGAIN: nothing more now; EIO: no client
+        break; // EAGAIN: nothing more now; EIO: no client
     }
     return all;
 }

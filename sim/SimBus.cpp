@@ -8,7 +8,7 @@ namespace {
 
 constexpr int kDefaultLateMs = 500;
 constexpr int kDefaultSplitPauseMs = 300;
-constexpr int kWrongBlockOffset = 0x20;   // lands outside every block rule
+constexpr int kWrongBlockOffset = 0x20; // lands outside every block rule
 // Bytes land in the port's queue in small bursts, as a driver hands them over.
 constexpr int kBurstBytes = 8;
 
@@ -20,7 +20,7 @@ void FixChecksum(QByteArray& frame) {
         frame[n + 3] = char(FrameChecksum(frame, n));
 }
 
-}   // namespace
+} // namespace
 
 ModuleEmulator& SimBus::AddModule(uint8_t card, uint8_t type) {
     return m_modules.emplace_back(card, type);
@@ -87,8 +87,8 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
             break;
         case FaultKind::WrongBlock:
             if (answer.size() > 5) {
-                const int block = fault.Value >= 0 ? fault.Value
-                                                   : uint8_t(answer[5]) + kWrongBlockOffset;
+                const int block =
+                    fault.Value >= 0 ? fault.Value : uint8_t(answer[5]) + kWrongBlockOffset;
                 answer[5] = char(uint8_t(block));
                 FixChecksum(answer);
             }
@@ -97,7 +97,7 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
             after.append(fault.Bytes.isEmpty() ? QByteArray::fromHex("000000") : fault.Bytes);
             break;
         case FaultKind::Echo:
-            break;   // the echo belongs to the request, see Serve
+            break; // the echo belongs to the request, see Serve
         }
     }
     QByteArray result = before + answer + after;
@@ -131,7 +131,7 @@ BusSchedule SimBus::Serve(const QByteArray& request) {
 
     // Every module hears every request; those that take it answer one after the other.
     for (ModuleEmulator& module : m_modules) {
-        const int card = module.CardNumber();   // before a block 0 write changes it
+        const int card = module.CardNumber(); // before a block 0 write changes it
         std::optional<QByteArray> answer = module.Answer(request);
         if (!answer)
             continue;

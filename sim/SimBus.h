@@ -15,7 +15,7 @@
 // and the in-process bus play that schedule.
 class SimBus {
 public:
-    static constexpr double kByteMs = 10.0 * 1000.0 / 4800.0;   // 8N1: ten bits a byte
+    static constexpr double kByteMs = 10.0 * 1000.0 / 4800.0; // 8N1: ten bits a byte
     static constexpr int kDefaultTurnaroundMs = 5;
 
     // Adds a module; the reference stays valid for the life of the bus.
@@ -48,7 +48,7 @@ private:
     struct Disturbance {
         bool silent = false;
         double lateMs = 0;
-        int splitAt = -1;   // -1: not split
+        int splitAt = -1; // -1: not split
         int splitPauseMs = 0;
     };
     QByteArray Disturb(QByteArray answer, const QByteArray& request, int card,

@@ -10,10 +10,14 @@ struct FaultName {
 };
 
 constexpr FaultName kFaultNames[] = {
-    {"no-answer", FaultKind::NoAnswer},      {"late", FaultKind::Late},
-    {"split", FaultKind::Split},             {"noise", FaultKind::Noise},
-    {"bad-checksum", FaultKind::BadChecksum}, {"wrong-code", FaultKind::WrongCode},
-    {"wrong-block", FaultKind::WrongBlock},  {"extra", FaultKind::ExtraBytes},
+    {"no-answer", FaultKind::NoAnswer},
+    {"late", FaultKind::Late},
+    {"split", FaultKind::Split},
+    {"noise", FaultKind::Noise},
+    {"bad-checksum", FaultKind::BadChecksum},
+    {"wrong-code", FaultKind::WrongCode},
+    {"wrong-block", FaultKind::WrongBlock},
+    {"extra", FaultKind::ExtraBytes},
     {"echo", FaultKind::Echo},
 };
 
@@ -41,7 +45,11 @@ bool ReadNumber(const QString& text, int low, int high, const QString& what, int
     bool ok = false;
     const int number = text.toInt(&ok, 0);
     if (!ok || number < low || number > high) {
-        error = QStringLiteral("%1 must be a number %2..%3, not '%4'").arg(what).arg(low).arg(high).arg(text);
+        error = QStringLiteral("%1 must be a number %2..%3, not '%4'")
+                    .arg(what)
+                    .arg(low)
+                    .arg(high)
+                    .arg(text);
         return false;
     }
     value = number;
@@ -69,7 +77,8 @@ bool ParseModule(const QString& text, ModuleSpec& module, QString& error) {
     }
     int card = 0;
     int type = 0;
-    if (!ReadNumber(pairs.value(QStringLiteral("card")), 0, 255, QStringLiteral("card"), card, error))
+    if (!ReadNumber(pairs.value(QStringLiteral("card")), 0, 255, QStringLiteral("card"), card,
+                    error))
         return false;
     if (pairs.contains(QStringLiteral("type")) &&
         !ReadNumber(pairs.value(QStringLiteral("type")), 0, 8, QStringLiteral("type"), type, error))
@@ -115,7 +124,8 @@ bool ParseFault(const QString& text, BusFault& fault, QString& error) {
             if (!ReadNumber(value, 1, 1000000000, key, number, error))
                 return false;
             fault.Times = number;
-        } else if (key == u"ms" && (fault.Kind == FaultKind::Late || fault.Kind == FaultKind::Split)) {
+        } else if (key == u"ms" &&
+                   (fault.Kind == FaultKind::Late || fault.Kind == FaultKind::Split)) {
             if (!ReadNumber(value, 0, 600000, key, number, error))
                 return false;
             fault.Value = number;
@@ -144,7 +154,7 @@ bool ParseFault(const QString& text, BusFault& fault, QString& error) {
     return true;
 }
 
-}   // namespace
+} // namespace
 
 std::optional<SimOptions> ParseSimOptions(const QStringList& arguments, QString& error) {
     SimOptions options;

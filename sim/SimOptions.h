@@ -18,15 +18,15 @@ struct ModuleSpec {
 struct BusOptions {
     QList<ModuleSpec> Modules;
     QList<BusFault> Faults;
-    int VanishAfter = 0;   // 0: never
+    int VanishAfter = 0; // 0: never
     bool Instant = false;
     int TurnaroundMs = 5;
-    QString Link;          // a symbolic link to the pseudo-terminal; empty for none
+    QString Link; // a symbolic link to the pseudo-terminal; empty for none
 };
 
 struct SimOptions {
     QList<BusOptions> Buses;
-    QString LogFile;       // empty: standard error
+    QString LogFile; // empty: standard error
     bool Help = false;
 };
 

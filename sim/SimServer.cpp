@@ -6,9 +6,11 @@
 
 namespace {
 
-QString HexText(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
+QString HexText(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
 
-}   // namespace
+} // namespace
 
 SimServer::SimServer(QObject* parent) : QObject(parent) {}
 
@@ -25,7 +27,8 @@ bool SimServer::Start(const SimOptions& options, QString& error) {
     if (!options.LogFile.isEmpty()) {
         m_logFile.setFileName(options.LogFile);
         if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-            error = QStringLiteral("cannot open log file %1: %2").arg(options.LogFile, m_logFile.errorString());
+            error = QStringLiteral("cannot open log file %1: %2")
+                        .arg(options.LogFile, m_logFile.errorString());
             return false;
         }
     } else if (!m_logFile.open(stderr, QIODevice::WriteOnly | QIODevice::Text)) {
@@ -45,7 +48,8 @@ bool SimServer::Start(const SimOptions& options, QString& error) {
         served->bus.SetInstant(busOptions.Instant);
         served->bus.SetTurnaroundMs(busOptions.TurnaroundMs);
         if (!served->pty.Open()) {
-            error = QStringLiteral("cannot open a pseudo-terminal: %1").arg(served->pty.ErrorText());
+            error =
+                QStringLiteral("cannot open a pseudo-terminal: %1").arg(served->pty.ErrorText());
             return false;
         }
         if (!busOptions.Link.isEmpty()) {
@@ -60,16 +64,20 @@ bool SimServer::Start(const SimOptions& options, QString& error) {
             served->link = busOptions.Link;
         }
         Served* raw = served.get();
-        served->notifier = std::make_unique<QSocketNotifier>(served->pty.MasterFd(), QSocketNotifier::Read);
-        connect(served->notifier.get(), &QSocketNotifier::activated, this, [this, raw] { OnReadable(*raw); });
+        served->notifier =
+            std::make_unique<QSocketNotifier>(served->pty.MasterFd(), QSocketNotifier::Read);
+        connect(served->notifier.get(), &QSocketNotifier::activated, this,
+                [this, raw] { OnReadable(*raw); });
         QString modules;
         for (const ModuleSpec& module : busOptions.Modules)
             modules += QStringLiteral(" card=%1,type=%2").arg(module.Card).arg(module.Type);
-        Log(*served, QStringLiteral("serving on %1%2%3, modules:%4")
-                         .arg(served->pty.SlavePath(),
-                              served->link.isEmpty() ? QString() : QStringLiteral(" (link %1)").arg(served->link),
-                              busOptions.Instant ? QStringLiteral(", instant") : QString(),
-                              modules.isEmpty() ? QStringLiteral(" none") : modules));
+        Log(*served,
+            QStringLiteral("serving on %1%2%3, modules:%4")
+                .arg(served->pty.SlavePath(),
+                     served->link.isEmpty() ? QString()
+                                            : QStringLiteral(" (link %1)").arg(served->link),
+                     busOptions.Instant ? QStringLiteral(", instant") : QString(),
+                     modules.isEmpty() ? QStringLiteral(" none") : modules));
         m_buses.push_back(std::move(served));
     }
     return true;
@@ -104,9 +112,8 @@ void SimServer::OnReadable(Served& served) {
         for (const ScheduledChunk& chunk : schedule.Chunks) {
             Served* target = &served;
             const QByteArray part = chunk.Bytes;
-            QTimer::singleShot(chunk.AtMs, Qt::PreciseTimer, this, [target, part] {
-                target->pty.Write(part);
-            });
+            QTimer::singleShot(chunk.AtMs, Qt::PreciseTimer, this,
+                               [target, part] { target->pty.Write(part); });
         }
     }
 }

@@ -28,7 +28,7 @@ public:
 
 private:
     struct Served {
-        int number = 0;   // counted from 1, for the log
+        int number = 0; // counted from 1, for the log
         SimBus bus;
         PseudoTerminal pty;
         RequestAssembler assembler;

@@ -27,7 +27,7 @@ int BlockStopSignals() {
     return signalfd(-1, &stop, SFD_CLOEXEC | SFD_NONBLOCK);
 }
 
-}   // namespace
+} // namespace
 
 int main(int argc, char* argv[]) {
     const int stopFd = BlockStopSignals();

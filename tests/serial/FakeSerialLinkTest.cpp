@@ -81,7 +81,7 @@ void FakeSerialLinkTest::closeAndPurgeDiscardQueuedBytes() {
     QCOMPARE(link.BytesWaiting(), 0);
 
     link.QueueBytes(QByteArray(12, 'y'));
-    QVERIFY(link.OpenPort(1));   // reopening purges like a fresh open
+    QVERIFY(link.OpenPort(1)); // reopening purges like a fresh open
     QCOMPARE(link.BytesWaiting(), 0);
 }
 
@@ -142,9 +142,9 @@ void FakeSerialLinkTest::droppedPortBehavesAsClosed() {
     QVERIFY(link.ReadWaiting(1).isEmpty());
     QVERIFY(!link.WritePort(QByteArray(7, 'w')));
     QVERIFY(link.ClosePort());
-    QVERIFY(!link.OpenPort(1));   // the device is gone
+    QVERIFY(!link.OpenPort(1)); // the device is gone
     QTRY_COMPARE_WITH_TIMEOUT(link.PendingDeliveries(), 0, 5000);
-    link.AddPort(1);   // plugged back in
+    link.AddPort(1); // plugged back in
     QVERIFY(link.OpenPort(1));
     QCOMPARE(link.BytesWaiting(), 0);
 }

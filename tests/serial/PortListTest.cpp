@@ -22,9 +22,11 @@ const QString kSep = QStringLiteral(":");
 const QString kRoot = QStringLiteral("/tmp/tarvex-test-port-");
 #endif
 
-}   // namespace
+} // namespace
 
-void PortListTest::cleanup() { qunsetenv("TARVEX_PORTS"); }
+void PortListTest::cleanup() {
+    qunsetenv("TARVEX_PORTS");
+}
 
 void PortListTest::cutAtNul_data() {
     QTest::addColumn<QString>("text");
@@ -80,7 +82,7 @@ void PortListTest::extraPortsFollowInOrder() {
     PortRegistry registry;
     const QList<PortEntry> all = registry.ListSerialPorts();
     QVERIFY(all.size() >= 2);
-    QCOMPARE(all[all.size() - 2].Device, b);   // after every port of the system
+    QCOMPARE(all[all.size() - 2].Device, b); // after every port of the system
     QCOMPARE(all.last().Device, a);
     const QList<PortEntry> mine = EntriesUnder(all, kRoot);
     QCOMPARE(mine.size(), 2);
@@ -111,7 +113,7 @@ void PortListTest::numbersStayWithTheirDevice() {
 
     qputenv("TARVEX_PORTS", (a + kSep + a).toLocal8Bit());
     const QList<PortEntry> third = EntriesUnder(registry.ListSerialPorts(), kRoot);
-    QCOMPARE(third.size(), 1);   // a device is listed once
+    QCOMPARE(third.size(), 1); // a device is listed once
     QCOMPARE(third[0].Number, first[0].Number);
 }
 

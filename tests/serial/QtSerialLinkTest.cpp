@@ -31,10 +31,12 @@ QByteArray Counting(int count) {
     return bytes;
 }
 
-double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
+double CpuSeconds() {
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
 #endif
 
-}   // namespace
+} // namespace
 
 #ifdef Q_OS_UNIX
 #define NEED_PTY()
@@ -42,7 +44,9 @@ double CpuSeconds() { return double(std::clock()) / CLOCKS_PER_SEC; }
 #define NEED_PTY() QSKIP("needs a pseudo-terminal")
 #endif
 
-void QtSerialLinkTest::cleanup() { qunsetenv("TARVEX_PORTS"); }
+void QtSerialLinkTest::cleanup() {
+    qunsetenv("TARVEX_PORTS");
+}
 
 void QtSerialLinkTest::opensAndCloses() {
     NEED_PTY();
@@ -112,7 +116,7 @@ void QtSerialLinkTest::readWaitingNeedsMinimum() {
     const QByteArray read = link.ReadWaiting(minimum);
     QCOMPARE(int(read.size()), returned);
     if (returned == 0) {
-        QCOMPARE(link.BytesWaiting(), queued);   // kept for a later read
+        QCOMPARE(link.BytesWaiting(), queued); // kept for a later read
     } else {
         QCOMPARE(read, bytes);
         QCOMPARE(link.BytesWaiting(), 0);
@@ -231,6 +235,6 @@ void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
     QVERIFY(link.ReadWaiting(0).isEmpty());
     QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0301110012")));
     QVERIFY(link.ClosePort());
-    QVERIFY(!link.OpenPort(n));   // the device is gone
+    QVERIFY(!link.OpenPort(n)); // the device is gone
 #endif
 }

@@ -15,7 +15,9 @@
 
 namespace {
 
-QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray Hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
 
 // A running tarvex-sim and the device path of each of its buses.
 class SimProcess {
@@ -86,15 +88,19 @@ int16_t NumberOf(PortRegistry& registry, const QString& device) {
     return 0;
 }
 
-QString Spaced(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
+QString Spaced(const QByteArray& bytes) {
+    return QString::fromLatin1(bytes.toHex(' ').toUpper());
+}
 
-}   // namespace
+} // namespace
 
-void EndToEndTest::cleanup() { qunsetenv("TARVEX_PORTS"); }
+void EndToEndTest::cleanup() {
+    qunsetenv("TARVEX_PORTS");
+}
 
 void EndToEndTest::answersEveryKindOfRequest() {
-    SimProcess sim({"--module", "card=1,type=0", "--module", "card=2,type=3", "--module",
-                    "card=7,type=4"});
+    SimProcess sim(
+        {"--module", "card=1,type=0", "--module", "card=2,type=3", "--module", "card=7,type=4"});
     QCOMPARE(sim.Paths.size(), 1);
     qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
     PortRegistry registry;
@@ -105,52 +111,85 @@ void EndToEndTest::answersEveryKindOfRequest() {
     struct Step {
         const char* what;
         const char* request;
-        const char* answer;   // empty: no answer
+        const char* answer; // empty: no answer
     };
     // In order: the module keeps what it is written, and a balance shows in a later read.
     const Step steps[] = {
         {"information of card 1", "AAAA0301110012",
-         "AAAA33014100" "01D107000A020101010201010100"
-         "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021" "60"},
+         "AAAA33014100"
+         "01D107000A020101010201010100"
+         "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021"
+         "60"},
         {"channels 1-4 of the RX-820", "AAAA0302110114",
-         "AAAA33024101" "00E80300006400000AF40100" "014C0411016E00010B040201"
-         "02B00420027800020C140202" "03140501038200030D240203" "C7"},
+         "AAAA33024101"
+         "00E80300006400000AF40100"
+         "014C0411016E00010B040201"
+         "02B00420027800020C140202"
+         "03140501038200030D240203"
+         "C7"},
         {"channels 13-16 of the RX-830", "AAAA030711041C",
-         "AAAA33074104" "0598080001DC000016B4020C" "06FC081102E6000117C4020D"
-         "0060092003F0000218D4020E" "01C4090104FA000319E4020F" "EC"},
+         "AAAA33074104"
+         "0598080001DC000016B4020C"
+         "06FC081102E6000117C4020D"
+         "0060092003F0000218D4020E"
+         "01C4090104FA000319E4020F"
+         "EC"},
         {"non-operate 1-4 of the RX-830", "AAAA030711051D",
-         "AAAA33074105" "1415161790019301960199011E1F2021C201C501C801CB01"
-         "28292A2BF401F701FA01FD0132333435260229022C022F02" "A1"},
+         "AAAA33074105"
+         "1415161790019301960199011E1F2021C201C501C801CB01"
+         "28292A2BF401F701FA01FD0132333435260229022C022F02"
+         "A1"},
         {"calibration 1, 2 of the RX-820", "AAAA030211091C",
-         "AAAA33024109" "1027112712271327142715271627172718271927" "1A27"
-         "7427752776277727782779277A277B277C277D27" "7E27" "00000000" "C0"},
+         "AAAA33024109"
+         "1027112712271327142715271627172718271927"
+         "1A27"
+         "7427752776277727782779277A277B277C277D27"
+         "7E27"
+         "00000000"
+         "C0"},
         {"calibration 3, 4 of the RX-710", "AAAA0301110A1C",
-         "AAAA3301410A" "D827D927DA27DB27DC00DD00DE00DF00" "3C283D283E283F28E600E700E800E900"
-         "00000000000000000000000000000000" "F8"},
+         "AAAA3301410A"
+         "D827D927DA27DB27DC00DD00DE00DF00"
+         "3C283D283E283F28E600E700E800E900"
+         "00000000000000000000000000000000"
+         "F8"},
         {"calibration 15, 16 of the RX-830", "AAAA0307111028",
-         "AAAA33074110" "882C892C8A2C8B2C5401550156015701" "EC2CED2CEE2CEF2C5E015F0160016101"
-         "00000000000000000000000000000000" "70"},
+         "AAAA33074110"
+         "882C892C8A2C8B2C5401550156015701"
+         "EC2CED2CEE2CEF2C5E015F0160016101"
+         "00000000000000000000000000000000"
+         "70"},
         {"channel write to card 1",
-         "AAAA33011201" "000000010064000000000000000000010064000000000000"
-         "000000010064000000000000000000010064000000000000" "A8",
-         "AAAA33014201" "000000010064000000000000000000010064000000000000"
-         "000000010064000000000000000000010064000000000000" "D8"},
+         "AAAA33011201"
+         "000000010064000000000000000000010064000000000000"
+         "000000010064000000000000000000010064000000000000"
+         "A8",
+         "AAAA33014201"
+         "000000010064000000000000000000010064000000000000"
+         "000000010064000000000000000000010064000000000000"
+         "D8"},
         {"channel read-back of card 1", "AAAA0301110113",
-         "AAAA33014101" "000000010064000000000000000000010064000000000000"
-         "000000010064000000000000000000010064000000000000" "D7"},
-        {"balance of channels 1, 3, 16 of card 2", "AAAA06021400090580A4",
-         "AAAA06024400090580D4"},
+         "AAAA33014101"
+         "000000010064000000000000000000010064000000000000"
+         "000000010064000000000000000000010064000000000000"
+         "D7"},
+        {"balance of channels 1, 3, 16 of card 2", "AAAA06021400090580A4", "AAAA06024400090580D4"},
         {"balance values read back", "AAAA0302110114",
-         "AAAA33024101" "00010800006400000AF40100" "014C0411016E00010B040201"
-         "02810820027800020C140202" "03140501038200030D240203" "BA"},
+         "AAAA33024101"
+         "00010800006400000AF40100"
+         "014C0411016E00010B040201"
+         "02810820027800020C140202"
+         "03140501038200030D240203"
+         "BA"},
         {"no module with card 9", "AAAA030911001A", ""},
     };
     for (const Step& step : steps) {
         const QByteArray expected = Hex(step.answer);
         const QByteArray got = Exchange(link, port, Hex(step.request), int(expected.size()),
                                         expected.isEmpty() ? 500 : 3000);
-        QVERIFY2(Spaced(got) == Spaced(expected),
-                 qPrintable(QStringLiteral("%1: got %2").arg(QLatin1String(step.what), Spaced(got))));
+        QVERIFY2(
+            Spaced(got) == Spaced(expected),
+            qPrintable(QStringLiteral("%1: got %2").arg(QLatin1String(step.what), Spaced(got))));
     }
     const QString log = sim.Log();
     QVERIFY(log.contains("<- AA AA 03 01 11 00 12"));
@@ -159,8 +198,7 @@ void EndToEndTest::answersEveryKindOfRequest() {
 }
 
 void EndToEndTest::anyAddressReachesTheOnlyModule() {
-    SimProcess sim({"--module", "card=4,type=0", "--bus", "--module", "card=5,type=1",
-                    "--instant"},
+    SimProcess sim({"--module", "card=4,type=0", "--bus", "--module", "card=5,type=1", "--instant"},
                    2);
     QCOMPARE(sim.Paths.size(), 2);
     qputenv("TARVEX_PORTS", (sim.Paths[0] + ':' + sim.Paths[1]).toLocal8Bit());
@@ -169,7 +207,8 @@ void EndToEndTest::anyAddressReachesTheOnlyModule() {
     QVERIFY(port > 0);
     QtSerialLink link(registry);
     QCOMPARE(Spaced(Exchange(link, port, Hex("AAAA03FF10000F"), 55)),
-             Spaced(Hex("AAAA33054000" "054408010B020101020101010201"
+             Spaced(Hex("AAAA33054000"
+                        "054408010B020101020101010201"
                         "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021"
                         "DF")));
     // The card number change: the only module takes card number 3 and the written fields.
@@ -249,8 +288,8 @@ void EndToEndTest::badArgumentsExitWithStatus2() {
 void EndToEndTest::endsCleanlyOnSigterm() {
     QTemporaryDir dir;
     const QString linkPath = dir.filePath("bus");
-    auto sim = std::make_unique<SimProcess>(
-        QStringList{"--module", "card=1,type=0", "--link", linkPath});
+    auto sim =
+        std::make_unique<SimProcess>(QStringList{"--module", "card=1,type=0", "--link", linkPath});
     QCOMPARE(sim->Paths.size(), 1);
     QCOMPARE(QFileInfo(linkPath).symLinkTarget(), sim->Paths.first());
     // Through the link, as a user would point TARVEX_PORTS at it.

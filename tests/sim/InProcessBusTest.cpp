@@ -9,11 +9,14 @@
 namespace {
 
 // Module information of card 5, an RX-710 with its start values.
-const QByteArray kInfoOfCard5 = QByteArray::fromHex(
-    "AAAA33054100" "05D507000A" "020101010201010100"
-    "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021" "6C");
+const QByteArray kInfoOfCard5 =
+    QByteArray::fromHex("AAAA33054100"
+                        "05D507000A"
+                        "020101010201010100"
+                        "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021"
+                        "6C");
 
-}   // namespace
+} // namespace
 
 void InProcessBusTest::answersAtLineRate() {
     FakeSerialLink link;
@@ -47,7 +50,7 @@ void InProcessBusTest::unknownCardGetsNoAnswer() {
     buses.BusOnPort(1).AddModule(5, 0);
     buses.BusOnPort(2).AddModule(6, 0);
     QVERIFY(link.OpenPort(1));
-    QVERIFY(link.WritePort(QByteArray::fromHex("AAAA0306110017")));   // card 6 is on port 2
+    QVERIFY(link.WritePort(QByteArray::fromHex("AAAA0306110017"))); // card 6 is on port 2
     QVERIFY(link.WritePort(QByteArray::fromHex("AAAA0307110018")));
     QTest::qWait(50);
     QCOMPARE(link.BytesWaiting(), 0);

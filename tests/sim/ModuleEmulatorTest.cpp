@@ -6,7 +6,9 @@
 
 namespace {
 
-QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray Hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
 
 // Start values of the emulated modules, channel c counted from 0:
 //   serial 2000 + 111 x type + card, version 10 + type, pass-through bytes 00 .. 21;
@@ -17,11 +19,15 @@ QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
 //   calibration gain[j] 10000 + 100c + j, zero[j] 200 + 10c + j (RX-820: eleven gains).
 const char kInfoCard5Rx710[] =
     "AAAA33054100"
-    "05" "D507" "00" "0A" "020101010201010100"
+    "05"
+    "D507"
+    "00"
+    "0A"
+    "020101010201010100"
     "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021"
     "6C";
 
-}   // namespace
+} // namespace
 
 void ModuleEmulatorTest::answersRequests_data() {
     QTest::addColumn<int>("card");
@@ -32,7 +38,11 @@ void ModuleEmulatorTest::answersRequests_data() {
     QTest::newRow("information read") << 5 << 0 << Hex("AAAA0305110016") << Hex(kInfoCard5Rx710);
     QTest::newRow("beckon") << 7 << 1 << Hex("AAAA03FF10000F")
                             << Hex("AAAA33074000"
-                                   "07" "4608" "01" "0B" "020101020101010201"
+                                   "07"
+                                   "4608"
+                                   "01"
+                                   "0B"
+                                   "020101020101010201"
                                    "000102030405060708090A0B0C0D0E0F10111213141516171819"
                                    "1A1B1C1D1E1F2021"
                                    "E5");
@@ -52,15 +62,21 @@ void ModuleEmulatorTest::answersRequests_data() {
                                                        "DE");
     QTest::newRow("non-operate 1-4") << 1 << 0 << Hex("AAAA0301110517")
                                      << Hex("AAAA33014105"
-                                            "14151617" "9001930196019901"
-                                            "1E1F2021" "C201C501C801CB01"
-                                            "28292A2B" "F401F701FA01FD01"
-                                            "32333435" "260229022C022F02"
+                                            "14151617"
+                                            "9001930196019901"
+                                            "1E1F2021"
+                                            "C201C501C801CB01"
+                                            "28292A2B"
+                                            "F401F701FA01FD01"
+                                            "32333435"
+                                            "260229022C022F02"
                                             "9B");
     QTest::newRow("calibration 1, 2") << 1 << 0 << Hex("AAAA030111091B")
                                       << Hex("AAAA33014109"
-                                             "1027112712271327" "C800C900CA00CB00"
-                                             "7427752776277727" "D200D300D400D500"
+                                             "1027112712271327"
+                                             "C800C900CA00CB00"
+                                             "7427752776277727"
+                                             "D200D300D400D500"
                                              "00000000000000000000000000000000"
                                              "13");
     QTest::newRow("RX-820 calibration 1, 2") << 0 << 3 << Hex("AAAA030011091A")

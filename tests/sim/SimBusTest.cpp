@@ -7,14 +7,15 @@
 
 namespace {
 
-QByteArray Hex(const char* text) { return QByteArray::fromHex(text); }
+QByteArray Hex(const char* text) {
+    return QByteArray::fromHex(text);
+}
 
 const char kReadCard5[] = "AAAA0305110016";
 // The information frame of card 5 (an RX-710 with its start values) without its last byte.
-const char kInfoBody[] =
-    "AAAA33054100"
-    "05D507000A020101010201010100"
-    "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021";
+const char kInfoBody[] = "AAAA33054100"
+                         "05D507000A020101010201010100"
+                         "000102030405060708090A0B0C0D0E0F101112131415161718191A1B1C1D1E1F2021";
 const QByteArray kInfo = Hex(kInfoBody) + Hex("6C");
 
 struct ChunkTimes {
@@ -31,7 +32,7 @@ ChunkTimes TimesOf(const BusSchedule& schedule) {
     return times;
 }
 
-}   // namespace
+} // namespace
 
 void SimBusTest::faultsShapeTheAnswer_data() {
     QTest::addColumn<int>("kind");
@@ -47,18 +48,18 @@ void SimBusTest::faultsShapeTheAnswer_data() {
                           << QList<int>{300};
     QTest::newRow("split") << kindOf(FaultKind::Split) << 150 << QByteArray() << kInfo
                            << QList<int>{0, 150};
-    QTest::newRow("noise") << kindOf(FaultKind::Noise) << -1 << QByteArray()
-                           << Hex("0013") + kInfo << QList<int>{0};
+    QTest::newRow("noise") << kindOf(FaultKind::Noise) << -1 << QByteArray() << Hex("0013") + kInfo
+                           << QList<int>{0};
     QTest::newRow("noise with a start byte") << kindOf(FaultKind::Noise) << -1 << Hex("55AA00")
                                              << Hex("55AA00") + kInfo << QList<int>{0};
     QTest::newRow("bad checksum") << kindOf(FaultKind::BadChecksum) << -1 << QByteArray()
                                   << Hex(kInfoBody) + Hex("6D") << QList<int>{0};
-    QTest::newRow("wrong code")
-        << kindOf(FaultKind::WrongCode) << -1 << QByteArray()
-        << Hex("AAAA33051100") + Hex(kInfoBody).mid(6) + Hex("3C") << QList<int>{0};
-    QTest::newRow("wrong block")
-        << kindOf(FaultKind::WrongBlock) << -1 << QByteArray()
-        << Hex("AAAA33054120") + Hex(kInfoBody).mid(6) + Hex("8C") << QList<int>{0};
+    QTest::newRow("wrong code") << kindOf(FaultKind::WrongCode) << -1 << QByteArray()
+                                << Hex("AAAA33051100") + Hex(kInfoBody).mid(6) + Hex("3C")
+                                << QList<int>{0};
+    QTest::newRow("wrong block") << kindOf(FaultKind::WrongBlock) << -1 << QByteArray()
+                                 << Hex("AAAA33054120") + Hex(kInfoBody).mid(6) + Hex("8C")
+                                 << QList<int>{0};
     QTest::newRow("wrong block given")
         << kindOf(FaultKind::WrongBlock) << 1 << QByteArray()
         << Hex("AAAA33054101") + Hex(kInfoBody).mid(6) + Hex("6D") << QList<int>{0};
