@@ -34,6 +34,7 @@ public:
 
     // The name of the port list entry with this number; the number itself when none.
     QString PortName(int number) const;
+    bool HasPorts() const { return !portNumbers_.isEmpty(); }
 
 private:
     QStringList portNames_;

@@ -2,7 +2,6 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 
 #include "cli/CliOutput.h"
 #include "cli/ConsoleWindow.h"
@@ -47,17 +46,29 @@ QString AsLines(const QList<FoundModule>& found) {
     return text;
 }
 
+// QJsonObject would sort the keys; they are written in the order of the line output, and only
+// the strings go through QJsonDocument for their escaping.
+QString JsonString(const QString& text) {
+    const QByteArray doc = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(doc.mid(1, doc.size() - 2));
+}
+
 QString AsJson(const QList<FoundModule>& found) {
-    QJsonArray modules;
+    QStringList objects;
     for (const FoundModule& m : found)
-        modules.append(QJsonObject{{"Port", m.Port},
-                                   {"ComPort", m.ComPort},
-                                   {"CardNumber", m.CardNumber},
-                                   {"ModelName", m.ModelName},
-                                   {"TypeCode", m.TypeCode},
-                                   {"SerialNumber", m.SerialNumber},
-                                   {"Version", m.Version}});
-    return QString::fromUtf8(QJsonDocument(modules).toJson(QJsonDocument::Indented));
+        objects << QStringLiteral("  {\"Port\": %1, \"ComPort\": %2, \"CardNumber\": %3, "
+                                  "\"ModelName\": %4, \"TypeCode\": %5, \"SerialNumber\": %6, "
+                                  "\"Version\": %7}")
+                       .arg(JsonString(m.Port))
+                       .arg(m.ComPort)
+                       .arg(m.CardNumber)
+                       .arg(JsonString(m.ModelName))
+                       .arg(m.TypeCode)
+                       .arg(m.SerialNumber)
+                       .arg(m.Version);
+    if (objects.isEmpty())
+        return QStringLiteral("[]\n");
+    return QStringLiteral("[\n") + objects.join(QStringLiteral(",\n")) + QStringLiteral("\n]\n");
 }
 
 } // namespace
@@ -88,5 +99,6 @@ int RunSearchCommand(const QStringList& args) {
 
     const QList<FoundModule> found = FoundModules(table, window);
     PrintOut(json ? AsJson(found) : AsLines(found));
-    return found.isEmpty() ? 1 : 0;
+    // No serial port at all is a failure; a search that ran and found nothing is not.
+    return window.HasPorts() ? 0 : 1;
 }
