@@ -4,6 +4,7 @@
 #include "InProcessBusTest.h"
 #include "ModuleEmulatorTest.h"
 #include "SimBusTest.h"
+#include "SimOptionsTest.h"
 #ifdef TARVEX_SIM_END_TO_END
 #include "EndToEndTest.h"
 #endif
@@ -18,6 +19,10 @@ int main(int argc, char* argv[]) {
     }
     {
         SimBusTest test;
+        status |= QTest::qExec(&test, argc, argv);
+    }
+    {
+        SimOptionsTest test;
         status |= QTest::qExec(&test, argc, argv);
     }
     {

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QObject>
+
+class SimOptionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void groupsOptionsIntoBuses_data();
+    void groupsOptionsIntoBuses();
+    void readsFaults();
+    void rejectsBadArguments_data();
+    void rejectsBadArguments();
+};
