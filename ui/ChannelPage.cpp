@@ -75,7 +75,10 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
 
     auto* layout = new QVBoxLayout(this);
     // The grid is 235 twips narrower than the frame.
-    layout->setContentsMargins(Twips(this, 120), layout->contentsMargins().top(), Twips(this, 115),
+    // The frame's border counts towards the margins.
+    layout->setContentsMargins(Twips(this, 120) - contentsMargins().left(),
+                               layout->contentsMargins().top(),
+                               Twips(this, 115) - contentsMargins().right(),
                                layout->contentsMargins().bottom());
     layout->addLayout(editorRow);
     layout->addWidget(MSHGridOperate, 1);

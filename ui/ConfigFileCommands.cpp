@@ -41,7 +41,7 @@ bool ConfigFileCommands::WriteTo(const QString& path) {
 void ConfigFileCommands::OpenConfig() {
     // Loading replaces the record that an exchange in flight would answer into.
     if (engine_ && engine_->Busy()) {
-        window_.ShowStatus(WindowTexts::BusyRefused.In(table_.Language));
+        window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
     const QString path = QFileDialog::getOpenFileName(dialogParent_);

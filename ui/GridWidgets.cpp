@@ -12,7 +12,7 @@ QTableWidget* NamedGrid(const char* name, QWidget* parent) {
     grid->horizontalHeader()->setVisible(false);
     grid->verticalHeader()->setVisible(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setMinimumHeight(120);
+    grid->setMinimumHeight(90);
     return grid;
 }
 

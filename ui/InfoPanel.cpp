@@ -122,7 +122,7 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     place(lblModule[8], cmbZeroType, 2, 0);
     place(lblModule[9], cmbAdjustType, 2, 1);
     place(lblModule[12], cmbIntegral, 2, 2);
-    place(lblModule[5], cmbGainType, 3, 0, 7);
+    place(lblModule[5], cmbGainType, 3, 0, 3);
     for (int column = 1; column < 8; column += 2)
         grid->setColumnStretch(column, 1);
 
@@ -130,10 +130,10 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     buttons->addStretch(1);
     buttons->addWidget(cmdModuleInfoReceive);
     buttons->addWidget(cmdModuleInfoSend);
+    grid->addLayout(buttons, 3, 4, 1, 4);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
     layout->addWidget(sendCaption);
     layout->addWidget(lblModuleString);
     layout->addWidget(returnCaption);

@@ -70,7 +70,7 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
         {QStyle::SP_ArrowDown, WindowTexts::ToolTipRead},
         {QStyle::SP_ArrowUp, WindowTexts::ToolTipSend},
         {QStyle::SP_CustomBase, nullptr},
-        {QStyle::SP_DialogHelpButton, WindowTexts::ToolTipHelp},
+        {QStyle::SP_MessageBoxQuestion, WindowTexts::ToolTipHelp},
     };
     for (int i = 1; i <= 7; ++i) {
         QAction* action = nullptr;

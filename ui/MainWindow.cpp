@@ -489,7 +489,7 @@ void MainWindow::ModuleTabClicked(int index) {
         changingModuleTabs_ = true;
         TabStripCom_->setCurrentIndex(std::clamp(table_.CurrentModule, 0, TabStripCom_->count() - 1));
         changingModuleTabs_ = false;
-        ShowStatus(WindowTexts::BusyRefused.In(table_.Language));
+        ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
     ModuleTabSelected();

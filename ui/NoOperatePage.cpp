@@ -48,7 +48,10 @@ NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
     pageCommands->addWidget(cmdFrame2Send);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Twips(this, 120), layout->contentsMargins().top(), Twips(this, 115),
+    // The frame's border counts towards the margins.
+    layout->setContentsMargins(Twips(this, 120) - contentsMargins().left(),
+                               layout->contentsMargins().top(),
+                               Twips(this, 115) - contentsMargins().right(),
                                layout->contentsMargins().bottom());
     layout->addWidget(MSHGridNoOperate, 1);
     layout->addWidget(Frame5);

@@ -96,8 +96,6 @@ inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
 
 // Status notes
 inline constexpr LanguageText NotAvailableYet{"此命令尚不可用。", "This command is not available yet."};
-inline constexpr LanguageText BusyRefused{"正在与模块通讯，请等待当前操作结束。",
-                                          "Busy with the modules; wait until the current command ends."};
 inline constexpr LanguageText SaveDone{"配置已保存。", "Configuration saved."};
 
 // About box

@@ -1,0 +1,45 @@
+#include "tests/ui/ModalAnswerer.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent) {
+    connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Look);
+    timer_.start(10);
+}
+
+QStringList ModalAnswerer::Texts() const {
+    QStringList texts;
+    for (const Seen& s : seen)
+        texts.append(s.Text);
+    return texts;
+}
+
+void ModalAnswerer::Look() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal)
+        return;
+    Seen s{modal->windowTitle(), QString(), modal->objectName()};
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        s.Text = box->text();
+        seen.append(s);
+        QAbstractButton* answer = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            const QMessageBox::ButtonRole role = box->buttonRole(button);
+            if ((cancel_ && role == QMessageBox::RejectRole) ||
+                (!cancel_ && role == QMessageBox::AcceptRole))
+                answer = button;
+        }
+        if (answer)
+            answer->click();
+        else
+            box->reject();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+        seen.append(s);
+        dialog->accept();
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+// Answers the modal windows that the program opens while a test drives it: every few
+// milliseconds it looks for the active modal widget, records its title and text, and accepts
+// it (or presses Cancel when told to).
+class ModalAnswerer : public QObject {
+    Q_OBJECT
+public:
+    struct Seen {
+        QString Title;
+        QString Text;
+        QString ObjectName;
+    };
+
+    explicit ModalAnswerer(QObject* parent = nullptr);
+
+    // The answer to the next message boxes with a Cancel button.
+    void SetCancel(bool cancel) { cancel_ = cancel; }
+
+    QList<Seen> seen;
+    QStringList Texts() const;
+
+private:
+    void Look();
+
+    QTimer timer_;
+    bool cancel_ = false;
+};

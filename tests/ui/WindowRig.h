@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QTemporaryDir>
+
+#include "model/ModuleTable.h"
+#include "protocol/ExchangeEngine.h"
+#include "protocol/ModuleCommands.h"
+#include "serial/FakeSerialLink.h"
+#include "sim/InProcessBus.h"
+#include "tests/ui/ModalAnswerer.h"
+#include "ui/ConfigFileCommands.h"
+#include "ui/MainWindow.h"
+
+// The window with the real engine and commands over the in-process bus. The system locale
+// identifier is the test's; the default configuration file goes to a temporary folder.
+struct WindowRig {
+    ModuleTable table;
+    FakeSerialLink link;
+    InProcessBus bus{link};
+    QList<PortEntry> ports;
+    ModalAnswerer answerer;
+    QTemporaryDir folder;
+    MainWindow window{table};
+    ExchangeEngine engine{table, link, window};
+    ModuleCommands commands{engine, [this] { return ports; }};
+
+    explicit WindowRig(int lcid) {
+        window.SetLcidSource([lcid] { return lcid; });
+        window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
+        window.Connect(engine, commands);
+    }
+
+    // A bus on port n, listed under the given name.
+    SimBus& AddPort(int16_t n, const QString& name) {
+        ports.append({name, n, name});
+        return bus.BusOnPort(n);
+    }
+
+    template <typename T>
+    T* Find(const QString& name) {
+        return window.findChild<T*>(name);
+    }
+};
