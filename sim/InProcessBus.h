@@ -10,7 +10,7 @@
 // Simulated buses behind a FakeSerialLink: a request written to port p is answered by the bus
 // on port p, its bytes landing in the link's queue on the bus's timing (QTimer), so that the
 // program's poll sees them arrive as from a real line. The bus on a port that vanishes drops
-// the port on the link.
+// the port on the link. It takes over link.OnWrite; the link must outlive it.
 class InProcessBus {
 public:
     explicit InProcessBus(FakeSerialLink& link);

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -30,6 +31,8 @@ int BlockStopSignals() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A log reader that went away must not end the bus.
+    std::signal(SIGPIPE, SIG_IGN);
     const int stopFd = BlockStopSignals();
     QCoreApplication app(argc, argv);
     QString error;
