@@ -185,8 +185,9 @@ void ExchangeEngine::TimeoutTick() {
 }
 
 bool ExchangeEngine::WaitForExchange() {
-    // A rejected answer leaves Received false, so the failure flag ends the wait as well.
-    while (!Received && !ExchangeFailed && !aborted_) {
+    // A rejected answer leaves Received false, so the failure flag ends the wait as well. With
+    // nothing in flight there is nothing to wait for.
+    while (inFlight_ && !Received && !ExchangeFailed && !aborted_) {
         QEventLoop loop;
         connect(this, &ExchangeEngine::ExchangeEnded, &loop, &QEventLoop::quit);
         // Nothing can end the exchange between the test above and exec(): both run on this

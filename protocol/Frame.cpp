@@ -7,7 +7,7 @@ uint8_t ByteAt(const QByteArray& bytes, int i) {
 }
 
 struct RuleShape {
-    int lengthLimit;   // N must be below this
+    int lengthLimit; // N must be below this
     int workEntries;
     bool copyChecksum;
 };
@@ -39,7 +39,7 @@ bool BlockAllowed(BlockRule rule, uint8_t block) {
     return false;
 }
 
-}   // namespace
+} // namespace
 
 uint8_t FrameChecksum(const QByteArray& frame, int n) {
     unsigned sum = 0;

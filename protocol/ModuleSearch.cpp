@@ -93,6 +93,9 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
     ModuleTable& table = engine_.Table();
     WindowInterface& window = engine_.Window();
     window.SetVisible(ControlId::ProgressBarModule, false);
+    // A probe whose port did not open leaves the page tabs as its start steps set them; the
+    // search gives them back so that the pages stay reachable whatever the ports did.
+    window.SetEnabled(ControlId::TabStrip1, true);
     const bool found = table.ModuleCount > 0;
     for (ControlId control :
          {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6, ControlId::MnuOperate_Balance,

@@ -248,7 +248,7 @@ void ExchangeEngineTest::abortEndsCompositeWait() {
     ProtocolRig rig;
     PrepareCurrent(rig); // no answer: the wait would last the whole time-out
     int callsAtAbort = -1;
-    QTimer::singleShot(150, [&] {
+    QTimer::singleShot(150, &rig.engine, [&] {
         callsAtAbort = rig.window.Calls;
         rig.engine.AbortAll();
     });
@@ -283,4 +283,12 @@ void ExchangeEngineTest::waitUsesNoProcessor() {
     // A spinning wait would use the processor the whole time; allow a quarter for a busy CI box.
     QVERIFY2(cpuMs < wallMs / 4,
              qPrintable(QStringLiteral("cpu %1 ms of %2 ms").arg(cpuMs).arg(wallMs)));
+}
+
+void ExchangeEngineTest::waitWithNothingInFlightReturns() {
+    ProtocolRig rig;
+    QTimer::singleShot(3000, &rig.engine,
+                       [&] { rig.engine.AbortAll(); }); // ends a hang as a failure
+    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(!rig.engine.Aborted());
 }

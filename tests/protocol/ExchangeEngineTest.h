@@ -20,4 +20,5 @@ private slots:
     void secondStartIsRefused();
     void abortEndsCompositeWait();
     void waitUsesNoProcessor();
+    void waitWithNothingInFlightReturns();
 };

@@ -37,7 +37,7 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
     bus.BusOnPort(2).AddModule(3, 3); // an RX-820
     rig.ports = {{QStringLiteral("ttyA"), 1, {}}, {QStringLiteral("ttyB"), 2, {}}};
     // A second search started while the first runs is refused, not nested.
-    QTimer::singleShot(300, [&] { rig.commands.Search(); });
+    QTimer::singleShot(300, &rig.engine, [&] { rig.commands.Search(); });
 
     rig.commands.Search();
 
@@ -106,6 +106,8 @@ void ModuleSearchTest::unopenablePort() {
     for (ControlId c : kFoundControls)
         QVERIFY(!rig.window.IsEnabled(c));
     QVERIFY(rig.window.ModuleTabs.isEmpty());
+    QVERIFY(rig.window.IsEnabled(ControlId::TabStrip1));
+    QVERIFY(!rig.engine.Busy());
     QCOMPARE(rig.engine.tmrOver.interval(), 2000);
 }
 
