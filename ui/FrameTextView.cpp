@@ -6,6 +6,7 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
 namespace {
@@ -14,11 +15,11 @@ QLabel* StackedLabel(const QString& name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(8);
+    font.setPointSize(7);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 6);
+    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }
@@ -31,6 +32,22 @@ QFrame* Sunken(QWidget* parent) {
 }
 
 }   // namespace
+
+QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* returnCaption,
+                           QWidget* returnText) {
+    auto* rows = new QGridLayout;
+    int row = 0;
+    for (auto [caption, text] : {std::pair{sendCaption, sendText}, std::pair{returnCaption, returnText}}) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption->setFixedWidth(Twips(caption, 1150));
+        rows->addWidget(caption, row, 0);
+        rows->addWidget(text, row, 1);
+        ++row;
+    }
+    rows->setColumnStretch(1, 1);
+    return rows;
+}
 
 FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(parent) {
     setObjectName(QString::fromLatin1(names.Frame));
@@ -63,10 +80,7 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(TabStrip);
-    layout->addWidget(SendCaption);
-    layout->addWidget(sendBox);
-    layout->addWidget(ReturnCaption);
-    layout->addWidget(returnBox);
+    layout->addLayout(FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox));
 
     SetGroupTabs(2);
     connect(TabStrip, &QTabBar::currentChanged, this, [this](int index) { TabChanged(index + 1); });

@@ -4,8 +4,14 @@
 
 #include <QGroupBox>
 
+class QGridLayout;
 class QLabel;
 class QTabBar;
+
+// The send text under its caption and the return text under its, each caption beside its text
+// so that the page stays short.
+QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* returnCaption,
+                           QWidget* returnText);
 
 // The frame texts of one page (Frame4 on the channel page, Frame5 on the non-operate page): a
 // send and a return label per group of four channels, stacked in one place, and the group tab

@@ -10,12 +10,15 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "protocol/WindowInterface.h"
 #include "ui/DigitKeyEventFilter.h"
+#include "ui/ElidingComboBox.h"
+#include "ui/FrameTextView.h"
 #include "ui/LeadingNumber.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
@@ -29,14 +32,14 @@ QLabel* FrameTextLabel(const char* name, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setObjectName(QString::fromLatin1(name));
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(8);
+    font.setPointSize(7);
     label->setFont(font);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFrameShape(QFrame::StyledPanel);
     label->setFrameShadow(QFrame::Sunken);
     // Four lines of frame text; the label never forces the window wider than its minimum.
-    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 6);
+    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }
@@ -105,39 +108,18 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     auto* returnCaption = new QLabel(QString::fromUtf8(WindowTexts::ReturnStringCaption), this);
     returnCaption->setObjectName(QStringLiteral("lblModuleReturnStringCaption"));
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(Twips(this, 90));
-    const auto place = [grid](QLabel* label, QWidget* value, int row, int pair, int span = 1) {
-        grid->addWidget(label, row, pair * 2);
-        grid->addWidget(value, row, pair * 2 + 1, 1, span);
-    };
-    place(lblModule[1], cmbModuleType, 0, 0);
-    place(lblModule[0], txtModuleNumber, 0, 1);
-    place(lblModule[2], txtVer, 0, 2);
-    place(lblModule[10], cmbBalanceType, 0, 3);
-    place(lblModule[3], cmbExcitationType, 1, 0);
-    place(lblModule[4], cmbACType, 1, 1);
-    place(lblModule[6], cmbFilterType, 1, 2);
-    place(lblModule[7], cmbHoldType, 1, 3);
-    place(lblModule[8], cmbZeroType, 2, 0);
-    place(lblModule[9], cmbAdjustType, 2, 1);
-    place(lblModule[12], cmbIntegral, 2, 2);
-    place(lblModule[5], cmbGainType, 3, 0, 3);
-    for (int column = 1; column < 8; column += 2)
-        grid->setColumnStretch(column, 1);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cmdModuleInfoReceive);
-    buttons->addWidget(cmdModuleInfoSend);
-    grid->addLayout(buttons, 3, 4, 1, 4);
+    grid_ = new QGridLayout;
+    grid_->setHorizontalSpacing(Twips(this, 60));
+    buttons_ = new QHBoxLayout;
+    buttons_->setSpacing(Twips(this, 90));
+    buttons_->addStretch(1);
+    buttons_->addWidget(cmdModuleInfoReceive);
+    buttons_->addWidget(cmdModuleInfoSend);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(sendCaption);
-    layout->addWidget(lblModuleString);
-    layout->addWidget(returnCaption);
-    layout->addWidget(lblModuleReturnString);
+    layout->addLayout(grid_);
+    layout->addLayout(FrameTextRows(sendCaption, lblModuleString, returnCaption, lblModuleReturnString));
+    layout->addStretch(1);
 
     connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -147,12 +129,54 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     ApplyTexts(1);
 }
 
+void InfoPanel::Arrange(bool wide) {
+    wide_ = wide;
+    while (grid_->count() > 0) {
+        QLayoutItem* item = grid_->itemAt(0);
+        grid_->removeItem(item);
+        if (item->layout() != buttons_)
+            delete item;   // the widget item only; the widget stays
+    }
+    // The rows of the panel; a narrow window puts two of a row's pairs on each line.
+    const QList<QPair<QLabel*, QWidget*>> pairs = {
+        {lblModule[1], cmbModuleType},      {lblModule[0], txtModuleNumber},
+        {lblModule[2], txtVer},             {lblModule[10], cmbBalanceType},
+        {lblModule[3], cmbExcitationType},  {lblModule[4], cmbACType},
+        {lblModule[6], cmbFilterType},      {lblModule[7], cmbHoldType},
+        {lblModule[8], cmbZeroType},        {lblModule[9], cmbAdjustType},
+        {lblModule[12], cmbIntegral},
+    };
+    const int perLine = wide ? 4 : 2;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const int line = i / perLine;
+        const int pair = i % perLine;
+        grid_->addWidget(pairs[i].first, line, pair * 2);
+        grid_->addWidget(pairs[i].second, line, pair * 2 + 1);
+    }
+    const int gainLine = (int(pairs.size()) + perLine - 1) / perLine;
+    grid_->addWidget(lblModule[5], gainLine, 0);
+    grid_->addWidget(cmbGainType, gainLine, 1, 1, wide ? 3 : 3);
+    if (wide)
+        grid_->addLayout(buttons_, gainLine, 4, 1, 4);
+    else
+        grid_->addLayout(buttons_, gainLine + 1, 0, 1, 4);
+    for (int column = 0; column < 8; ++column)
+        grid_->setColumnStretch(column, column % 2 == 1 && column / 2 < perLine ? 1 : 0);
+}
+
+void InfoPanel::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    const bool wide = width() >= wideMinimum_;
+    if (wide != wide_)
+        Arrange(wide);
+}
+
 QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror) {
-    auto* box = new QComboBox(this);
+    auto* box = new ElidingComboBox(this);
     box->setObjectName(QString::fromLatin1(name));
     // The long gain and excitation lists show in full in the drop-down, not in the closed box.
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    box->setMinimumContentsLength(4);
+    box->setMinimumContentsLength(3);
     options_.append(OptionBox{box, kind, mirror});
     const OptionBox option = options_.last();
     connect(box, &QComboBox::currentIndexChanged, this, [this, option](int index) {
@@ -175,6 +199,10 @@ void InfoPanel::ApplyTexts(int language) {
         if (texts[i])
             lblModule[size_t(i)]->setText(texts[i]->In(language));
     }
+    // The width below which the rows of four pairs would squeeze their labels.
+    Arrange(true);
+    wideMinimum_ = minimumSizeHint().width();
+    Arrange(width() >= wideMinimum_);
 }
 
 void InfoPanel::FillInfoPanel() {

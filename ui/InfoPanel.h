@@ -8,6 +8,8 @@
 
 class ModuleTable;
 class QComboBox;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,6 +57,9 @@ public:
 signals:
     void Edited();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     struct OptionBox {
         QComboBox* Box;
@@ -62,6 +67,8 @@ private:
         int Mirror;
     };
 
+    // Rows of four label-value pairs, or of two when the panel is too narrow for four.
+    void Arrange(bool wide);
     QComboBox* AddOptionBox(const char* name, OptionKind kind, int mirror);
     void FillOptionBox(const OptionBox& option);
     void OptionSelected(const OptionBox& option);
@@ -73,4 +80,8 @@ private:
     QComboBox* cmbComPort_;
     QComboBox* cmbModuleIndex_;
     QList<OptionBox> options_;
+    QGridLayout* grid_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
+    bool wide_ = true;
+    int wideMinimum_ = 0;
 };

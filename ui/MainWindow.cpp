@@ -119,6 +119,7 @@ void MainWindow::BuildWidgets() {
     ProgressBarModule_->setSizePolicy(keepPlace);
 
     Frame6_ = new OperationArea(moduleFrame);
+    Frame6_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     TabStrip1_ = new QTabBar(moduleFrame);
     TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
@@ -129,8 +130,10 @@ void MainWindow::BuildWidgets() {
     Frame1_ = new ChannelPage(moduleFrame);
     Frame2_ = new NoOperatePage(moduleFrame);
     Frame3_ = new InfoPanel(table_, *this, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
-    // As designed, the information page stands above the channel page until a page tab is
-    // chosen; the non-operate page waits outside.
+    // One page at a time, and the information page first: it is the one that the search fills,
+    // and the one that stood at the top of the window's design.
+    TabStrip1_->setCurrentIndex(2);
+    Frame1_->setVisible(false);
     Frame2_->setVisible(false);
 
     auto* searchRow = new QHBoxLayout;
@@ -143,7 +146,7 @@ void MainWindow::BuildWidgets() {
     inner->addLayout(searchRow);
     inner->addWidget(Frame6_);
     inner->addWidget(TabStrip1_);
-    inner->addWidget(Frame3_);
+    inner->addWidget(Frame3_, 1);
     inner->addWidget(Frame1_, 1);
     inner->addWidget(Frame2_, 1);
     inner->setSpacing(Twips(this, 90));
@@ -452,9 +455,14 @@ void MainWindow::ShowCalibrationGrid() {
 void MainWindow::ShowPage(int index) {
     if (index < 1 || index > 3)
         return;
-    Frame1_->setVisible(index == 1);
-    Frame2_->setVisible(index == 2);
-    Frame3_->setVisible(index == 3);
+    // Hide before showing: for a moment both pages would count towards the window's minimum
+    // height, and the window would grow to it.
+    QWidget* pages[3] = {Frame1_, Frame2_, Frame3_};
+    for (int i = 0; i < 3; ++i) {
+        if (i != index - 1)
+            pages[i]->setVisible(false);
+    }
+    pages[index - 1]->setVisible(true);
 }
 
 void MainWindow::ToolbarButtonClicked(int index) {

@@ -323,6 +323,8 @@ void MainWindowTest::minimumWidthAndMargins() {
     rig.window.Load();
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(0);
+    const int height = rig.window.height();
     const int minimum = Twips(&rig.window, 8000);
     rig.window.resize(Twips(&rig.window, 6000), rig.window.height());
     QTRY_COMPARE(rig.window.width(), minimum);
@@ -340,6 +342,8 @@ void MainWindowTest::minimumWidthAndMargins() {
         QVERIFY2(near(rig.Find<QWidget>("MSHGridOperate")->width(),
                       rig.Find<QWidget>("Frame1")->width() - Twips(&rig.window, 235)),
                  "grid 235 twips narrower than Frame1");
+        // Heights are not changed.
+        QCOMPARE(rig.window.height(), height);
     }
 }
 
@@ -351,8 +355,9 @@ void MainWindowTest::pageTabs() {
     QWidget* frame1 = rig.Find<QWidget>("Frame1");
     QWidget* frame2 = rig.Find<QWidget>("Frame2");
     QWidget* frame3 = rig.Find<QWidget>("Frame3");
-    // As designed: the information page above the channel page, the non-operate page away.
-    QVERIFY(!frame1->isHidden() && frame2->isHidden() && !frame3->isHidden());
+    // The information page comes first.
+    QCOMPARE(tabs->currentIndex(), 2);
+    QVERIFY(frame1->isHidden() && frame2->isHidden() && !frame3->isHidden());
     tabs->setCurrentIndex(1);
     QVERIFY(frame1->isHidden() && !frame2->isHidden() && frame3->isHidden());
     tabs->setCurrentIndex(2);
