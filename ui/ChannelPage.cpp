@@ -30,7 +30,8 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[size_t(i)]->setVisible(false);
     }
-    cmdShow = NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
+    cmdShow =
+        NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
 
     MSHGridOperate = NamedGrid("MSHGridOperate", this);
     MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
@@ -51,8 +52,8 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
     for (int i = 0; i < 2; ++i) {
         cmdReceive[size_t(i)] = NamedButton(QStringLiteral("cmdReceive_%1").arg(i),
                                             QString::fromUtf8(receiveTexts[i]), this);
-        cmdSend[size_t(i)] = NamedButton(QStringLiteral("cmdSend_%1").arg(i),
-                                         QString::fromUtf8(sendTexts[i]), this);
+        cmdSend[size_t(i)] =
+            NamedButton(QStringLiteral("cmdSend_%1").arg(i), QString::fromUtf8(sendTexts[i]), this);
     }
     cmdFrame1Receive = NamedButton(QStringLiteral("cmdFrame1Receive"),
                                    QString::fromUtf8(WindowTexts::cmdFrame1Receive), this);
@@ -76,10 +77,9 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
     auto* layout = new QVBoxLayout(this);
     // The grid is 235 twips narrower than the frame.
     // The frame's border counts towards the margins.
-    layout->setContentsMargins(Twips(this, 120) - contentsMargins().left(),
-                               layout->contentsMargins().top(),
-                               Twips(this, 115) - contentsMargins().right(),
-                               layout->contentsMargins().bottom());
+    layout->setContentsMargins(
+        Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
+        Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
     layout->addLayout(editorRow);
     layout->addWidget(MSHGridOperate, 1);
     layout->addWidget(MSHGridCalibration, 1);
@@ -99,6 +99,6 @@ void ChannelPage::ToggleCalibrationGrid() {
     const bool calibration = MSHGridCalibration->isHidden();
     MSHGridCalibration->setVisible(calibration);
     MSHGridOperate->setVisible(!calibration);
-    cmdShow->setText(QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid
-                                                   : WindowTexts::cmdShowGrid));
+    cmdShow->setText(
+        QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid));
 }

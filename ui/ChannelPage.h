@@ -28,8 +28,8 @@ public:
     std::array<QRadioButton*, 2> Option1{};
     QTableWidget* MSHGridOperate;
     QTableWidget* MSHGridCalibration;
-    QLineEdit* txtOperate;       // floats over a cell while a value is typed
-    QLineEdit* txtCalibration;   // the same for the calibration grid
+    QLineEdit* txtOperate;     // floats over a cell while a value is typed
+    QLineEdit* txtCalibration; // the same for the calibration grid
     QPushButton* cmdShow;
     FrameTextView* Frame4;
     std::array<QPushButton*, 2> cmdSend{};

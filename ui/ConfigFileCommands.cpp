@@ -20,7 +20,9 @@ void ConfigFileCommands::Connect(ExchangeEngine& engine, ModuleCommands& command
     commands_ = &commands;
 }
 
-bool ConfigFileCommands::SaveConfig() { return WriteTo(defaultPath_); }
+bool ConfigFileCommands::SaveConfig() {
+    return WriteTo(defaultPath_);
+}
 
 void ConfigFileCommands::SaveConfigAs() {
     const QString path = QFileDialog::getSaveFileName(dialogParent_);

@@ -23,7 +23,7 @@ int CharacterCode(const QKeyEvent* key) {
     return key->text().at(0).unicode();
 }
 
-}   // namespace
+} // namespace
 
 DigitKeyEventFilter::DigitKeyEventFilter(QObject* parent) : QObject(parent) {}
 

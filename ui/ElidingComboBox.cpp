@@ -14,7 +14,7 @@ void ElidingComboBox::paintEvent(QPaintEvent*) {
     painter.drawComplexControl(QStyle::CC_ComboBox, option);
     const QRect textArea =
         style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    option.currentText = option.fontMetrics.elidedText(option.currentText, Qt::ElideRight,
-                                                       textArea.width());
+    option.currentText =
+        option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, textArea.width());
     painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }

@@ -31,13 +31,14 @@ QFrame* Sunken(QWidget* parent) {
     return frame;
 }
 
-}   // namespace
+} // namespace
 
 QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* returnCaption,
                            QWidget* returnText) {
     auto* rows = new QGridLayout;
     int row = 0;
-    for (auto [caption, text] : {std::pair{sendCaption, sendText}, std::pair{returnCaption, returnText}}) {
+    for (auto [caption, text] :
+         {std::pair{sendCaption, sendText}, std::pair{returnCaption, returnText}}) {
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         caption->setFixedWidth(Twips(caption, 1150));
@@ -67,8 +68,8 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     sendStack->setContentsMargins(2, 2, 2, 2);
     returnStack->setContentsMargins(2, 2, 2, 2);
     for (int k = 0; k < kGroups; ++k) {
-        SendLabels[size_t(k)] =
-            StackedLabel(QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox);
+        SendLabels[size_t(k)] = StackedLabel(
+            QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox);
         ReturnLabels[size_t(k)] = StackedLabel(
             QStringLiteral("%1_%2").arg(QLatin1String(names.ReturnLabel)).arg(k), returnBox);
         sendStack->addWidget(SendLabels[size_t(k)], 0, 0);

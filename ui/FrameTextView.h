@@ -24,7 +24,7 @@ public:
         const char* TabStrip;
         const char* SendCaption;
         const char* ReturnCaption;
-        const char* SendLabel;     // index k appended as _k
+        const char* SendLabel; // index k appended as _k
         const char* ReturnLabel;
     };
 

@@ -44,7 +44,7 @@ QLabel* FrameTextLabel(const char* name, QWidget* parent) {
     return label;
 }
 
-}   // namespace
+} // namespace
 
 InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
                      QComboBox* cmbModuleIndex, QWidget* parent)
@@ -96,7 +96,8 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
         txtModulePar[size_t(i)] = mirror;
     }
 
-    cmdModuleInfoReceive = new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoReceive), this);
+    cmdModuleInfoReceive =
+        new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoReceive), this);
     cmdModuleInfoReceive->setObjectName(QStringLiteral("cmdModuleInfoReceive"));
     cmdModuleInfoSend = new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoSend), this);
     cmdModuleInfoSend->setObjectName(QStringLiteral("cmdModuleInfoSend"));
@@ -118,7 +119,8 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid_);
-    layout->addLayout(FrameTextRows(sendCaption, lblModuleString, returnCaption, lblModuleReturnString));
+    layout->addLayout(
+        FrameTextRows(sendCaption, lblModuleString, returnCaption, lblModuleReturnString));
     layout->addStretch(1);
 
     connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this, [this](int index) {
@@ -135,15 +137,20 @@ void InfoPanel::Arrange(bool wide) {
         QLayoutItem* item = grid_->itemAt(0);
         grid_->removeItem(item);
         if (item->layout() != buttons_)
-            delete item;   // the widget item only; the widget stays
+            delete item; // the widget item only; the widget stays
     }
     // The rows of the panel; a narrow window puts two of a row's pairs on each line.
     const QList<QPair<QLabel*, QWidget*>> pairs = {
-        {lblModule[1], cmbModuleType},      {lblModule[0], txtModuleNumber},
-        {lblModule[2], txtVer},             {lblModule[10], cmbBalanceType},
-        {lblModule[3], cmbExcitationType},  {lblModule[4], cmbACType},
-        {lblModule[6], cmbFilterType},      {lblModule[7], cmbHoldType},
-        {lblModule[8], cmbZeroType},        {lblModule[9], cmbAdjustType},
+        {lblModule[1], cmbModuleType},
+        {lblModule[0], txtModuleNumber},
+        {lblModule[2], txtVer},
+        {lblModule[10], cmbBalanceType},
+        {lblModule[3], cmbExcitationType},
+        {lblModule[4], cmbACType},
+        {lblModule[6], cmbFilterType},
+        {lblModule[7], cmbHoldType},
+        {lblModule[8], cmbZeroType},
+        {lblModule[9], cmbAdjustType},
         {lblModule[12], cmbIntegral},
     };
     const int perLine = wide ? 4 : 2;
@@ -189,10 +196,10 @@ QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror
 void InfoPanel::ApplyTexts(int language) {
     setTitle(WindowTexts::Frame3.In(language));
     const LanguageText* texts[kLabels] = {
-        &WindowTexts::lblModule0, &WindowTexts::lblModule1,  &WindowTexts::lblModule2,
-        &WindowTexts::lblModule3, &WindowTexts::lblModule4,  &WindowTexts::lblModule5,
-        &WindowTexts::lblModule6, &WindowTexts::lblModule7,  &WindowTexts::lblModule8,
-        &WindowTexts::lblModule9, &WindowTexts::lblModule10, nullptr,
+        &WindowTexts::lblModule0,  &WindowTexts::lblModule1,  &WindowTexts::lblModule2,
+        &WindowTexts::lblModule3,  &WindowTexts::lblModule4,  &WindowTexts::lblModule5,
+        &WindowTexts::lblModule6,  &WindowTexts::lblModule7,  &WindowTexts::lblModule8,
+        &WindowTexts::lblModule9,  &WindowTexts::lblModule10, nullptr,
         &WindowTexts::lblModule12,
     };
     for (int i = 0; i < kLabels; ++i) {
@@ -240,7 +247,8 @@ void InfoPanel::FillOptionBox(const OptionBox& option) {
         const QStringList entries = OptionEntries(option.Kind, table_.Language);
         for (int code = 0; code < entries.size(); ++code)
             option.Box->addItem(entries.at(code), code);
-        option.Box->setCurrentIndex(EntryForCode(option.Kind, OptionCodeOf(table_.Current(), option.Kind)));
+        option.Box->setCurrentIndex(
+            EntryForCode(option.Kind, OptionCodeOf(table_.Current(), option.Kind)));
         option.Box->view()->setMinimumWidth(option.Box->view()->sizeHintForColumn(0) + 24);
     }
     // Selecting the entry stores it, so a code beyond the list becomes the list's unknown code.

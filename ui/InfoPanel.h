@@ -35,7 +35,7 @@ public:
     static constexpr int kLabels = 13;
     static constexpr int kMirrors = 12;
 
-    std::array<QLabel*, kLabels> lblModule{};   // index 11 lives in the operation area
+    std::array<QLabel*, kLabels> lblModule{}; // index 11 lives in the operation area
     QComboBox* cmbModuleType;
     QLineEdit* txtModuleNumber;
     QLineEdit* txtVer;

@@ -12,7 +12,7 @@ namespace {
 
 struct LcidEntry {
     QLocale::Language Language;
-    QLocale::Territory Territory;   // AnyTerritory: the language's primary locale
+    QLocale::Territory Territory; // AnyTerritory: the language's primary locale
     int Lcid;
 };
 
@@ -89,7 +89,7 @@ bool IsTraditionalChinese(const QLocale& locale) {
     }
 }
 
-}   // namespace
+} // namespace
 
 int LcidForLocale(const QLocale& locale) {
     const QLocale::Language language = locale.language();
@@ -125,4 +125,4 @@ int SystemDefaultLcid() {
 #endif
 }
 
-}   // namespace LanguageRule
+} // namespace LanguageRule

@@ -6,9 +6,9 @@
 // start-up. Systems without identifiers map their locale onto the ones Windows uses.
 namespace LanguageRule {
 
-constexpr int kLcidTraditionalChinese = 1028;   // zh_TW
-constexpr int kLcidUnitedStatesEnglish = 1033;  // en_US
-constexpr int kLcidSimplifiedChinese = 2052;    // zh_CN
+constexpr int kLcidTraditionalChinese = 1028;  // zh_TW
+constexpr int kLcidUnitedStatesEnglish = 1033; // en_US
+constexpr int kLcidSimplifiedChinese = 2052;   // zh_CN
 // What Windows reports for a locale it has no identifier of its own for.
 constexpr int kLcidCustomUnspecified = 0x1000;
 
@@ -22,4 +22,4 @@ int LanguageForLcid(int lcid);
 // The system's default locale identifier (GetSystemDefaultLCID on Windows).
 int SystemDefaultLcid();
 
-}   // namespace LanguageRule
+} // namespace LanguageRule

@@ -22,7 +22,7 @@ void AddSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-}   // namespace
+} // namespace
 
 MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     QMenuBar* bar = window.menuBar();
@@ -60,7 +60,7 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     QStyle* style = window.style();
     struct Button {
         QStyle::StandardPixmap Icon;
-        const char* ToolTip;   // nullptr: a separator
+        const char* ToolTip; // nullptr: a separator
     };
     const Button buttons[8] = {
         {QStyle::SP_CustomBase, nullptr},

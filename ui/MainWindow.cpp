@@ -63,7 +63,7 @@ void ShapeGrid(QTableWidget* grid, int channels, int columns) {
         SetCellText(grid, row, 0, QStringLiteral("CH%1").arg(row));
 }
 
-}   // namespace
+} // namespace
 
 MainWindow::MainWindow(ModuleTable& table, QWidget* parent)
     : QMainWindow(parent), table_(table), lcidSource_(&LanguageRule::SystemDefaultLcid) {
@@ -129,7 +129,8 @@ void MainWindow::BuildWidgets() {
 
     Frame1_ = new ChannelPage(moduleFrame);
     Frame2_ = new NoOperatePage(moduleFrame);
-    Frame3_ = new InfoPanel(table_, *this, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
+    Frame3_ =
+        new InfoPanel(table_, *this, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
     // One page at a time, and the information page first: it is the one that the search fills,
     // and the one that stood at the top of the window's design.
     TabStrip1_->setCurrentIndex(2);
@@ -142,7 +143,8 @@ void MainWindow::BuildWidgets() {
 
     // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
     auto* inner = new QVBoxLayout(moduleFrame);
-    inner->setContentsMargins(Twips(this, 120), Twips(this, 120), Twips(this, 125), Twips(this, 120));
+    inner->setContentsMargins(Twips(this, 120), Twips(this, 120), Twips(this, 125),
+                              Twips(this, 120));
     inner->addLayout(searchRow);
     inner->addWidget(Frame6_);
     inner->addWidget(TabStrip1_);
@@ -229,10 +231,18 @@ void MainWindow::ConnectHandlers() {
 
     // Commands whose exchanges come with later work.
     const QList<QPushButton*> pending = {
-        Frame6_->cmdFrame1Send,          Frame6_->cmdBalance,       Frame1_->cmdSend[0],
-        Frame1_->cmdSend[1],             Frame1_->cmdReceive[0],    Frame1_->cmdReceive[1],
-        Frame1_->cmdFrame1Receive,       Frame2_->cmdNoOperateSend[0], Frame2_->cmdNoOperateSend[1],
-        Frame2_->cmdNoOperateReceive[0], Frame2_->cmdNoOperateReceive[1], Frame2_->cmdFrame2Receive,
+        Frame6_->cmdFrame1Send,
+        Frame6_->cmdBalance,
+        Frame1_->cmdSend[0],
+        Frame1_->cmdSend[1],
+        Frame1_->cmdReceive[0],
+        Frame1_->cmdReceive[1],
+        Frame1_->cmdFrame1Receive,
+        Frame2_->cmdNoOperateSend[0],
+        Frame2_->cmdNoOperateSend[1],
+        Frame2_->cmdNoOperateReceive[0],
+        Frame2_->cmdNoOperateReceive[1],
+        Frame2_->cmdFrame2Receive,
         Frame2_->cmdFrame2Send,
     };
     for (QPushButton* button : pending)
@@ -361,12 +371,12 @@ MessageAnswer MainWindow::ShowMessage(const QString& text, const QString& title,
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
-    QPushButton* ok = box.addButton(WindowTexts::ButtonOk.In(table_.Language),
-                                    QMessageBox::AcceptRole);
+    QPushButton* ok =
+        box.addButton(WindowTexts::ButtonOk.In(table_.Language), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     if (buttons == MessageButtons::OkCancel) {
-        QPushButton* cancel = box.addButton(WindowTexts::ButtonCancel.In(table_.Language),
-                                            QMessageBox::RejectRole);
+        QPushButton* cancel =
+            box.addButton(WindowTexts::ButtonCancel.In(table_.Language), QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     } else {
         box.setEscapeButton(ok);
@@ -375,7 +385,9 @@ MessageAnswer MainWindow::ShowMessage(const QString& text, const QString& title,
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 
-void MainWindow::ShowStatus(const QString& text) { statusBar()->showMessage(text, 10000); }
+void MainWindow::ShowStatus(const QString& text) {
+    statusBar()->showMessage(text, 10000);
+}
 
 void MainWindow::ShowPortList(const QStringList& names, const QList<int>& numbers) {
     QComboBox* box = Frame6_->cmbComPort;
@@ -427,15 +439,25 @@ void MainWindow::SetChannelGroupTabs(int groups) {
     Frame2_->Frame5->SetGroupTabs(groups);
 }
 
-void MainWindow::SelectOperateTab(int index) { Frame1_->Frame4->SelectTab(index); }
+void MainWindow::SelectOperateTab(int index) {
+    Frame1_->Frame4->SelectTab(index);
+}
 
-void MainWindow::SelectNoOperateTab(int index) { Frame2_->Frame5->SelectTab(index); }
+void MainWindow::SelectNoOperateTab(int index) {
+    Frame2_->Frame5->SelectTab(index);
+}
 
-void MainWindow::SetProgressMaximum(int maximum) { ProgressBarModule_->setMaximum(maximum); }
+void MainWindow::SetProgressMaximum(int maximum) {
+    ProgressBarModule_->setMaximum(maximum);
+}
 
-void MainWindow::SetProgressValue(int value) { ProgressBarModule_->setValue(value); }
+void MainWindow::SetProgressValue(int value) {
+    ProgressBarModule_->setValue(value);
+}
 
-void MainWindow::FillInfoPanel() { Frame3_->FillInfoPanel(); }
+void MainWindow::FillInfoPanel() {
+    Frame3_->FillInfoPanel();
+}
 
 void MainWindow::ShowChnGrid() {
     ShapeGrid(Frame1_->MSHGridOperate, ChannelsInUse(table_.Current()), 17);
@@ -495,7 +517,8 @@ void MainWindow::ModuleTabClicked(int index) {
     // Another current record while an exchange runs would send its answer to the wrong slot.
     if (Busy()) {
         changingModuleTabs_ = true;
-        TabStripCom_->setCurrentIndex(std::clamp(table_.CurrentModule, 0, TabStripCom_->count() - 1));
+        TabStripCom_->setCurrentIndex(
+            std::clamp(table_.CurrentModule, 0, TabStripCom_->count() - 1));
         changingModuleTabs_ = false;
         ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
@@ -511,7 +534,9 @@ void MainWindow::PortSelected(int index) {
         table_.Current().ComPort = int16_t(number.toInt());
 }
 
-void MainWindow::NotAvailableYet() { ShowStatus(WindowTexts::NotAvailableYet.In(table_.Language)); }
+void MainWindow::NotAvailableYet() {
+    ShowStatus(WindowTexts::NotAvailableYet.In(table_.Language));
+}
 
 void MainWindow::ShowHelp() {
     if (!help_)
@@ -528,7 +553,9 @@ void MainWindow::UpdateBalanceButton() {
     Frame6_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current().TypeCode));
 }
 
-bool MainWindow::Busy() const { return engine_ && engine_->Busy(); }
+bool MainWindow::Busy() const {
+    return engine_ && engine_->Busy();
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A command that waits for an answer is ended first; the window closes once its wait has

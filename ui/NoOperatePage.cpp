@@ -26,8 +26,9 @@ NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
     const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
     const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
     for (int i = 0; i < 2; ++i) {
-        cmdNoOperateReceive[size_t(i)] = NamedButton(
-            QStringLiteral("cmdNoOperateReceive_%1").arg(i), QString::fromUtf8(receiveTexts[i]), this);
+        cmdNoOperateReceive[size_t(i)] =
+            NamedButton(QStringLiteral("cmdNoOperateReceive_%1").arg(i),
+                        QString::fromUtf8(receiveTexts[i]), this);
         cmdNoOperateSend[size_t(i)] = NamedButton(QStringLiteral("cmdNoOperateSend_%1").arg(i),
                                                   QString::fromUtf8(sendTexts[i]), this);
     }
@@ -49,10 +50,9 @@ NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
 
     auto* layout = new QVBoxLayout(this);
     // The frame's border counts towards the margins.
-    layout->setContentsMargins(Twips(this, 120) - contentsMargins().left(),
-                               layout->contentsMargins().top(),
-                               Twips(this, 115) - contentsMargins().right(),
-                               layout->contentsMargins().bottom());
+    layout->setContentsMargins(
+        Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
+        Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
     layout->addWidget(MSHGridNoOperate, 1);
     layout->addWidget(Frame5);
     layout->addLayout(groupCommands);

@@ -16,7 +16,7 @@ public:
     explicit NoOperatePage(QWidget* parent = nullptr);
 
     QTableWidget* MSHGridNoOperate;
-    QLineEdit* txtEdit;   // floats over a cell while a value is typed
+    QLineEdit* txtEdit; // floats over a cell while a value is typed
     FrameTextView* Frame5;
     std::array<QPushButton*, 2> cmdNoOperateSend{};
     std::array<QPushButton*, 2> cmdNoOperateReceive{};

@@ -18,7 +18,7 @@ QPushButton* NamedButton(const char* name, QWidget* parent) {
     return button;
 }
 
-}   // namespace
+} // namespace
 
 OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame6"));

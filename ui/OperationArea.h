@@ -21,7 +21,7 @@ public:
     QPushButton* cmdBalance;
     QPushButton* cmdFrame3Send;
     QPushButton* cmdBeckon;
-    QLineEdit* Text1;   // a caption shown in a read-only text box
+    QLineEdit* Text1; // a caption shown in a read-only text box
     QComboBox* cmbComPort;
     QLabel* lblModule11;
     QComboBox* cmbModuleIndex;

@@ -95,7 +95,8 @@ inline constexpr LanguageText ButtonOk{"确定", "OK"};
 inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
 
 // Status notes
-inline constexpr LanguageText NotAvailableYet{"此命令尚不可用。", "This command is not available yet."};
+inline constexpr LanguageText NotAvailableYet{"此命令尚不可用。",
+                                              "This command is not available yet."};
 inline constexpr LanguageText SaveDone{"配置已保存。", "Configuration saved."};
 
 // About box
@@ -108,4 +109,4 @@ inline constexpr const char* AboutOk = "确定";
 inline constexpr LanguageText HelpCaption{"模块参数设置程序帮助", "Tarvex Help"};
 inline constexpr LanguageText HelpDocument{"qrc:/help/help_zh.html", "qrc:/help/help_en.html"};
 
-}   // namespace WindowTexts
+} // namespace WindowTexts

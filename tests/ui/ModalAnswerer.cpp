@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent) {
@@ -36,6 +37,16 @@ void ModalAnswerer::Look() {
             answer->click();
         else
             box->reject();
+        return;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        seen.append(s);
+        if (file_.isEmpty()) {
+            files->reject();
+        } else {
+            files->selectFile(file_);
+            static_cast<QDialog*>(files)->accept();
+        }
         return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(modal)) {

@@ -21,6 +21,8 @@ public:
 
     // The answer to the next message boxes with a Cancel button.
     void SetCancel(bool cancel) { cancel_ = cancel; }
+    // The file that file dialogs choose; empty: they are cancelled.
+    void SetFile(const QString& path) { file_ = path; }
 
     QList<Seen> seen;
     QStringList Texts() const;
@@ -30,4 +32,5 @@ private:
 
     QTimer timer_;
     bool cancel_ = false;
+    QString file_;
 };

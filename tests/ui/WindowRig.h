@@ -36,8 +36,5 @@ struct WindowRig {
         return bus.BusOnPort(n);
     }
 
-    template <typename T>
-    T* Find(const QString& name) {
-        return window.findChild<T*>(name);
-    }
+    template <typename T> T* Find(const QString& name) { return window.findChild<T*>(name); }
 };

@@ -8,9 +8,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStatusBar>
-#include <QPushButton>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -28,15 +28,32 @@ constexpr int kGerman = 1031;
 
 // Every control that the busy lock covers.
 const char* const kBusyLock[] = {
-    "cmdBeckon",       "cmdFrame1Receive",      "cmdFrame1Send",         "cmdFrame2Receive",
-    "cmdFrame2Send",   "cmdFrame3Receive",      "cmdFrame3Send",         "cmdModuleInfoReceive",
-    "cmdModuleInfoSend", "cmdNoOperateReceive_0", "cmdNoOperateReceive_1", "cmdNoOperateSend_0",
-    "cmdNoOperateSend_1", "cmdReceive_0",       "cmdReceive_1",          "cmdSend_0",
-    "cmdSend_1",       "cmdBalance",            "lblModule_11",          "cmbModuleIndex",
+    "cmdBeckon",
+    "cmdFrame1Receive",
+    "cmdFrame1Send",
+    "cmdFrame2Receive",
+    "cmdFrame2Send",
+    "cmdFrame3Receive",
+    "cmdFrame3Send",
+    "cmdModuleInfoReceive",
+    "cmdModuleInfoSend",
+    "cmdNoOperateReceive_0",
+    "cmdNoOperateReceive_1",
+    "cmdNoOperateSend_0",
+    "cmdNoOperateSend_1",
+    "cmdReceive_0",
+    "cmdReceive_1",
+    "cmdSend_0",
+    "cmdSend_1",
+    "cmdBalance",
+    "lblModule_11",
+    "cmbModuleIndex",
 };
 
 // The control's own enabled state, whatever its frame's.
-bool OwnEnabled(const QWidget* widget) { return !widget->testAttribute(Qt::WA_ForceDisabled); }
+bool OwnEnabled(const QWidget* widget) {
+    return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
 
 QStringList TabCaptions(const QTabBar* bar) {
     QStringList captions;
@@ -45,7 +62,7 @@ QStringList TabCaptions(const QTabBar* bar) {
     return captions;
 }
 
-}   // namespace
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -74,6 +91,9 @@ private slots:
     void aboutFromMenu();
     void helpOpensAtContents();
     void searchReachesItsTabs();
+    void moduleTabWithOneModuleChangesNothing();
+    void saveAsAndOpen();
+    void saveFailureIsReported();
     void closingSavesDefaultFile();
     void closingDuringSearchEndsTheWait();
 };
@@ -83,10 +103,14 @@ void MainWindowTest::startUp_data() {
     QTest::addColumn<int>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("search");
-    QTest::newRow("1033 English") << kEnglish << 2 << "Tarvex" << "Search";
-    QTest::newRow("1028 English") << kTraditional << 0 << "Tarvex" << "Search";
-    QTest::newRow("2052 Chinese") << kSimplified << 1 << "模块参数设置" << "搜索模块";
-    QTest::newRow("1031 Chinese") << kGerman << 1 << "模块参数设置" << "搜索模块";
+    QTest::newRow("1033 English") << kEnglish << 2 << "Tarvex"
+                                  << "Search";
+    QTest::newRow("1028 English") << kTraditional << 0 << "Tarvex"
+                                  << "Search";
+    QTest::newRow("2052 Chinese") << kSimplified << 1 << "模块参数设置"
+                                  << "搜索模块";
+    QTest::newRow("1031 Chinese") << kGerman << 1 << "模块参数设置"
+                                  << "搜索模块";
 }
 
 void MainWindowTest::startUp() {
@@ -137,7 +161,9 @@ void MainWindowTest::startUp() {
     QVERIFY(rig.Find<QWidget>("ProgressBarModule")->isHidden());
     QCOMPARE(rig.Find<QTabBar>("TabStripCom")->count(), 0);
     // The preview of the information frame is there, made from the start-up record.
-    QVERIFY(rig.Find<QLabel>("lblModuleString")->text().startsWith(QStringLiteral("AA  AA  33  FF  12")));
+    QVERIFY(rig.Find<QLabel>("lblModuleString")
+                ->text()
+                .startsWith(QStringLiteral("AA  AA  33  FF  12")));
 }
 
 void MainWindowTest::startUpWithoutPort_data() {
@@ -164,43 +190,117 @@ void MainWindowTest::englishTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("english");
     QTest::addColumn<QString>("chinese");
-    QTest::newRow("Frame6") << "Frame6" << "Order" << "操作区";
-    QTest::newRow("cmdFrame3Receive") << "cmdFrame3Receive" << "Read" << "读取";
-    QTest::newRow("cmdFrame1Send") << "cmdFrame1Send" << "Send" << "发送";
-    QTest::newRow("cmdBalance") << "cmdBalance" << "Balance" << "桥路平衡";
-    QTest::newRow("cmdFrame3Send") << "cmdFrame3Send" << "Module Index" << "修改模块卡号";
-    QTest::newRow("Text1") << "Text1" << "COM Port" << "串口地址";
-    QTest::newRow("lblModule_11") << "lblModule_11" << "Module Index" << "模块卡号";
-    QTest::newRow("cmdSearch") << "cmdSearch" << "Search" << "搜索模块";
-    QTest::newRow("Frame3") << "Frame3" << "Module Information" << "模块信息";
-    QTest::newRow("lblModule_1") << "lblModule_1" << "Type" << "产品类型";
-    QTest::newRow("lblModule_0") << "lblModule_0" << "serial num." << "产品序号";
-    QTest::newRow("lblModule_2") << "lblModule_2" << "Ver." << "版本";
-    QTest::newRow("lblModule_10") << "lblModule_10" << "Balance" << "桥平衡";
-    QTest::newRow("lblModule_3") << "lblModule_3" << "Excitation" << "激励类型";
-    QTest::newRow("lblModule_4") << "lblModule_4" << "Coupling" << "AC耦合";
-    QTest::newRow("lblModule_6") << "lblModule_6" << "Filter" << "低通滤波";
-    QTest::newRow("lblModule_7") << "lblModule_7" << "SSH" << "同步采保";
-    QTest::newRow("lblModule_8") << "lblModule_8" << "Zero Adjust" << "零点调整";
-    QTest::newRow("lblModule_9") << "lblModule_9" << "Gain Adjust" << "增益调整";
-    QTest::newRow("lblModule_5") << "lblModule_5" << "Gain" << "放大倍数";
-    QTest::newRow("lblModule_12") << "lblModule_12" << "Integral" << "积分";
-    QTest::newRow("Frame1") << "Frame1" << "Channel Setup" << "参数设置";
-    QTest::newRow("lblCaption") << "lblCaption" << "Channel Setup" << "各个通道参数设置";
-    QTest::newRow("MnuFile") << "MnuFile" << "&File" << "文件(&F)";
-    QTest::newRow("MnuFile_Open") << "MnuFile_Open" << "&Open" << "打开(&O)";
-    QTest::newRow("MnuFile_Save") << "MnuFile_Save" << "&Save" << "保存(&S)";
-    QTest::newRow("MnuFile_SaveAs") << "MnuFile_SaveAs" << "Save &As" << "另存为(&A)";
-    QTest::newRow("MnuFile_Exit") << "MnuFile_Exit" << "E&xit" << "退出(&X)";
-    QTest::newRow("MnuOperate") << "MnuOperate" << "&Operate" << "操作(&O)";
-    QTest::newRow("MnuOperate_Search") << "MnuOperate_Search" << "&Search" << "搜索(&S)";
-    QTest::newRow("MnuOperate_Send") << "MnuOperate_Send" << "Send(&T)" << "发送(&T)";
-    QTest::newRow("MnuOperate_Read") << "MnuOperate_Read" << "&Read" << "读取(&R)";
-    QTest::newRow("MnuOperate_Balance") << "MnuOperate_Balance" << "B&alance" << "桥路平衡(&A)";
-    QTest::newRow("MnuOperate_Beckon") << "MnuOperate_Beckon" << "&Beckon" << "召唤(&B)";
-    QTest::newRow("MnuHelp") << "MnuHelp" << "&Help" << "帮助(&H)";
-    QTest::newRow("MnuHelp_Content") << "MnuHelp_Content" << "&Content" << "内容(&C)";
-    QTest::newRow("MnuHelp_About") << "MnuHelp_About" << "&About..." << "关于...(&A)";
+    QTest::newRow("Frame6") << "Frame6"
+                            << "Order"
+                            << "操作区";
+    QTest::newRow("cmdFrame3Receive") << "cmdFrame3Receive"
+                                      << "Read"
+                                      << "读取";
+    QTest::newRow("cmdFrame1Send") << "cmdFrame1Send"
+                                   << "Send"
+                                   << "发送";
+    QTest::newRow("cmdBalance") << "cmdBalance"
+                                << "Balance"
+                                << "桥路平衡";
+    QTest::newRow("cmdFrame3Send") << "cmdFrame3Send"
+                                   << "Module Index"
+                                   << "修改模块卡号";
+    QTest::newRow("Text1") << "Text1"
+                           << "COM Port"
+                           << "串口地址";
+    QTest::newRow("lblModule_11") << "lblModule_11"
+                                  << "Module Index"
+                                  << "模块卡号";
+    QTest::newRow("cmdSearch") << "cmdSearch"
+                               << "Search"
+                               << "搜索模块";
+    QTest::newRow("Frame3") << "Frame3"
+                            << "Module Information"
+                            << "模块信息";
+    QTest::newRow("lblModule_1") << "lblModule_1"
+                                 << "Type"
+                                 << "产品类型";
+    QTest::newRow("lblModule_0") << "lblModule_0"
+                                 << "serial num."
+                                 << "产品序号";
+    QTest::newRow("lblModule_2") << "lblModule_2"
+                                 << "Ver."
+                                 << "版本";
+    QTest::newRow("lblModule_10") << "lblModule_10"
+                                  << "Balance"
+                                  << "桥平衡";
+    QTest::newRow("lblModule_3") << "lblModule_3"
+                                 << "Excitation"
+                                 << "激励类型";
+    QTest::newRow("lblModule_4") << "lblModule_4"
+                                 << "Coupling"
+                                 << "AC耦合";
+    QTest::newRow("lblModule_6") << "lblModule_6"
+                                 << "Filter"
+                                 << "低通滤波";
+    QTest::newRow("lblModule_7") << "lblModule_7"
+                                 << "SSH"
+                                 << "同步采保";
+    QTest::newRow("lblModule_8") << "lblModule_8"
+                                 << "Zero Adjust"
+                                 << "零点调整";
+    QTest::newRow("lblModule_9") << "lblModule_9"
+                                 << "Gain Adjust"
+                                 << "增益调整";
+    QTest::newRow("lblModule_5") << "lblModule_5"
+                                 << "Gain"
+                                 << "放大倍数";
+    QTest::newRow("lblModule_12") << "lblModule_12"
+                                  << "Integral"
+                                  << "积分";
+    QTest::newRow("Frame1") << "Frame1"
+                            << "Channel Setup"
+                            << "参数设置";
+    QTest::newRow("lblCaption") << "lblCaption"
+                                << "Channel Setup"
+                                << "各个通道参数设置";
+    QTest::newRow("MnuFile") << "MnuFile"
+                             << "&File"
+                             << "文件(&F)";
+    QTest::newRow("MnuFile_Open") << "MnuFile_Open"
+                                  << "&Open"
+                                  << "打开(&O)";
+    QTest::newRow("MnuFile_Save") << "MnuFile_Save"
+                                  << "&Save"
+                                  << "保存(&S)";
+    QTest::newRow("MnuFile_SaveAs") << "MnuFile_SaveAs"
+                                    << "Save &As"
+                                    << "另存为(&A)";
+    QTest::newRow("MnuFile_Exit") << "MnuFile_Exit"
+                                  << "E&xit"
+                                  << "退出(&X)";
+    QTest::newRow("MnuOperate") << "MnuOperate"
+                                << "&Operate"
+                                << "操作(&O)";
+    QTest::newRow("MnuOperate_Search") << "MnuOperate_Search"
+                                       << "&Search"
+                                       << "搜索(&S)";
+    QTest::newRow("MnuOperate_Send") << "MnuOperate_Send"
+                                     << "Send(&T)"
+                                     << "发送(&T)";
+    QTest::newRow("MnuOperate_Read") << "MnuOperate_Read"
+                                     << "&Read"
+                                     << "读取(&R)";
+    QTest::newRow("MnuOperate_Balance") << "MnuOperate_Balance"
+                                        << "B&alance"
+                                        << "桥路平衡(&A)";
+    QTest::newRow("MnuOperate_Beckon") << "MnuOperate_Beckon"
+                                       << "&Beckon"
+                                       << "召唤(&B)";
+    QTest::newRow("MnuHelp") << "MnuHelp"
+                             << "&Help"
+                             << "帮助(&H)";
+    QTest::newRow("MnuHelp_Content") << "MnuHelp_Content"
+                                     << "&Content"
+                                     << "内容(&C)";
+    QTest::newRow("MnuHelp_About") << "MnuHelp_About"
+                                   << "&About..."
+                                   << "关于...(&A)";
 }
 
 namespace {
@@ -221,7 +321,7 @@ QString TextOf(QObject* object) {
     return QStringLiteral("<no text>");
 }
 
-}   // namespace
+} // namespace
 
 void MainWindowTest::englishTexts() {
     QFETCH(QString, name);
@@ -246,31 +346,78 @@ void MainWindowTest::chineseStaysWhereNothingReplacesIt() {
     QCOMPARE(rig.Find<QPushButton>("cmdModuleInfoReceive")->text(), QStringLiteral("读取模块参数"));
     QCOMPARE(rig.Find<QPushButton>("cmdModuleInfoSend")->text(), QStringLiteral("发送模块参数"));
     QCOMPARE(rig.Find<QAction>("Toolbar1_Button_1")->toolTip(), QStringLiteral("打开配置文件"));
-    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")), QStringList({"1-4通道", "5-8通道"}));
+    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
+             QStringList({"1-4通道", "5-8通道"}));
 }
 
 void MainWindowTest::everyNamedControlExists() {
     WindowRig rig(kEnglish);
-    QStringList names = {
-        "frmMain", "Toolbar1", "TabStripCom", "cmdSearch", "ProgressBarModule", "Frame6",
-        "cmdFrame3Receive", "cmdFrame1Send", "cmdBalance", "cmdFrame3Send", "cmbComPort", "Text1",
-        "cmbModuleIndex", "lblModule_11", "cmdBeckon", "TabStrip1", "Frame1", "Frame2", "Frame3",
-        "MSHGridOperate", "MSHGridCalibration", "MSHGridNoOperate", "TabStripOperate",
-        "TabStripNoOperate", "lblCaption", "cmbGain", "Option1_0", "Option1_1", "txtOperate",
-        "cmdShow", "cmdFrame1Receive", "cmdFrame2Receive", "cmdFrame2Send", "Frame4", "Frame5",
-        "Label1", "Label2", "Label3", "Label4", "cmbModuleType", "txtModuleNumber", "txtVer",
-        "cmbBalanceType", "cmbExcitationType", "cmbACType", "cmbFilterType", "cmbHoldType",
-        "cmbZeroType", "cmbAdjustType", "cmbIntegral", "cmbGainType", "cmdModuleInfoReceive",
-        "cmdModuleInfoSend", "lblModuleString", "lblModuleReturnString", "txtEdit",
-        "txtCalibration"};
+    QStringList names = {"frmMain",
+                         "Toolbar1",
+                         "TabStripCom",
+                         "cmdSearch",
+                         "ProgressBarModule",
+                         "Frame6",
+                         "cmdFrame3Receive",
+                         "cmdFrame1Send",
+                         "cmdBalance",
+                         "cmdFrame3Send",
+                         "cmbComPort",
+                         "Text1",
+                         "cmbModuleIndex",
+                         "lblModule_11",
+                         "cmdBeckon",
+                         "TabStrip1",
+                         "Frame1",
+                         "Frame2",
+                         "Frame3",
+                         "MSHGridOperate",
+                         "MSHGridCalibration",
+                         "MSHGridNoOperate",
+                         "TabStripOperate",
+                         "TabStripNoOperate",
+                         "lblCaption",
+                         "cmbGain",
+                         "Option1_0",
+                         "Option1_1",
+                         "txtOperate",
+                         "cmdShow",
+                         "cmdFrame1Receive",
+                         "cmdFrame2Receive",
+                         "cmdFrame2Send",
+                         "Frame4",
+                         "Frame5",
+                         "Label1",
+                         "Label2",
+                         "Label3",
+                         "Label4",
+                         "cmbModuleType",
+                         "txtModuleNumber",
+                         "txtVer",
+                         "cmbBalanceType",
+                         "cmbExcitationType",
+                         "cmbACType",
+                         "cmbFilterType",
+                         "cmbHoldType",
+                         "cmbZeroType",
+                         "cmbAdjustType",
+                         "cmbIntegral",
+                         "cmbGainType",
+                         "cmdModuleInfoReceive",
+                         "cmdModuleInfoSend",
+                         "lblModuleString",
+                         "lblModuleReturnString",
+                         "txtEdit",
+                         "txtCalibration"};
     for (int i = 0; i < 2; ++i) {
-        for (const char* array : {"cmdSend_%1", "cmdReceive_%1", "cmdNoOperateSend_%1",
-                                  "cmdNoOperateReceive_%1"})
+        for (const char* array :
+             {"cmdSend_%1", "cmdReceive_%1", "cmdNoOperateSend_%1", "cmdNoOperateReceive_%1"})
             names.append(QString::fromLatin1(array).arg(i));
     }
     for (int i = 0; i < 4; ++i) {
-        for (const char* array : {"lblModuleOperateString_%1", "lblModuleOperateReturnString_%1",
-                                  "lblModuleNoOperateString_%1", "lblModuleNoOperateReturnString_%1"})
+        for (const char* array :
+             {"lblModuleOperateString_%1", "lblModuleOperateReturnString_%1",
+              "lblModuleNoOperateString_%1", "lblModuleNoOperateReturnString_%1"})
             names.append(QString::fromLatin1(array).arg(i));
     }
     for (int i = 0; i <= 12; ++i)
@@ -290,8 +437,8 @@ void MainWindowTest::toolBarButtons() {
     WindowRig rig(kEnglish);
     const QList<QAction*> actions = rig.Find<QToolBar>("Toolbar1")->actions();
     QCOMPARE(actions.size(), 7);
-    const QStringList tips = {"打开配置文件", "保存配置文件", "", "读取配置数据", "发送配置数据",
-                              "", "帮助信息"};
+    const QStringList tips = {
+        "打开配置文件", "保存配置文件", "", "读取配置数据", "发送配置数据", "", "帮助信息"};
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(actions[i]->isSeparator(), i == 2 || i == 5);
         if (!actions[i]->isSeparator()) {
@@ -337,8 +484,9 @@ void MainWindowTest::minimumWidthAndMargins() {
         const auto near = [](int actual, int expected) { return std::abs(actual - expected) <= 2; };
         QVERIFY2(near(rig.Find<QWidget>("Frame1")->width(), inner - Twips(&rig.window, 455)),
                  "Frame1 455 twips narrower than the inner width");
-        QVERIFY2(near(rig.Find<QWidget>("TabStripComFrame")->width(), inner - Twips(&rig.window, 210)),
-                 "TabStripCom 210 twips narrower than the inner width");
+        QVERIFY2(
+            near(rig.Find<QWidget>("TabStripComFrame")->width(), inner - Twips(&rig.window, 210)),
+            "TabStripCom 210 twips narrower than the inner width");
         QVERIFY2(near(rig.Find<QWidget>("MSHGridOperate")->width(),
                       rig.Find<QWidget>("Frame1")->width() - Twips(&rig.window, 235)),
                  "grid 235 twips narrower than Frame1");
@@ -368,7 +516,7 @@ void MainWindowTest::pageTabs() {
 
 void MainWindowTest::busyLockDuringExchange() {
     WindowRig rig(kEnglish);
-    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);   // answers at the line rate
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2); // answers at the line rate
     rig.window.Load();
     QPushButton* search = rig.Find<QPushButton>("cmdSearch");
 
@@ -392,7 +540,8 @@ void MainWindowTest::busyLockDuringExchange() {
     QVERIFY(rig.Find<QWidget>("TabStrip1")->isEnabled());
     QVERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
     QVERIFY(rig.Find<QWidget>("Frame2")->isEnabled());
-    QVERIFY(rig.Find<QLabel>("lblModuleReturnString")->text().startsWith(QStringLiteral("AA  AA  33")));
+    QVERIFY(
+        rig.Find<QLabel>("lblModuleReturnString")->text().startsWith(QStringLiteral("AA  AA  33")));
 }
 
 void MainWindowTest::serialNumberRejectsTheFifthDigit() {
@@ -475,12 +624,18 @@ void MainWindowTest::choosingEntriesStoresCodes_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("code");
-    QTest::newRow("model Unknown") << "cmbModuleType" << "Unknown" << 9;
-    QTest::newRow("model RX-830") << "cmbModuleType" << "RX-830" << 4;
-    QTest::newRow("gain 1,2,5,10") << "cmbGainType" << "1,2,5,10" << 2;
-    QTest::newRow("excitation Unknown") << "cmbExcitationType" << "Unknown" << 4;
-    QTest::newRow("filter 30k") << "cmbFilterType" << "30k" << 4;
-    QTest::newRow("card number 17") << "cmbModuleIndex" << "17" << 17;
+    QTest::newRow("model Unknown") << "cmbModuleType"
+                                   << "Unknown" << 9;
+    QTest::newRow("model RX-830") << "cmbModuleType"
+                                  << "RX-830" << 4;
+    QTest::newRow("gain 1,2,5,10") << "cmbGainType"
+                                   << "1,2,5,10" << 2;
+    QTest::newRow("excitation Unknown") << "cmbExcitationType"
+                                        << "Unknown" << 4;
+    QTest::newRow("filter 30k") << "cmbFilterType"
+                                << "30k" << 4;
+    QTest::newRow("card number 17") << "cmbModuleIndex"
+                                    << "17" << 17;
 }
 
 void MainWindowTest::choosingEntriesStoresCodes() {
@@ -497,11 +652,11 @@ void MainWindowTest::choosingEntriesStoresCodes() {
     QVERIFY(index >= 0);
     combo->setCurrentIndex(index);
     const ModuleRecord& record = rig.table.Current();
-    const int stored = box == "cmbModuleType"  ? record.TypeCode
-                       : box == "cmbGainType"  ? record.GainType
+    const int stored = box == "cmbModuleType"       ? record.TypeCode
+                       : box == "cmbGainType"       ? record.GainType
                        : box == "cmbExcitationType" ? record.ExcitationType
-                       : box == "cmbFilterType" ? record.FilterType
-                                                : record.CardNumber;
+                       : box == "cmbFilterType"     ? record.FilterType
+                                                    : record.CardNumber;
     QCOMPARE(stored, code);
     // A module-wide choice changes no channel setting.
     for (int c = 0; c < ChannelsInUse(record); ++c)
@@ -509,7 +664,8 @@ void MainWindowTest::choosingEntriesStoresCodes() {
     // Every stored edit refreshes the preview of the frame a write would send.
     const QString preview = rig.Find<QLabel>("lblModuleString")->text();
     if (box == "cmbModuleType")
-        QCOMPARE(preview.mid(9 * 4, 2), QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+        QCOMPARE(preview.mid(9 * 4, 2),
+                 QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
 }
 
 void MainWindowTest::aboutTexts_data() {
@@ -517,9 +673,15 @@ void MainWindowTest::aboutTexts_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("version");
-    QTest::newRow("English") << 2 << "About Tarvex" << "Tarvex" << "Ver. 2.6.5";
-    QTest::newRow("Traditional") << 0 << "About Tarvex" << "Tarvex" << "Ver. 2.6.5";
-    QTest::newRow("Chinese") << 1 << "关于模块参数设置程序" << "模块参数设置程序" << "版本 2.6.5";
+    QTest::newRow("English") << 2 << "About Tarvex"
+                             << "Tarvex"
+                             << "Ver. 2.6.5";
+    QTest::newRow("Traditional") << 0 << "About Tarvex"
+                                 << "Tarvex"
+                                 << "Ver. 2.6.5";
+    QTest::newRow("Chinese") << 1 << "关于模块参数设置程序"
+                             << "模块参数设置程序"
+                             << "版本 2.6.5";
 }
 
 void MainWindowTest::aboutTexts() {
@@ -579,8 +741,8 @@ void MainWindowTest::helpOpensAtContents() {
 void MainWindowTest::searchReachesItsTabs() {
     WindowRig rig(kEnglish);
     SimBus& bus = rig.AddPort(4, QStringLiteral("ttyT4"));
-    bus.AddModule(1, 3);   // RX-820
-    bus.AddModule(2, 7);   // RX-720M
+    bus.AddModule(1, 3); // RX-820
+    bus.AddModule(2, 7); // RX-720M
     rig.window.Load();
 
     rig.Find<QPushButton>("cmdSearch")->click();
@@ -609,6 +771,72 @@ void MainWindowTest::searchReachesItsTabs() {
     QCOMPARE(rig.table.CurrentModule, 0);
     QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-820"));
     QVERIFY(!rig.Find<QWidget>("cmdBalance")->isHidden());
+}
+
+void MainWindowTest::moduleTabWithOneModuleChangesNothing() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.table.ModuleCount = 1;
+    rig.table.Modules[1].SerialNumber = 321;
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QVERIFY(rig.Find<QLineEdit>("txtModuleNumber")->text().isEmpty());
+
+    rig.table.ModuleCount = 2;
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(0);
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 1);
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("321"));
+}
+
+void MainWindowTest::saveAsAndOpen() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(6, QStringLiteral("ttyT6"));
+    rig.window.Load();
+    ModuleRecord& record = rig.table.Current();
+    record.SerialNumber = 1234;
+    record.ComPort = 9;
+    const QString path = rig.folder.filePath(QStringLiteral("chosen.cfg"));
+    rig.answerer.SetFile(path);
+    rig.Find<QAction>("MnuFile_SaveAs")->trigger();
+    QCOMPARE(QFileInfo(path).size(), 8679);
+
+    record.SerialNumber = 1;
+    rig.engine.ReleaseAllowed = false;
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QCOMPARE(record.SerialNumber, 1234);
+    // The port of the present system replaces the loaded one.
+    QCOMPARE(record.ComPort, int16_t(6));
+    QVERIFY(rig.engine.ReleaseAllowed);
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
+    QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-930"));
+
+    // A cancelled dialog changes nothing.
+    rig.answerer.SetFile(QString());
+    record.SerialNumber = 77;
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QCOMPARE(record.SerialNumber, 77);
+    for (const auto& seen : rig.answerer.seen)
+        QVERIFY2(seen.Text.isEmpty(), qPrintable(seen.Text));
+}
+
+void MainWindowTest::saveFailureIsReported() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    rig.window.Config().SetDefaultPath(
+        rig.folder.filePath(QStringLiteral("missing/TestConfig.cfg")));
+    rig.Find<QAction>("MnuFile_Save")->trigger();
+    QCOMPARE(rig.answerer.Texts(), QStringList({"Open configure file fail!"}));
+    QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
+    // Closing shows the same message and still closes.
+    rig.window.close();
+    QCOMPARE(rig.answerer.Texts().size(), 2);
+    QVERIFY(!rig.window.isVisible());
 }
 
 void MainWindowTest::closingSavesDefaultFile() {
@@ -640,7 +868,7 @@ void MainWindowTest::closingDuringSearchEndsTheWait() {
     rig.window.Load();
     rig.window.show();
     QTimer::singleShot(400, &rig.window, &QWidget::close);
-    rig.Find<QPushButton>("cmdSearch")->click();   // returns once the search has unwound
+    rig.Find<QPushButton>("cmdSearch")->click(); // returns once the search has unwound
     QTRY_VERIFY(!rig.window.isVisible());
     // The search ended with the close: the second port was never probed.
     for (const auto& written : rig.link.Written)
