@@ -216,10 +216,10 @@ void MainWindow::MapControls() {
 
 void MainWindow::ConnectHandlers() {
     // Commands of the protocol layer; a command refuses to start while another one runs.
-    const auto command = [this](QPushButton* button, void (ModuleCommands::*run)()) {
-        connect(button, &QPushButton::clicked, this, [this, run] {
+    const auto command = [this](QPushButton* button, std::function<void(ModuleCommands&)> run) {
+        connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] {
             if (commands_)
-                (commands_->*run)();
+                run(*commands_);
         });
     };
     command(cmdSearch_, &ModuleCommands::Search);
