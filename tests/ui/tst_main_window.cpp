@@ -80,6 +80,7 @@ private slots:
     void minimumWidthAndMargins();
     void pageTabs();
     void busyLockDuringExchange();
+    void busyRefusesModuleTabAndOpen();
     void serialNumberRejectsTheFifthDigit();
     void numberBoxesTakeDigitsOnly();
     void emptyVersionStoresZero();
@@ -542,6 +543,32 @@ void MainWindowTest::busyLockDuringExchange() {
     QVERIFY(rig.Find<QWidget>("Frame2")->isEnabled());
     QVERIFY(
         rig.Find<QLabel>("lblModuleReturnString")->text().startsWith(QStringLiteral("AA  AA  33")));
+}
+
+void MainWindowTest::busyRefusesModuleTabAndOpen() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.window.Load();
+    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.table.ModuleCount = 2;
+    rig.answerer.SetFile(rig.folder.filePath(QStringLiteral("any.cfg")));
+
+    rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
+    QVERIFY(rig.engine.Busy());
+    // Another current record, or a loaded one, would take the answer in flight.
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QCOMPARE(rig.Find<QTabBar>("TabStripCom")->currentIndex(), 0);
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+    rig.window.statusBar()->clearMessage();
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 1);
 }
 
 void MainWindowTest::serialNumberRejectsTheFifthDigit() {
