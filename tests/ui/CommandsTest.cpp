@@ -1,0 +1,288 @@
+#include "tests/ui/CommandsTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QtTest>
+
+#include "dialogs/AboutBox.h"
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/Twips.h"
+
+void CommandsTest::busyLockDuringExchange() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2); // answers at the line rate
+    rig.window.Load();
+    QPushButton* search = rig.Find<QPushButton>("cmdSearch");
+
+    rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
+    QVERIFY(rig.engine.Busy());
+    for (const char* name : kBusyLock)
+        QVERIFY2(!OwnEnabled(rig.Find<QWidget>(name)), name);
+    QVERIFY(!rig.Find<QWidget>("TabStrip1")->isEnabled());
+    QVERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
+    QVERIFY(search->isEnabled());
+
+    // A second command while the first is in flight is refused and says so.
+    search->click();
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
+    QVERIFY(!rig.engine.ExchangeFailed);
+    QVERIFY(rig.answerer.seen.isEmpty());
+    for (const char* name : kBusyLock)
+        QVERIFY2(OwnEnabled(rig.Find<QWidget>(name)), name);
+    QVERIFY(rig.Find<QWidget>("TabStrip1")->isEnabled());
+    QVERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
+    QVERIFY(rig.Find<QWidget>("Frame2")->isEnabled());
+    QVERIFY(
+        rig.Find<QLabel>("lblModuleReturnString")->text().startsWith(QStringLiteral("AA  AA  33")));
+}
+
+void CommandsTest::busyRefusesModuleTabAndOpen() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.window.Load();
+    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.table.ModuleCount = 2;
+    rig.answerer.SetFile(rig.folder.filePath(QStringLiteral("any.cfg")));
+
+    rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
+    QVERIFY(rig.engine.Busy());
+    // Another current record, or a loaded one, would take the answer in flight.
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QCOMPARE(rig.Find<QTabBar>("TabStripCom")->currentIndex(), 0);
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+    rig.window.statusBar()->clearMessage();
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 1);
+}
+
+void CommandsTest::aboutTexts_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("English") << 2 << "About Tarvex"
+                             << "Tarvex"
+                             << "Ver. 2.6.5";
+    QTest::newRow("Traditional") << 0 << "About Tarvex"
+                                 << "Tarvex"
+                                 << "Ver. 2.6.5";
+    QTest::newRow("Chinese") << 1 << "关于模块参数设置程序"
+                             << "模块参数设置程序"
+                             << "版本 2.6.5";
+}
+
+void CommandsTest::aboutTexts() {
+    QFETCH(int, language);
+    QFETCH(QString, caption);
+    QFETCH(QString, title);
+    QFETCH(QString, version);
+    AboutBox about(language);
+    QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about.windowTitle(), caption);
+    QCOMPARE(about.lblTitle->text(), title);
+    QCOMPARE(about.lblVersion->text(), version);
+    QVERIFY(about.lblDescription->text().isEmpty());
+    QCOMPARE(about.cmdOK->text(), QStringLiteral("确定"));
+}
+
+void CommandsTest::aboutFromMenu() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.Find<QAction>("MnuHelp_About")->trigger();
+    QCOMPARE(rig.answerer.seen.size(), 1);
+    QCOMPARE(rig.answerer.seen[0].ObjectName, QStringLiteral("frmAbout"));
+    QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("About Tarvex"));
+}
+
+void CommandsTest::helpOpensAtContents() {
+    for (int lcid : {kEnglish, kSimplified}) {
+        WindowRig rig(lcid);
+        rig.AddPort(1, QStringLiteral("ttyT1"));
+        rig.window.Load();
+        rig.Find<QAction>("MnuHelp_Content")->trigger();
+        auto* help = rig.window.findChild<QWidget*>(QStringLiteral("frmHelp"));
+        QVERIFY(help && help->isVisible());
+        auto* browser = help->findChild<QTextBrowser*>();
+        QVERIFY(browser);
+        const QString text = browser->toPlainText();
+        // The document explains the pages, the commands and the messages.
+        if (lcid == kEnglish) {
+            QVERIFY(text.contains(QStringLiteral("Contents")));
+            QVERIFY(text.contains(QStringLiteral("No respond.")));
+            QVERIFY(text.contains(QStringLiteral("Module Index")));
+        } else {
+            QVERIFY(text.contains(QStringLiteral("目录")));
+            QVERIFY(text.contains(QStringLiteral("通讯失败，没有响应。")));
+            QVERIFY(text.contains(QStringLiteral("修改模块卡号")));
+        }
+        // Asked again after reading further down, the help comes back to its contents.
+        QScrollBar* scroll = browser->verticalScrollBar();
+        scroll->setValue(scroll->maximum());
+        QVERIFY(scroll->value() > 100);
+        rig.Find<QAction>("MnuHelp_Content")->trigger();
+        QVERIFY(scroll->value() < 20);
+    }
+}
+
+void CommandsTest::searchReachesItsTabs() {
+    WindowRig rig(kEnglish);
+    SimBus& bus = rig.AddPort(4, QStringLiteral("ttyT4"));
+    bus.AddModule(1, 3); // RX-820
+    bus.AddModule(2, 7); // RX-720M
+    rig.window.Load();
+
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+
+    QCOMPARE(rig.answerer.Texts(), QStringList({"Found 2 modules."}));
+    QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
+    auto* tabs = rig.Find<QTabBar>("TabStripCom");
+    QCOMPARE(TabCaptions(tabs), QStringList({QStringLiteral("1 RX-820") + QString(14, ' '),
+                                             QStringLiteral("2 RX-720M") + QString(13, ' ')}));
+    QCOMPARE(tabs->currentIndex(), 1);
+    QCOMPARE(rig.table.CurrentModule, 1);
+    QCOMPARE(rig.table.Current().ComPort, int16_t(4));
+    QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-720M"));
+    QCOMPARE(rig.Find<QComboBox>("cmbModuleIndex")->currentText(), QStringLiteral("2"));
+    QVERIFY(rig.Find<QWidget>("ProgressBarModule")->isHidden());
+    QCOMPARE(rig.Find<QProgressBar>("ProgressBarModule")->maximum(), 17);
+    for (const char* name : {"Frame1", "Frame3", "Frame6"})
+        QVERIFY2(rig.Find<QWidget>(name)->isEnabled(), name);
+    for (const char* name : {"MnuOperate_Read", "MnuOperate_Send", "MnuOperate_Balance"})
+        QVERIFY2(rig.Find<QAction>(name)->isEnabled(), name);
+    QVERIFY(rig.Find<QWidget>("cmdBalance")->isHidden());
+
+    // Choosing the first module's tab makes it current; it balances its bridges itself.
+    tabs->setCurrentIndex(0);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-820"));
+    QVERIFY(!rig.Find<QWidget>("cmdBalance")->isHidden());
+}
+
+void CommandsTest::moduleTabWithOneModuleChangesNothing() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.table.ModuleCount = 1;
+    rig.table.Modules[1].SerialNumber = 321;
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QVERIFY(rig.Find<QLineEdit>("txtModuleNumber")->text().isEmpty());
+
+    rig.table.ModuleCount = 2;
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(0);
+    rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 1);
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("321"));
+}
+
+void CommandsTest::saveAsAndOpen() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(6, QStringLiteral("ttyT6"));
+    rig.window.Load();
+    ModuleRecord& record = rig.table.Current();
+    record.SerialNumber = 1234;
+    record.ComPort = 9;
+    const QString path = rig.folder.filePath(QStringLiteral("chosen.cfg"));
+    rig.answerer.SetFile(path);
+    rig.Find<QAction>("MnuFile_SaveAs")->trigger();
+    QCOMPARE(QFileInfo(path).size(), 8679);
+
+    record.SerialNumber = 1;
+    rig.engine.ReleaseAllowed = false;
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QCOMPARE(record.SerialNumber, 1234);
+    // The port of the present system replaces the loaded one.
+    QCOMPARE(record.ComPort, int16_t(6));
+    QVERIFY(rig.engine.ReleaseAllowed);
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
+    QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-930"));
+
+    // A cancelled dialog changes nothing.
+    rig.answerer.SetFile(QString());
+    record.SerialNumber = 77;
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QCOMPARE(record.SerialNumber, 77);
+    for (const auto& seen : rig.answerer.seen)
+        QVERIFY2(seen.Text.isEmpty(), qPrintable(seen.Text));
+}
+
+void CommandsTest::saveFailureIsReported() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    rig.window.Config().SetDefaultPath(
+        rig.folder.filePath(QStringLiteral("missing/TestConfig.cfg")));
+    rig.Find<QAction>("MnuFile_Save")->trigger();
+    QCOMPARE(rig.answerer.Texts(), QStringList({"Open configure file fail!"}));
+    QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
+    // Closing shows the same message and still closes.
+    rig.window.close();
+    QCOMPARE(rig.answerer.Texts().size(), 2);
+    QVERIFY(!rig.window.isVisible());
+}
+
+void CommandsTest::closingSavesDefaultFile() {
+    for (const bool viaMenu : {false, true}) {
+        WindowRig rig(kEnglish);
+        rig.AddPort(1, QStringLiteral("ttyT1"));
+        rig.window.Load();
+        rig.window.show();
+        const QString path = rig.window.Config().DefaultPath();
+        QVERIFY(!QFile::exists(path));
+        if (viaMenu)
+            rig.Find<QAction>("MnuFile_Exit")->trigger();
+        else
+            rig.window.close();
+        QVERIFY(!rig.window.isVisible());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.size(), 8679);
+        QCOMPARE(bytes.left(20), QByteArray("RX-930              "));
+        QVERIFY(rig.answerer.seen.isEmpty());
+    }
+}
+
+void CommandsTest::closingDuringSearchEndsTheWait() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.AddPort(2, QStringLiteral("ttyT2"));
+    rig.window.Load();
+    rig.window.show();
+    QTimer::singleShot(400, &rig.window, &QWidget::close);
+    rig.Find<QPushButton>("cmdSearch")->click(); // returns once the search has unwound
+    QTRY_VERIFY(!rig.window.isVisible());
+    // The search ended with the close: the second port was never probed.
+    for (const auto& written : rig.link.Written)
+        QCOMPARE(written.first, int16_t(1));
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(!rig.link.IsOpen());
+    QVERIFY(QFile::exists(rig.window.Config().DefaultPath()));
+}

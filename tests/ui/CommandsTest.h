@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// The commands of the window: the busy lock, the search reaching its tabs, the About box
+// and help, the configuration file commands and closing.
+class CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void busyLockDuringExchange();
+    void busyRefusesModuleTabAndOpen();
+    void aboutTexts_data();
+    void aboutTexts();
+    void aboutFromMenu();
+    void helpOpensAtContents();
+    void searchReachesItsTabs();
+    void moduleTabWithOneModuleChangesNothing();
+    void saveAsAndOpen();
+    void saveFailureIsReported();
+    void closingSavesDefaultFile();
+    void closingDuringSearchEndsTheWait();
+};

@@ -1,0 +1,146 @@
+#include "tests/ui/InfoPanelTest.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTextBrowser>
+#include <QToolBar>
+#include <QtTest>
+
+#include "dialogs/AboutBox.h"
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/Twips.h"
+
+void InfoPanelTest::serialNumberRejectsTheFifthDigit() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    auto* box = rig.Find<QLineEdit>("txtModuleNumber");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("7000"));
+    QCOMPARE(rig.table.Current().SerialNumber, 7000);
+    QVERIFY(rig.answerer.seen.isEmpty());
+
+    QTest::keyClick(box, Qt::Key_0);
+    QCOMPARE(rig.answerer.seen.size(), 1);
+    QCOMPARE(rig.answerer.seen[0].Text, QStringLiteral("Input data error."));
+    QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
+    QCOMPARE(rig.table.Current().SerialNumber, 7000);
+    QCOMPARE(box->text(), QStringLiteral("70000"));
+    QCOMPARE(box->selectionStart(), 0);
+    QCOMPARE(box->selectedText(), QStringLiteral("70000"));
+
+    // The next key replaces the selected text.
+    QTest::keyClick(box, Qt::Key_5);
+    QCOMPARE(box->text(), QStringLiteral("5"));
+    QCOMPARE(rig.table.Current().SerialNumber, 5);
+}
+
+void InfoPanelTest::numberBoxesTakeDigitsOnly() {
+    WindowRig rig(kSimplified);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    auto* box = rig.Find<QLineEdit>("txtVer");
+    QTest::keyClicks(box, QStringLiteral("1a-.2 "));
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(rig.table.Current().Version, uint8_t(12));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("1"));
+    QTest::keyClicks(box, QStringLiteral("999"));
+    // 19 and 199 pass, 1999 is refused: the Chinese message, and the version keeps 199.
+    QCOMPARE(rig.answerer.seen.size(), 1);
+    QCOMPARE(rig.answerer.seen[0].Text, QStringLiteral("输入数据错误"));
+    QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("模块参数设置"));
+    QCOMPARE(rig.table.Current().Version, uint8_t(199));
+}
+
+void InfoPanelTest::emptyVersionStoresZero() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.table.Current().Version = 42;
+    rig.window.FillInfoPanel();
+    auto* box = rig.Find<QLineEdit>("txtVer");
+    QCOMPARE(box->text(), QStringLiteral("42"));
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QVERIFY(box->text().isEmpty());
+    QCOMPARE(rig.table.Current().Version, uint8_t(0));
+    QVERIFY(rig.answerer.seen.isEmpty());
+}
+
+void InfoPanelTest::unknownGainCodeShowsUnknown() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.table.Current().GainType = 12;
+    rig.table.Current().FilterType = 9;
+    rig.table.Current().TypeCode = 200;
+    rig.window.FillInfoPanel();
+    QCOMPARE(rig.Find<QComboBox>("cmbGainType")->currentText(), QStringLiteral("Unknown"));
+    QCOMPARE(rig.table.Current().GainType, uint8_t(8));
+    QCOMPARE(rig.table.Current().FilterType, uint8_t(5));
+    QCOMPARE(rig.table.Current().TypeCode, uint8_t(9));
+    // The mirror boxes copy the displayed texts.
+    QCOMPARE(rig.Find<QLineEdit>("txtModulePar_11")->text(), QStringLiteral("Unknown"));
+    QCOMPARE(rig.Find<QLineEdit>("txtModulePar_0")->text(), QStringLiteral("Unknown"));
+}
+
+void InfoPanelTest::choosingEntriesStoresCodes_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("code");
+    QTest::newRow("model Unknown") << "cmbModuleType"
+                                   << "Unknown" << 9;
+    QTest::newRow("model RX-830") << "cmbModuleType"
+                                  << "RX-830" << 4;
+    QTest::newRow("gain 1,2,5,10") << "cmbGainType"
+                                   << "1,2,5,10" << 2;
+    QTest::newRow("excitation Unknown") << "cmbExcitationType"
+                                        << "Unknown" << 4;
+    QTest::newRow("filter 30k") << "cmbFilterType"
+                                << "30k" << 4;
+    QTest::newRow("card number 17") << "cmbModuleIndex"
+                                    << "17" << 17;
+}
+
+void InfoPanelTest::choosingEntriesStoresCodes() {
+    QFETCH(QString, box);
+    QFETCH(QString, entry);
+    QFETCH(int, code);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.FillInfoPanel();
+    const ModuleRecord before = rig.table.Current();
+    auto* combo = rig.Find<QComboBox>(box);
+    const int index = combo->findText(entry);
+    QVERIFY(index >= 0);
+    combo->setCurrentIndex(index);
+    const ModuleRecord& record = rig.table.Current();
+    const int stored = box == "cmbModuleType"       ? record.TypeCode
+                       : box == "cmbGainType"       ? record.GainType
+                       : box == "cmbExcitationType" ? record.ExcitationType
+                       : box == "cmbFilterType"     ? record.FilterType
+                                                    : record.CardNumber;
+    QCOMPARE(stored, code);
+    // A module-wide choice changes no channel setting.
+    for (int c = 0; c < ChannelsInUse(record); ++c)
+        QCOMPARE(record.Channels[size_t(c)].Gain, before.Channels[size_t(c)].Gain);
+    // Every stored edit refreshes the preview of the frame a write would send.
+    const QString preview = rig.Find<QLabel>("lblModuleString")->text();
+    if (box == "cmbModuleType")
+        QCOMPARE(preview.mid(9 * 4, 2),
+                 QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QObject>
+
+// The module information panel: number boxes, their checks, and the option lists.
+class InfoPanelTest : public QObject {
+    Q_OBJECT
+private slots:
+    void serialNumberRejectsTheFifthDigit();
+    void numberBoxesTakeDigitsOnly();
+    void emptyVersionStoresZero();
+    void unknownGainCodeShowsUnknown();
+    void choosingEntriesStoresCodes_data();
+    void choosingEntriesStoresCodes();
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+// Start-up in both languages, the texts, the named controls, the tool bar, the menus,
+// the resize rule and the page tabs.
+class StartUpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUp_data();
+    void startUp();
+    void startUpWithoutPort_data();
+    void startUpWithoutPort();
+    void englishTexts_data();
+    void englishTexts();
+    void chineseStaysWhereNothingReplacesIt();
+    void everyNamedControlExists();
+    void toolBarButtons();
+    void menuShortcuts();
+    void minimumWidthAndMargins();
+    void pageTabs();
+};
