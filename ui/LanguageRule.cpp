@@ -1,7 +1,5 @@
 #include "ui/LanguageRule.h"
 
-#include <utility>
-
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
