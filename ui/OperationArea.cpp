@@ -50,7 +50,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmbComPort->lineEdit()->setReadOnly(true);
     cmbComPort->setMinimumWidth(Twips(this, 1500));
     cmbComPort->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbComPort->setMinimumContentsLength(8);
+    cmbComPort->setMinimumContentsLength(12);
 
     lblModule11 = new QLabel(this);
     lblModule11->setObjectName(QStringLiteral("lblModule_11"));
@@ -71,7 +71,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
 
     auto* addresses = new QHBoxLayout;
     addresses->addWidget(Text1);
-    addresses->addWidget(cmbComPort, 1);
+    addresses->addWidget(cmbComPort);
     addresses->addSpacing(Twips(this, 240));
     addresses->addWidget(lblModule11);
     addresses->addWidget(cmbModuleIndex);
