@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "ui/Twips.h"
+
 QTableWidget* NamedGrid(const char* name, QWidget* parent) {
     auto* grid = new QTableWidget(parent);
     grid->setObjectName(QString::fromLatin1(name));
@@ -12,7 +14,8 @@ QTableWidget* NamedGrid(const char* name, QWidget* parent) {
     grid->horizontalHeader()->setVisible(false);
     grid->verticalHeader()->setVisible(false);
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grid->setMinimumHeight(90);
+    // Room for the header row and about six channel rows.
+    grid->setMinimumHeight(Twips(grid, 2800));
     return grid;
 }
 
