@@ -2,9 +2,10 @@
 
 #include "protocol/WindowInterface.h"
 
-// Stands in for the window once it is closing: commands still unwinding from their waits
-// may call it, and nothing of theirs reaches a window that is going away. A question is
-// answered with Cancel so that nothing further is sent.
+// A window that shows nothing. It stands in for the window once it is closing: commands still
+// unwinding from their waits may call it, and nothing of theirs reaches a window that is going
+// away. A question is answered with Cancel so that nothing further is sent. Windows without
+// controls (the command-line tool's console) build on it and override what they show.
 class NullWindow : public WindowInterface {
 public:
     void SetEnabled(ControlId, bool) override {}

@@ -1,6 +1,8 @@
 #include <QCoreApplication>
 #include <QTest>
 
+#include "tests/support/RunTestClasses.h"
+
 #include "InProcessBusTest.h"
 #include "ModuleEmulatorTest.h"
 #include "SimBusTest.h"
@@ -12,28 +14,11 @@
 // One executable for the simulated bus; each class covers one piece.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    int status = 0;
-    {
-        ModuleEmulatorTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        SimBusTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        SimOptionsTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
-    {
-        InProcessBusTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
 #ifdef TARVEX_SIM_END_TO_END
-    {
-        EndToEndTest test;
-        status |= QTest::qExec(&test, argc, argv);
-    }
+    return RunTestClasses<ModuleEmulatorTest, SimBusTest, SimOptionsTest, InProcessBusTest,
+                          EndToEndTest>(argc, argv);
+#else
+    return RunTestClasses<ModuleEmulatorTest, SimBusTest, SimOptionsTest, InProcessBusTest>(argc,
+                                                                                           argv);
 #endif
-    return status;
 }
