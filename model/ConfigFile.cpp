@@ -14,8 +14,13 @@ QString DefaultConfigPath() {
 }
 
 ConfigWriteResult WriteConfigFile(const QString& path, const ModuleRecord& record) {
-    if (QFileInfo(path).isDir())
+    const QFileInfo info(path);
+    if (info.isDir())
         return {false, QStringLiteral("%1 is a folder").arg(path)};
+    // The save renames a finished copy over the target; over a device, pipe or socket that would
+    // put a plain file in its place (/dev/null included), so such a target is refused.
+    if (info.exists() && !info.isFile())
+        return {false, QStringLiteral("%1 is not a regular file").arg(path)};
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {false, QStringLiteral("cannot write %1: %2").arg(path, file.errorString())};

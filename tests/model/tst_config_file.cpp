@@ -4,6 +4,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "model/ConfigFile.h"
 #include "model/ModuleTable.h"
 #include "model/RecordImage.h"
@@ -83,6 +87,22 @@ private slots:
         QVERIFY(!result.Written);
         QVERIFY(!result.Reason.isEmpty());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A save must not put a plain file in the place of a pipe or device.
+    void saveOverAPipeFailsAndKeepsIt() {
+#ifdef Q_OS_UNIX
+        const QString path = Path("pipe.cfg");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const ConfigWriteResult result = WriteConfigFile(path, StartUpRecord());
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
+#else
+        QSKIP("named pipes are a Unix thing");
+#endif
     }
 
     // A file of 100 bytes replaces the header and ChannelNo .. Integral of channel entry 0.
