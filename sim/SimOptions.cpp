@@ -42,8 +42,11 @@ bool SplitPairs(const QString& text, QHash<QString, QString>& pairs, QStringList
 
 bool ReadNumber(const QString& text, int low, int high, const QString& what, int& value,
                 QString& error) {
+    // Decimal, or hexadecimal after 0x; a leading zero does not make a number octal, so that
+    // card=010 is card 10 as anyone would read it.
     bool ok = false;
-    const int number = text.toInt(&ok, 0);
+    const bool hex = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive);
+    const int number = hex ? text.mid(2).toInt(&ok, 16) : text.toInt(&ok, 10);
     if (!ok || number < low || number > high) {
         error = QStringLiteral("%1 must be a number %2..%3, not '%4'")
                     .arg(what)

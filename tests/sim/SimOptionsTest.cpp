@@ -59,6 +59,25 @@ void SimOptionsTest::readsFaults() {
     QCOMPARE(bus.Link, QStringLiteral("/tmp/bus"));
 }
 
+void SimOptionsTest::readsCardNumbers_data() {
+    QTest::addColumn<QString>("module");
+    QTest::addColumn<int>("card");
+    QTest::newRow("decimal") << "card=10" << 10;
+    QTest::newRow("leading zero is still decimal") << "card=010" << 10;
+    QTest::newRow("leading zero before 8") << "card=08" << 8;
+    QTest::newRow("hexadecimal") << "card=0x1F" << 31;
+    QTest::newRow("largest") << "card=255" << 255;
+}
+
+void SimOptionsTest::readsCardNumbers() {
+    QFETCH(QString, module);
+    QFETCH(int, card);
+    QString error;
+    const std::optional<SimOptions> options = ParseSimOptions({"--module", module}, error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(int(options->Buses.first().Modules.first().Card), card);
+}
+
 void SimOptionsTest::rejectsBadArguments_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("card 256") << QStringList{"--module", "card=256"};
@@ -72,6 +91,7 @@ void SimOptionsTest::rejectsBadArguments_data() {
     QTest::newRow("vanish 0") << QStringList{"--vanish-after", "0"};
     QTest::newRow("empty link") << QStringList{"--link", ""};
     QTest::newRow("stray word") << QStringList{"card=1"};
+    QTest::newRow("hex prefix without digits") << QStringList{"--module", "card=0x"};
 }
 
 void SimOptionsTest::rejectsBadArguments() {

@@ -8,6 +8,8 @@ private slots:
     void groupsOptionsIntoBuses_data();
     void groupsOptionsIntoBuses();
     void readsFaults();
+    void readsCardNumbers_data();
+    void readsCardNumbers();
     void rejectsBadArguments_data();
     void rejectsBadArguments();
 };
