@@ -58,6 +58,7 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
                            Disturbance& how) const {
     QByteArray before;
     QByteArray after;
+    bool badChecksum = false;
     for (const BusFault& fault : m_faults) {
         if (!fault.Hits(m_requests, card))
             continue;
@@ -76,8 +77,7 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
             before.append(fault.Bytes.isEmpty() ? QByteArray::fromHex("0013") : fault.Bytes);
             break;
         case FaultKind::BadChecksum:
-            if (!answer.isEmpty())
-                answer.back() = char(uint8_t(answer.back()) + 1);
+            badChecksum = true; // after the others, whose checksum repair would undo it
             break;
         case FaultKind::WrongCode:
             if (answer.size() > 4 && request.size() > 4) {
@@ -100,6 +100,8 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
             break; // the echo belongs to the request, see Serve
         }
     }
+    if (badChecksum && !answer.isEmpty())
+        answer.back() = char(uint8_t(answer.back()) + 1);
     QByteArray result = before + answer + after;
     if (how.splitAt == -2)
         how.splitAt = int(result.size() / 2);

@@ -89,6 +89,21 @@ void SimBusTest::faultsShapeTheAnswer() {
     QCOMPARE(TimesOf(schedule).at, chunkTimes);
 }
 
+void SimBusTest::badChecksumSurvivesOtherFaults() {
+    // Asked first, the bad checksum must still be wrong after the block is changed.
+    SimBus bus;
+    bus.SetInstant(true);
+    bus.AddModule(5, 0);
+    BusFault bad;
+    bad.Kind = FaultKind::BadChecksum;
+    bus.AddFault(bad);
+    BusFault block;
+    block.Kind = FaultKind::WrongBlock;
+    bus.AddFault(block);
+    QCOMPARE(bus.Serve(Hex(kReadCard5)).AllBytes().toHex(' ').toUpper(),
+             (Hex("AAAA33054120") + Hex(kInfoBody).mid(6) + Hex("8D")).toHex(' ').toUpper());
+}
+
 void SimBusTest::faultHitsOnlyItsModule() {
     SimBus bus;
     bus.SetInstant(true);

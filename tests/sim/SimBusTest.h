@@ -7,6 +7,7 @@ class SimBusTest : public QObject {
 private slots:
     void faultsShapeTheAnswer_data();
     void faultsShapeTheAnswer();
+    void badChecksumSurvivesOtherFaults();
     void faultHitsOnlyItsModule();
     void faultHitsOnlyItsRequests();
     void answersAtLineRate();
