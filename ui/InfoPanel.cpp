@@ -127,6 +127,12 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
         if (index >= 0)
             CardNumberSelected();
     });
+    // A read leaves the panel showing the old values, so choosing the entry that is already
+    // shown must store it too; only activated() reports that choice.
+    connect(cmbModuleIndex_, &QComboBox::activated, this, [this](int index) {
+        if (index >= 0)
+            CardNumberSelected();
+    });
 
     ApplyTexts(1);
 }
@@ -186,10 +192,14 @@ QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror
     box->setMinimumContentsLength(3);
     options_.append(OptionBox{box, kind, mirror});
     const OptionBox option = options_.last();
-    connect(box, &QComboBox::currentIndexChanged, this, [this, option](int index) {
+    const auto selected = [this, option](int index) {
         if (index >= 0)
             OptionSelected(option);
-    });
+    };
+    // activated() also reports the user choosing the entry already shown, which differs from
+    // the record after a read.
+    connect(box, &QComboBox::currentIndexChanged, this, selected);
+    connect(box, &QComboBox::activated, this, selected);
     return box;
 }
 

@@ -270,6 +270,9 @@ void MainWindow::ConnectHandlers() {
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStripCom_, &QTabBar::currentChanged, this, &MainWindow::ModuleTabClicked);
     connect(Frame6_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
+    // The box shows the record's port, not its selected entry: choosing the selected entry again
+    // must store that entry's port as well.
+    connect(Frame6_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
 
     connect(Frame3_, &InfoPanel::Edited, this, [this] {
         if (commands_)

@@ -1,5 +1,6 @@
 #include "tests/ui/InfoPanelTest.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
@@ -143,4 +144,52 @@ void InfoPanelTest::choosingEntriesStoresCodes() {
     if (box == "cmbModuleType")
         QCOMPARE(preview.mid(9 * 4, 2),
                  QStringLiteral("%1").arg(code, 2, 16, QLatin1Char('0')).toUpper());
+}
+
+void InfoPanelTest::choosingTheShownEntryStoresIt_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("code");
+    QTest::newRow("gain 1,2,5,10") << "cmbGainType"
+                                   << "1,2,5,10" << 2;
+    QTest::newRow("card number 17") << "cmbModuleIndex"
+                                    << "17" << 17;
+    QTest::newRow("port ttyT1") << "cmbComPort"
+                                << "ttyT1" << 1;
+}
+
+// After a read the record holds the module's values while the boxes still show the old ones;
+// the user choosing the entry that is shown stores it, as any choice does.
+void InfoPanelTest::choosingTheShownEntryStoresIt() {
+    QFETCH(QString, box);
+    QFETCH(QString, entry);
+    QFETCH(int, code);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.AddPort(2, QStringLiteral("ttyT2"));
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.window.FillInfoPanel();
+    auto* combo = rig.Find<QComboBox>(box);
+    combo->setCurrentIndex(combo->findText(entry));
+    ModuleRecord& record = rig.table.Current();
+    const auto stored = [&] {
+        return box == "cmbGainType"      ? int(record.GainType)
+               : box == "cmbModuleIndex" ? int(record.CardNumber)
+                                         : int(record.ComPort);
+    };
+    QCOMPARE(stored(), code);
+    // What an answer stores behind the panel's back.
+    record.GainType = 5;
+    record.CardNumber = 3;
+    record.ComPort = 2;
+
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    QTRY_VERIFY(view->isVisible());
+    view->setCurrentIndex(view->model()->index(combo->findText(entry), combo->modelColumn()));
+    QTest::keyClick(view, Qt::Key_Return);
+    QTRY_VERIFY(!view->isVisible());
+    QCOMPARE(stored(), code);
 }

@@ -12,4 +12,6 @@ private slots:
     void unknownGainCodeShowsUnknown();
     void choosingEntriesStoresCodes_data();
     void choosingEntriesStoresCodes();
+    void choosingTheShownEntryStoresIt_data();
+    void choosingTheShownEntryStoresIt();
 };
