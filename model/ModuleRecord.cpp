@@ -5,12 +5,14 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include "model/GbkFallback.h"
+
 namespace {
 
 // Configuration files are portable between systems: text fields are always GBK.
 constexpr const char* kTextCodePage = "GBK";
 
-}   // namespace
+} // namespace
 
 TextField MakeTextField(const QString& text) {
     TextField field;
@@ -21,7 +23,7 @@ TextField MakeTextField(const QString& text) {
     for (qsizetype i = 0; i < text.size();) {
         const qsizetype len = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
         QByteArray bytes = encoder.isValid() ? QByteArray(encoder.encode(text.mid(i, len)))
-                                             : text.mid(i, len).toLatin1();
+                                             : GbkFallbackEncode(text.mid(i, len));
         if (used + bytes.size() > int(field.size()))
             break;
         std::copy(bytes.begin(), bytes.end(), field.begin() + used);
@@ -35,7 +37,7 @@ QString TextFieldToString(const TextField& field) {
     QStringDecoder decoder(kTextCodePage);
     const QByteArray bytes(field.data(), qsizetype(field.size()));
     if (!decoder.isValid())
-        return QString::fromLatin1(bytes);
+        return GbkFallbackDecode(bytes);
     return decoder.decode(bytes);
 }
 
