@@ -269,6 +269,11 @@ void MainWindow::ConnectHandlers() {
     connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStripCom_, &QTabBar::currentChanged, this, &MainWindow::ModuleTabClicked);
+    // A click on the module's own tab shows its record afresh (a read leaves the panel as it was).
+    connect(TabStripCom_, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index >= 0 && index == TabStripCom_->currentIndex())
+            ModuleTabClicked(index);
+    });
     connect(Frame6_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.

@@ -201,6 +201,30 @@ void CommandsTest::moduleTabWithOneModuleChangesNothing() {
     QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("321"));
 }
 
+void CommandsTest::clickOnTheCurrentModuleTabRefreshes() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.table.ModuleCount = 2;
+    auto* tabs = rig.Find<QTabBar>("TabStripCom");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 1);
+    // An answer stores behind the panel's back; a click on the tab shows it.
+    rig.table.Modules[1].SerialNumber = 4321;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(rig.table.CurrentModule, 1);
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("4321"));
+    // A click on another tab makes its slot current, once.
+    rig.table.Modules[0].SerialNumber = 1111;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1111"));
+}
+
 void CommandsTest::saveAsAndOpen() {
     WindowRig rig(kEnglish);
     rig.AddPort(6, QStringLiteral("ttyT6"));

@@ -15,6 +15,7 @@ private slots:
     void helpOpensAtContents();
     void searchReachesItsTabs();
     void moduleTabWithOneModuleChangesNothing();
+    void clickOnTheCurrentModuleTabRefreshes();
     void saveAsAndOpen();
     void saveFailureIsReported();
     void closingSavesDefaultFile();
