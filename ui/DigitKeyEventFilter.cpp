@@ -1,5 +1,7 @@
 #include "ui/DigitKeyEventFilter.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 #include "model/InputRules.h"
@@ -23,6 +25,25 @@ int CharacterCode(const QKeyEvent* key) {
     return key->text().at(0).unicode();
 }
 
+// Text that an input method commits (a Chinese input method types full-width digits, for
+// example) comes without key presses. Refused text is dropped; the composition still ends.
+bool DropRefusedCommit(QObject* watched, QEvent* event, bool refuseAll) {
+    if (event->type() != QEvent::InputMethod)
+        return false;
+    const auto* input = static_cast<const QInputMethodEvent*>(event);
+    const QString text = input->commitString();
+    if (text.isEmpty())
+        return false;
+    bool refused = refuseAll;
+    for (qsizetype i = 0; i < text.size() && !refused; ++i)
+        refused = DigitKeyFilter(text.at(i).unicode()) == kKeyRefused;
+    if (!refused)
+        return false;
+    QInputMethodEvent withoutCommit(input->preeditString(), input->attributes());
+    QCoreApplication::sendEvent(watched, &withoutCommit);
+    return true;
+}
+
 } // namespace
 
 DigitKeyEventFilter::DigitKeyEventFilter(QObject* parent) : QObject(parent) {}
@@ -33,6 +54,8 @@ bool DigitKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
         if (TypesCharacter(key) && DigitKeyFilter(CharacterCode(key)) == kKeyRefused)
             return true;
     }
+    if (DropRefusedCommit(watched, event, false))
+        return true;
     return QObject::eventFilter(watched, event);
 }
 
@@ -40,6 +63,8 @@ DiscardKeyEventFilter::DiscardKeyEventFilter(QObject* parent) : QObject(parent) 
 
 bool DiscardKeyEventFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && TypesCharacter(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (DropRefusedCommit(watched, event, true))
         return true;
     return QObject::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -63,6 +64,27 @@ void InfoPanelTest::numberBoxesTakeDigitsOnly() {
     QCOMPARE(rig.answerer.seen[0].Text, QStringLiteral("输入数据错误"));
     QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("模块参数设置"));
     QCOMPARE(rig.table.Current().Version, uint8_t(199));
+}
+
+void InfoPanelTest::inputMethodTextIsFilteredToo() {
+    WindowRig rig(kSimplified);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    auto* box = rig.Find<QLineEdit>("txtModuleNumber");
+    const auto commit = [box](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
+    };
+    commit(QStringLiteral("12"));
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(rig.table.Current().SerialNumber, 12);
+    // Full-width digits and letters are not the digits 0..9.
+    commit(QString::fromUtf8("３"));
+    commit(QStringLiteral("4a"));
+    QCOMPARE(box->text(), QStringLiteral("12"));
+    QCOMPARE(rig.table.Current().SerialNumber, 12);
+    QVERIFY(rig.answerer.seen.isEmpty());
 }
 
 void InfoPanelTest::emptyVersionStoresZero() {

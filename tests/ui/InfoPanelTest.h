@@ -8,6 +8,7 @@ class InfoPanelTest : public QObject {
 private slots:
     void serialNumberRejectsTheFifthDigit();
     void numberBoxesTakeDigitsOnly();
+    void inputMethodTextIsFilteredToo();
     void emptyVersionStoresZero();
     void unknownGainCodeShowsUnknown();
     void choosingEntriesStoresCodes_data();
