@@ -192,7 +192,10 @@ bool ExchangeEngine::WaitForExchange() {
         connect(this, &ExchangeEngine::ExchangeEnded, &loop, &QEventLoop::quit);
         // Nothing can end the exchange between the test above and exec(): both run on this
         // thread, and the end only comes from a timer or AbortAll handled inside exec().
-        loop.exec();
+        // Once the application quits, exec() returns at once without running the timers, so
+        // the exchange could never end: the wait ends as when the window closes.
+        if (loop.exec() < 0)
+            AbortAll();
     }
     return !ExchangeFailed && !aborted_;
 }

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -291,4 +292,30 @@ void ExchangeEngineTest::waitWithNothingInFlightReturns() {
                        [&] { rig.engine.AbortAll(); }); // ends a hang as a failure
     QVERIFY(rig.engine.WaitForExchange());
     QVERIFY(!rig.engine.Aborted());
+}
+
+void ExchangeEngineTest::quitEndsWait() {
+    // Once the application is told to quit, no event loop runs any more: a wait that went on
+    // looking would spin for ever on an exchange that can no longer end.
+    ProtocolRig rig;
+    PrepareCurrent(rig); // never answered
+    bool waited = false;
+    bool succeeded = true;
+    QTimer::singleShot(0, &rig.engine, [&] {
+        rig.engine.ReleaseAllowed = false;
+        rig.commands.Info().StartInfoRead();
+        QTimer::singleShot(100, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
+        succeeded = rig.engine.WaitForExchange();
+        waited = true;
+    });
+    QElapsedTimer clock;
+    clock.start();
+    QCoreApplication::exec();
+    QVERIFY(waited);
+    QVERIFY(!succeeded);
+    QVERIFY(clock.elapsed() < 900); // well before the one-second time-out
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
+    QVERIFY(!rig.engine.tmrOver.isActive());
+    QVERIFY(!rig.link.IsOpen());
+    QVERIFY(rig.window.Messages.isEmpty());
 }

@@ -21,4 +21,5 @@ private slots:
     void abortEndsCompositeWait();
     void waitUsesNoProcessor();
     void waitWithNothingInFlightReturns();
+    void quitEndsWait();
 };
