@@ -164,3 +164,27 @@ void ModuleSearchTest::fullTableStopsAtLastSlot() {
              QStringList{"Found 33 modules. The module table is full (33); the search stopped."});
     QVERIFY(!rig.window.IsVisible(ControlId::cmdBalance));
 }
+
+void ModuleSearchTest::rejectedAnswerCountsAsEmpty() {
+    ProtocolRig rig;
+    InProcessBus bus(rig.link);
+    bus.SetInstant(true);
+    SimBus& simBus = bus.BusOnPort(1);
+    simBus.AddModule(2, 1);
+    simBus.AddModule(4, 3);
+    BusFault badSum;
+    badSum.Kind = FaultKind::BadChecksum;
+    badSum.Card = 2;
+    badSum.FirstRequest = 3; // the probe of card 2
+    badSum.Times = 1;
+    simBus.AddFault(badSum);
+    rig.ports = {{QStringLiteral("ttyA"), 1, {}}};
+    rig.commands.Search();
+
+    // The rejection is reported even while searching, and the search goes on past it.
+    QCOMPARE(rig.window.MessageTexts(), (QStringList{"Return data fail.", "Found 1 modules."}));
+    QCOMPARE(Probes(rig.link), CardsOnPort(1, 0, 16) + CardsOnPort(1, 4, 4));
+    QCOMPARE(rig.table.ModuleCount, 1);
+    QCOMPARE(rig.table.Modules[0].CardNumber, int16_t(4));
+    QCOMPARE(rig.window.ModuleTabs, QStringList{"1 RX-820              "});
+}

@@ -12,4 +12,5 @@ private slots:
     void emptyPortFindsNothing();
     void noPortAtAll();
     void fullTableStopsAtLastSlot();
+    void rejectedAnswerCountsAsEmpty();
 };
