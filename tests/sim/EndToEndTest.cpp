@@ -12,55 +12,13 @@
 
 #include "serial/PortList.h"
 #include "serial/QtSerialLink.h"
+#include "tests/support/SimProcess.h"
 
 namespace {
 
 QByteArray Hex(const char* text) {
     return QByteArray::fromHex(text);
 }
-
-// A running tarvex-sim and the device path of each of its buses.
-class SimProcess {
-public:
-    explicit SimProcess(const QStringList& arguments, int buses = 1) {
-        m_process.setProgram(QStringLiteral(TARVEX_SIM_PROGRAM));
-        m_process.setArguments(arguments + QStringList{"--log", m_dir.filePath("sim.log")});
-        m_process.start();
-        if (!m_process.waitForStarted(5000))
-            return;
-        QElapsedTimer clock;
-        clock.start();
-        while (Paths.size() < buses && clock.elapsed() < 10000) {
-            if (!m_process.canReadLine() && !m_process.waitForReadyRead(200))
-                continue;
-            while (m_process.canReadLine() && Paths.size() < buses)
-                Paths.append(QString::fromLocal8Bit(m_process.readLine()).trimmed());
-        }
-    }
-    ~SimProcess() { Stop(); }
-
-    int Stop() {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.terminate();
-            if (!m_process.waitForFinished(5000)) {
-                m_process.kill();
-                m_process.waitForFinished(5000);
-            }
-        }
-        return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
-    }
-    QString Log() const {
-        QFile file(m_dir.filePath("sim.log"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    QString TempPath(const QString& name) const { return m_dir.filePath(name); }
-
-    QStringList Paths;
-
-private:
-    QTemporaryDir m_dir;
-    QProcess m_process;
-};
 
 // The program's road for one exchange: open, write, poll until the answer is in, read, close.
 QByteArray Exchange(QtSerialLink& link, int16_t port, const QByteArray& request, int expected,
@@ -100,6 +58,7 @@ void EndToEndTest::cleanup() {
 
 void EndToEndTest::answersEveryKindOfRequest() {
     SimProcess sim(
+        QStringLiteral(TARVEX_SIM_PROGRAM),
         {"--module", "card=1,type=0", "--module", "card=2,type=3", "--module", "card=7,type=4"});
     QCOMPARE(sim.Paths.size(), 1);
     qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
@@ -215,7 +174,8 @@ void EndToEndTest::answersEveryKindOfRequest() {
 }
 
 void EndToEndTest::anyAddressReachesTheOnlyModule() {
-    SimProcess sim({"--module", "card=4,type=0", "--bus", "--module", "card=5,type=1", "--instant"},
+    SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
+                   {"--module", "card=4,type=0", "--bus", "--module", "card=5,type=1", "--instant"},
                    2);
     QCOMPARE(sim.Paths.size(), 2);
     qputenv("TARVEX_PORTS", (sim.Paths[0] + ':' + sim.Paths[1]).toLocal8Bit());
@@ -241,7 +201,7 @@ void EndToEndTest::anyAddressReachesTheOnlyModule() {
 }
 
 void EndToEndTest::servesAcrossManyOpens() {
-    SimProcess sim({"--module", "card=1,type=0", "--instant"});
+    SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), {"--module", "card=1,type=0", "--instant"});
     QCOMPARE(sim.Paths.size(), 1);
     qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
     PortRegistry registry;
@@ -252,7 +212,8 @@ void EndToEndTest::servesAcrossManyOpens() {
 }
 
 void EndToEndTest::vanishingPortIsSurvived() {
-    SimProcess sim({"--module", "card=1,type=0", "--instant", "--vanish-after", "1"});
+    SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
+                   {"--module", "card=1,type=0", "--instant", "--vanish-after", "1"});
     QCOMPARE(sim.Paths.size(), 1);
     qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
     PortRegistry registry;
@@ -306,7 +267,8 @@ void EndToEndTest::endsCleanlyOnSigterm() {
     QTemporaryDir dir;
     const QString linkPath = dir.filePath("bus");
     auto sim =
-        std::make_unique<SimProcess>(QStringList{"--module", "card=1,type=0", "--link", linkPath});
+        std::make_unique<SimProcess>(QStringLiteral(TARVEX_SIM_PROGRAM),
+                                     QStringList{"--module", "card=1,type=0", "--link", linkPath});
     QCOMPARE(sim->Paths.size(), 1);
     QCOMPARE(QFileInfo(linkPath).symLinkTarget(), sim->Paths.first());
     // Through the link, as a user would point TARVEX_PORTS at it.
