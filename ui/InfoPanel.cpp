@@ -19,7 +19,7 @@
 #include "ui/DigitKeyEventFilter.h"
 #include "ui/ElidingComboBox.h"
 #include "ui/FrameTextView.h"
-#include "ui/LeadingNumber.h"
+#include "model/LeadingNumber.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 

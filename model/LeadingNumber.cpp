@@ -1,4 +1,4 @@
-#include "ui/LeadingNumber.h"
+#include "model/LeadingNumber.h"
 
 double LeadingNumber(const QString& text) {
     qsizetype i = 0;

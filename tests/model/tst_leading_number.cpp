@@ -1,0 +1,31 @@
+#include <QTest>
+
+#include "model/LeadingNumber.h"
+
+// The number boxes read the number at the start of their text; an empty text counts as 0.
+class LeadingNumberTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reads_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("digits") << "7000" << 7000.0;
+        QTest::newRow("too large for 32 bits") << "99999999999" << 99999999999.0;
+        QTest::newRow("trailing letters") << "12ab" << 12.0;
+        QTest::newRow("decimal") << "2.5V" << 2.5;
+        QTest::newRow("sign and blanks") << "  -3" << -3.0;
+        QTest::newRow("no number") << "abc" << 0.0;
+        QTest::newRow("lone sign") << "-" << 0.0;
+        QTest::newRow("exponent") << "1e3x" << 1000.0;
+        QTest::newRow("bare exponent letter") << "5e" << 5.0;
+    }
+    void reads() {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QCOMPARE(LeadingNumber(text), value);
+    }
+};
+
+QTEST_APPLESS_MAIN(LeadingNumberTest)
+#include "tst_leading_number.moc"
