@@ -11,13 +11,13 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
+    // The core first; the window attaches itself to it.
     ModuleTable table;
     PortRegistry ports;
     QtSerialLink link(ports);
-    MainWindow window(table);
-    ExchangeEngine engine(table, link, window);
+    ExchangeEngine engine(table, link);
     ModuleCommands commands(engine, ports);
-    window.Connect(engine, commands);
+    MainWindow window(table, engine, commands);
 
     window.Load();
     window.show();

@@ -9,6 +9,7 @@
 
 #include "bench/EventLoopMonitor.h"
 #include "bench/ProcessTime.h"
+#include "cli/CommandWait.h"
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
@@ -56,6 +57,7 @@ Figures Run(const Scenario& scenario) {
     const double cpuStart = ProcessCpuMs();
     clock.start();
     commands.Search();
+    RunUntilCommandEnds(commands);
     Figures f;
     f.WallMs = double(clock.nsecsElapsed()) / 1e6;
     f.CpuMs = ProcessCpuMs() - cpuStart;
@@ -67,9 +69,9 @@ Figures Run(const Scenario& scenario) {
     // the search end on the first poll tick.
     const int probes = scenario.Ports * ModuleSearch::kProbesPerPort;
     const int answered = f.Found;
-    f.AllowedMs = (probes - answered) * double(ExchangeEngine::kSearchTimeoutMs) +
-                  answered * double(ExchangeEngine::kPollIntervalMs) +
-                  f.Found * double(ExchangeEngine::kPollIntervalMs);
+    const ExchangeTiming timing = engine.Timing();
+    f.AllowedMs = (probes - answered) * double(timing.SearchTimeoutMs) +
+                  answered * double(timing.PollMs) + f.Found * double(timing.PollMs);
     return f;
 }
 

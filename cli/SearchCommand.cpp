@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "cli/CliOutput.h"
+#include "cli/CommandWait.h"
 #include "cli/ConsoleWindow.h"
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
@@ -96,6 +97,7 @@ int RunSearchCommand(const QStringList& args) {
     ModuleCommands commands(engine, ports);
 
     commands.Search();
+    RunUntilCommandEnds(commands);
 
     const QList<FoundModule> found = FoundModules(table, window);
     PrintOut(json ? AsJson(found) : AsLines(found));

@@ -1,59 +1,72 @@
 #include "protocol/ExchangeEngine.h"
 
-#include <QEventLoop>
+#include <QCoreApplication>
 
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "protocol/ControlTable.h"
 #include "serial/SerialLink.h"
 
 namespace {
-
-// The controls of the busy lock, in the order the window lists them.
-constexpr ControlId kBusyLock[] = {
-    ControlId::cmdBeckon,
-    ControlId::cmdFrame1Receive,
-    ControlId::cmdFrame1Send,
-    ControlId::cmdFrame2Receive,
-    ControlId::cmdFrame2Send,
-    ControlId::cmdFrame3Receive,
-    ControlId::cmdFrame3Send,
-    ControlId::cmdModuleInfoReceive,
-    ControlId::cmdModuleInfoSend,
-    ControlId::cmdNoOperateReceive_0,
-    ControlId::cmdNoOperateReceive_1,
-    ControlId::cmdNoOperateSend_0,
-    ControlId::cmdNoOperateSend_1,
-    ControlId::cmdReceive_0,
-    ControlId::cmdReceive_1,
-    ControlId::cmdSend_0,
-    ControlId::cmdSend_1,
-    ControlId::cmdBalance,
-    ControlId::lblModule_11,
-    ControlId::cmbModuleIndex,
-};
 
 constexpr int kBalanceThreshold = kBalanceFrameBytes;
 constexpr int kDataThreshold = kDataFrameBytes;
 
 } // namespace
 
-ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInterface& window,
+ExchangeEngine::ReleaseHold::ReleaseHold(ExchangeEngine& engine) : engine_(engine) {
+    engine_.releaseAllowed_ = false;
+}
+
+ExchangeEngine::ReleaseHold::~ReleaseHold() {
+    engine_.releaseAllowed_ = true;
+    engine_.SetCommandsEnabled(true);
+}
+
+ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTiming timing,
                                QObject* parent)
-    : QObject(parent), table_(table), link_(link), window_(&window) {
+    : QObject(parent), table_(table), link_(link), window_(&nullWindow_), timing_(timing) {
     // Precise timers keep the 200 ms poll ahead of the 250 ms search time-out; coarse ones may
     // drift by 5 % and let the time-out win on a module that answered in time.
-    tmrNewData.setTimerType(Qt::PreciseTimer);
-    tmrOver.setTimerType(Qt::PreciseTimer);
-    tmrNewData.setInterval(kPollIntervalMs);
-    tmrOver.setInterval(kFirstTimeoutMs);
-    connect(&tmrNewData, &QTimer::timeout, this, &ExchangeEngine::PollTick);
-    connect(&tmrOver, &QTimer::timeout, this, &ExchangeEngine::TimeoutTick);
+    tmrNewData_.setTimerType(Qt::PreciseTimer);
+    tmrOver_.setTimerType(Qt::PreciseTimer);
+    tmrNewData_.setInterval(timing_.PollMs);
+    tmrOver_.setInterval(timing_.FirstTimeoutMs);
+    connect(&tmrNewData_, &QTimer::timeout, this, &ExchangeEngine::PollTick);
+    connect(&tmrOver_, &QTimer::timeout, this, &ExchangeEngine::TimeoutTick);
+    // Once the application leaves its event loop no timer will end the exchange in flight: it
+    // ends now, and the port is closed.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &ExchangeEngine::AbortAll);
+}
+
+ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInterface& window,
+                               ExchangeTiming timing, QObject* parent)
+    : ExchangeEngine(table, link, timing, parent) {
+    window_ = &window;
 }
 
 ExchangeEngine::~ExchangeEngine() {
     StopTimers();
     if (link_.IsOpen())
         link_.ClosePort();
+}
+
+void ExchangeEngine::SetWindow(WindowInterface* window) {
+    window_ = window ? window : &nullWindow_;
+}
+
+void ExchangeEngine::UseSearchTimeout() {
+    tmrOver_.setInterval(timing_.SearchTimeoutMs);
+}
+
+void ExchangeEngine::UseAfterSearchTimeout() {
+    tmrOver_.setInterval(timing_.AfterSearchTimeoutMs);
+}
+
+void ExchangeEngine::ResetReleaseState() {
+    releaseAllowed_ = true;
+    showingResponse_ = false;
 }
 
 void ExchangeEngine::SetHandler(OperationKind kind, ResponseHandler handler) {
@@ -67,12 +80,14 @@ int32_t ExchangeEngine::Language() const {
 }
 
 void ExchangeEngine::SetCommandsEnabled(bool enable) {
-    const bool effective = enable && ReleaseAllowed && !table_.Searching;
-    for (ControlId control : kBusyLock)
-        Window().SetEnabled(control, effective);
+    const bool effective = enable && releaseAllowed_ && !table_.Searching;
+    for (const ControlEntry& control : Controls()) {
+        if (control.InBusyLock)
+            Window().SetEnabled(control.Id, effective);
+    }
 }
 
-void ExchangeEngine::EndExchangeWindow() {
+void ExchangeEngine::RestoreWindowAfterExchange() {
     SetCommandsEnabled(true);
     Window().SetEnabled(ControlId::TabStrip1, true);
     Window().SetEnabled(ControlId::Frame1, !table_.Searching);
@@ -80,22 +95,26 @@ void ExchangeEngine::EndExchangeWindow() {
     Window().SetEnabled(ControlId::Frame3, false);
 }
 
+void ExchangeEngine::EndExchangeWindow() {
+    RestoreWindowAfterExchange();
+}
+
 bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, ControlId pageFrame) {
     if (aborted_) {
-        Received = true;
-        ExchangeFailed = true;
+        received_ = true;
+        exchangeFailed_ = true;
         lastEnd_ = ExchangeEnd::Aborted;
         return false;
     }
     inFlight_ = true;
     lastEnd_ = ExchangeEnd::InFlight;
     SetCommandsEnabled(false);
-    PendingCommand = code;
+    pendingCommand_ = code;
     Window().SetEnabled(ControlId::TabStrip1, false);
     Window().SetEnabled(pageFrame, false);
-    Received = false;
-    ExchangeFailed = false;
-    Operation = operation;
+    received_ = false;
+    exchangeFailed_ = false;
+    operation_ = operation;
     return true;
 }
 
@@ -119,8 +138,8 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, LabelId sendLabel, int
         Fail(Text(MessageTexts::WriteFailed), restoreWindow, ExchangeEnd::LinkFailed);
         return false;
     }
-    tmrNewData.start();
-    tmrOver.start();
+    tmrNewData_.start();
+    tmrOver_.start();
     return true;
 }
 
@@ -139,11 +158,12 @@ void ExchangeEngine::Fail(const QString& description, bool restoreWindow, Exchan
 }
 
 void ExchangeEngine::PollTick() {
-    ShowingResponse = true;
+    showingResponse_ = true;
     const int32_t waiting = link_.BytesWaiting();
-    const int threshold = PendingCommand == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
+    const int threshold =
+        pendingCommand_ == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
     if (waiting < threshold) {
-        ShowingResponse = false;
+        showingResponse_ = false;
         return;
     }
     StopTimers();
@@ -151,62 +171,48 @@ void ExchangeEngine::PollTick() {
     const QByteArray candidate = LocateFrame(bytes);
     link_.ClosePort();
 
-    const auto responseCode = static_cast<uint8_t>(PendingCommand + FrameCode::ResponseOffset);
+    const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
     const ResponseHandler& handler =
-        Operation >= 1 && Operation <= 4 ? handlers_[Operation] : handlers_[0];
+        operation_ >= 1 && operation_ <= 4 ? handlers_[operation_] : handlers_[0];
     const bool accepted = handler && handler(candidate, responseCode);
     if (accepted) {
-        Received = true;
+        received_ = true;
     } else {
         Window().ShowMessage(Text(MessageTexts::ReturnDataFail),
                              Text(MessageTexts::TitleModuleSetup), MessageButtons::Ok);
-        ExchangeFailed = true;
+        exchangeFailed_ = true;
     }
-    EndExchangeWindow();
-    ShowingResponse = false;
+    RestoreWindowAfterExchange();
+    showingResponse_ = false;
     Finish(accepted ? ExchangeEnd::Accepted : ExchangeEnd::Rejected);
 }
 
 void ExchangeEngine::TimeoutTick() {
     StopTimers();
-    Received = true;
-    ExchangeFailed = true;
-    ReleaseAllowed = true;
-    SetCommandsEnabled(true);
+    received_ = true;
+    exchangeFailed_ = true;
+    // A time-out gives the buttons back at once, also inside a composite command.
+    releaseAllowed_ = true;
     link_.ClosePort();
-    Window().SetEnabled(ControlId::TabStrip1, true);
-    Window().SetEnabled(ControlId::Frame1, !table_.Searching);
-    Window().SetEnabled(ControlId::Frame2, true);
-    Window().SetEnabled(ControlId::Frame3, false);
+    RestoreWindowAfterExchange();
     if (!table_.Searching)
         Window().ShowMessage(Text(MessageTexts::NoRespond), Text(MessageTexts::TitleModuleSetup),
                              MessageButtons::Ok);
     Finish(ExchangeEnd::TimedOut);
 }
 
-bool ExchangeEngine::WaitForExchange() {
-    // A rejected answer leaves Received false, so the failure flag ends the wait as well. With
-    // nothing in flight there is nothing to wait for.
-    while (inFlight_ && !Received && !ExchangeFailed && !aborted_) {
-        QEventLoop loop;
-        connect(this, &ExchangeEngine::ExchangeEnded, &loop, &QEventLoop::quit);
-        // Nothing can end the exchange between the test above and exec(): both run on this
-        // thread, and the end only comes from a timer or AbortAll handled inside exec().
-        // Once the application quits, exec() returns at once without running the timers, so
-        // the exchange could never end: the wait ends as when the window closes.
-        if (loop.exec() < 0)
-            AbortAll();
-    }
-    return !ExchangeFailed && !aborted_;
-}
-
 bool ExchangeEngine::Busy() const {
-    return inFlight_ || commandDepth_ > 0 || table_.Searching;
+    return inFlight_ || commandDepth_ > 0 || listDepth_ > 0 || table_.Searching;
 }
 
 void ExchangeEngine::LeaveCommand() {
     if (commandDepth_ > 0)
         --commandDepth_;
+}
+
+void ExchangeEngine::LeaveList() {
+    if (listDepth_ > 0)
+        --listDepth_;
 }
 
 void ExchangeEngine::AbortAll() {
@@ -216,24 +222,25 @@ void ExchangeEngine::AbortAll() {
     window_ = &nullWindow_;
     StopTimers();
     link_.ClosePort();
-    ReleaseAllowed = true;
-    ShowingResponse = false;
-    if (inFlight_ || !Received) {
-        Received = true;
-        ExchangeFailed = true;
+    releaseAllowed_ = true;
+    showingResponse_ = false;
+    emit AbortRequested();
+    if (inFlight_ || !received_) {
+        received_ = true;
+        exchangeFailed_ = true;
     }
     Finish(ExchangeEnd::Aborted);
 }
 
 void ExchangeEngine::StopTimers() {
-    tmrNewData.stop();
-    tmrOver.stop();
+    tmrNewData_.stop();
+    tmrOver_.stop();
 }
 
 void ExchangeEngine::Finish(ExchangeEnd end) {
-    Received = Received || end != ExchangeEnd::Rejected;
+    received_ = received_ || end != ExchangeEnd::Rejected;
     if (end != ExchangeEnd::Accepted)
-        ExchangeFailed = true;
+        exchangeFailed_ = true;
     inFlight_ = false;
     lastEnd_ = end;
     emit ExchangeEnded();

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "model/LanguageText.h"
+#include "protocol/ExchangeTiming.h"
 #include "protocol/Frame.h"
 #include "protocol/NullWindow.h"
 #include "protocol/WindowInterface.h"
@@ -34,9 +35,10 @@ struct OpenFailure {
     QString Title;
 };
 
-// One request and its response at a time, on the UI thread: the start steps, the 200 ms poll
-// tick that takes the response, the no-response time-out, the busy lock, and the wait by which
-// composite commands chain exchanges.
+// One request and its response at a time, on the UI thread: the start steps, the poll tick that
+// takes the response, the no-response time-out, the busy lock and the window updates at the end
+// of every exchange. It never waits: composite commands are step lists that a BatchRunner
+// advances on ExchangeEnded.
 class ExchangeEngine : public QObject {
     Q_OBJECT
 public:
@@ -51,25 +53,45 @@ public:
     // A response handler: checks the candidate and, when it accepts, stores and shows it.
     using ResponseHandler = std::function<bool(const QByteArray& candidate, uint8_t responseCode)>;
 
-    static constexpr int kPollIntervalMs = 200;
-    static constexpr int kFirstTimeoutMs = 1000;
-    static constexpr int kSearchTimeoutMs = 250;
-    static constexpr int kAfterSearchTimeoutMs = 2000;
+    // Keeps the end of each exchange from re-enabling the command buttons for as long as it
+    // lives; its end gives them back. A time-out inside still gives them back at once.
+    class ReleaseHold {
+    public:
+        explicit ReleaseHold(ExchangeEngine& engine);
+        ~ReleaseHold();
+        ReleaseHold(const ReleaseHold&) = delete;
+        ReleaseHold& operator=(const ReleaseHold&) = delete;
 
-    ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInterface& window,
+    private:
+        ExchangeEngine& engine_;
+    };
+
+    // Without a window: nothing is shown until SetWindow.
+    ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTiming timing = {},
                    QObject* parent = nullptr);
+    ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInterface& window,
+                   ExchangeTiming timing = {}, QObject* parent = nullptr);
     ~ExchangeEngine() override;
 
-    // Exchange state.
-    uint8_t PendingCommand = 0;
-    int32_t Operation = 0;
-    bool Received = false;
-    bool ExchangeFailed = false;
-    bool ReleaseAllowed = true;
-    bool ShowingResponse = false;
+    // The window the engine and the commands change; nullptr for none.
+    void SetWindow(WindowInterface* window);
 
-    QTimer tmrNewData; // 200 ms
-    QTimer tmrOver;    // 1000 ms; 250 during a search, 2000 after
+    // Exchange state, read-only outside the engine.
+    uint8_t PendingCommand() const { return pendingCommand_; }
+    int32_t Operation() const { return operation_; }
+    bool Received() const { return received_; }
+    bool ExchangeFailed() const { return exchangeFailed_; }
+    bool ReleaseAllowed() const { return releaseAllowed_; }
+    bool ShowingResponse() const { return showingResponse_; }
+    const QTimer& tmrNewData() const { return tmrNewData_; }
+    const QTimer& tmrOver() const { return tmrOver_; }
+    const ExchangeTiming& Timing() const { return timing_; }
+
+    // The time-out of the phases of a search.
+    void UseSearchTimeout();
+    void UseAfterSearchTimeout();
+    // Start-up and Open: no hold, no response being shown.
+    void ResetReleaseState();
 
     void SetHandler(OperationKind kind, ResponseHandler handler);
 
@@ -77,9 +99,6 @@ public:
     void EndExchangeWindow();
     void PollTick();
     void TimeoutTick();
-    // Waits, yielding to the event loop without spinning, until the exchange has ended.
-    // Returns true when it succeeded.
-    bool WaitForExchange();
 
     // The start steps up to the frame: busy lock, PendingCommand, TabStrip1 and the page frame
     // disabled, flags cleared. Returns false (the exchange has then ended as failed, silently)
@@ -94,22 +113,28 @@ public:
     // The request could not be built: "Error" message with the description, exchange failed.
     void FailCommand(const QString& description, bool restoreWindow = true);
 
-    // True while an exchange is in flight or a command holds the engine (see CommandGuard).
+    // The one answer to "may a command start now?": false while an exchange is in flight, a
+    // step list runs, a search runs or a command holds the engine (a question being asked).
     bool Busy() const;
     bool ExchangeInFlight() const { return inFlight_; }
     ExchangeEnd LastEnd() const { return lastEnd_; }
+    // True when the last exchange ended in success.
+    bool LastSucceeded() const { return lastEnd_ == ExchangeEnd::Accepted && !exchangeFailed_; }
 
-    // Composite commands hold the engine for their whole run, between their exchanges too.
+    // A command that asks a question before it sends holds the engine meanwhile.
     void EnterCommand() { ++commandDepth_; }
     void LeaveCommand();
-    int CommandDepth() const { return commandDepth_; }
+    // The runner holds the engine for the whole of a step list.
+    void EnterList() { ++listDepth_; }
+    void LeaveList();
 
-    // Ends any wait as failed (closing the window while a composite command waits). Afterwards
-    // no exchange starts and nothing more reaches the window.
+    // Ends the exchange in flight as failed and stops everything (closing the window, the
+    // application quitting). Afterwards no exchange starts and nothing more reaches the window.
     void AbortAll();
     bool Aborted() const { return aborted_; }
 
     ModuleTable& Table() { return table_; }
+    const ModuleTable& Table() const { return table_; }
     SerialLink& Link() { return link_; }
     WindowInterface& Window() { return *window_; }
     int32_t Language() const;
@@ -117,19 +142,35 @@ public:
 
 signals:
     void ExchangeEnded();
+    void AbortRequested();
 
 private:
+    // The window side of every end: the busy lock released (unless a hold keeps it) and the
+    // page frames restored.
+    void RestoreWindowAfterExchange();
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
     void Finish(ExchangeEnd end);
     void StopTimers();
 
     ModuleTable& table_;
     SerialLink& link_;
-    WindowInterface* window_;
     NullWindow nullWindow_;
+    WindowInterface* window_;
+    ExchangeTiming timing_;
+
+    uint8_t pendingCommand_ = 0;
+    int32_t operation_ = 0;
+    bool received_ = false;
+    bool exchangeFailed_ = false;
+    bool releaseAllowed_ = true;
+    bool showingResponse_ = false;
+    QTimer tmrNewData_;
+    QTimer tmrOver_;
+
     ResponseHandler handlers_[5];
     bool inFlight_ = false;
     int commandDepth_ = 0;
+    int listDepth_ = 0;
     ExchangeEnd lastEnd_ = ExchangeEnd::Accepted;
     bool aborted_ = false;
 };

@@ -22,7 +22,7 @@ InfoExchange::InfoExchange(ExchangeEngine& engine) : engine_(engine) {
                            if (!ApplyInfoResponse(candidate, code))
                                return false;
                            // A beckon may have brought a different module: show it whole.
-                           if (engine_.PendingCommand == FrameCode::Beckon)
+                           if (engine_.PendingCommand() == FrameCode::Beckon)
                                engine_.Window().FillInfoPanel();
                            RenderInfoFrame(code);
                            return true;
@@ -92,7 +92,7 @@ void InfoExchange::RenderInfoFrame(uint8_t code) {
     const bool toEveryModule = code == FrameCode::Beckon || code == FrameCode::Write;
     const uint8_t address = toEveryModule ? kAnyModule : uint8_t(record.CardNumber & 0xFF);
     const bool response = code >= FrameCode::Beckon + FrameCode::ResponseOffset;
-    if (!response && engine_.ShowingResponse)
+    if (!response && engine_.ShowingResponse())
         return;
     const LabelId label = response ? LabelId::lblModuleReturnString : LabelId::lblModuleString;
     // A serial number beyond two bytes (only from a file edited elsewhere) has no frame; the

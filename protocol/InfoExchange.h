@@ -9,8 +9,8 @@ class ExchangeEngine;
 // The module information exchanges: read, write, beckon and the search probe, and the handling
 // of every information answer. Registers itself as the engine's handler for information
 // answers. The Start functions run the exchange's start steps and return once the request is
-// out (true) or the exchange has already ended as failed (false); they take no CommandGuard, so
-// composite commands call them between their own waits.
+// out (true) or the exchange has already ended as failed (false); they do not ask whether the
+// engine is busy, so that the steps of a composite command can start them.
 class InfoExchange {
 public:
     explicit InfoExchange(ExchangeEngine& engine);

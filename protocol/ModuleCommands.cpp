@@ -1,53 +1,70 @@
 #include "protocol/ModuleCommands.h"
 
 #include "model/MessageTexts.h"
-#include "protocol/CommandGuard.h"
 #include "protocol/ExchangeEngine.h"
+#include "protocol/ModuleBatches.h"
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortRegistry& ports)
     : ModuleCommands(engine, [&ports] { return ports.ListSerialPorts(); }) {}
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
-    : engine_(engine), listPorts_(std::move(listPorts)), info_(engine), readAll_(engine, info_),
-      search_(engine, info_, readAll_, [this] {
+    : engine_(engine), listPorts_(std::move(listPorts)), info_(engine), runner_(engine),
+      search_(engine, info_, [this] {
           ListSerialPorts();
           return portNumbers_;
       }) {}
 
+bool ModuleCommands::MayStart() {
+    // There is one port and one set of exchange flags, and the menus and the tool bar lie
+    // outside the busy lock: a second start is refused, never nested or queued.
+    if (engine_.Aborted())
+        return false;
+    if (engine_.Busy()) {
+        engine_.Window().ShowStatus(engine_.Text(MessageTexts::BusyRefused));
+        return false;
+    }
+    return true;
+}
+
+void ModuleCommands::RunList(StepList steps) {
+    runner_.Start(std::move(steps));
+}
+
 void ModuleCommands::ModuleInfoReceive() {
-    if (CommandGuard guard{engine_})
+    if (MayStart())
         info_.StartInfoRead();
 }
 
 void ModuleCommands::ModuleInfoSend() {
-    if (CommandGuard guard{engine_})
+    if (MayStart())
         info_.StartInfoWrite();
 }
 
 void ModuleCommands::Beckon() {
-    if (CommandGuard guard{engine_})
+    if (MayStart())
         info_.StartBeckon();
 }
 
 void ModuleCommands::Search() {
-    if (CommandGuard guard{engine_})
-        search_.Run();
+    if (!MayStart())
+        return;
+    // The search holds the engine from its first step: the port list is rebuilt and the
+    // frames disabled before the first probe goes out.
+    engine_.EnterCommand();
+    std::optional<StepList> steps = search_.Prepare();
+    engine_.LeaveCommand();
+    if (steps)
+        runner_.Start(std::move(*steps), [this] { search_.Abandon(); });
 }
 
 void ModuleCommands::ChangeCardNumber() {
-    CommandGuard guard{engine_};
-    if (!guard)
-        return;
-    const MessageAnswer answer = engine_.Window().ShowMessage(
-        engine_.Text(MessageTexts::OnlyOneModule), engine_.Text(MessageTexts::TitleModuleSetup),
-        MessageButtons::OkCancel);
-    if (answer == MessageAnswer::Ok)
-        info_.StartInfoWrite();
+    if (MayStart())
+        RunList(ModuleBatches::ChangeCardNumber(engine_, info_));
 }
 
 void ModuleCommands::ReadAll() {
-    if (CommandGuard guard{engine_})
-        readAll_.Run();
+    if (MayStart())
+        RunList(ModuleBatches::ReadAll(engine_, info_));
 }
 
 int ModuleCommands::ListSerialPorts() {

@@ -5,17 +5,17 @@
 
 #include <QList>
 
+#include "protocol/BatchRunner.h"
 #include "protocol/InfoExchange.h"
 #include "protocol/ModuleSearch.h"
-#include "protocol/ReadAllBatch.h"
 #include "serial/PortList.h"
 
 class ExchangeEngine;
 
 // The commands the window offers on the module information page and the operation area:
 // module information read and write, the beckon, the search, the card number change and the
-// read-all. Each refuses to start (with a status note) while another exchange or composite
-// command runs.
+// read-all. Each refuses to start (with a status note) while the engine is busy. Composite
+// commands return once their step list has started; the runner carries them on.
 class ModuleCommands {
 public:
     using PortLister = std::function<QList<PortEntry>()>;
@@ -41,13 +41,18 @@ public:
     void RenderInfoFrame(uint8_t code);
 
     InfoExchange& Info() { return info_; }
-    ReadAllBatch& ReadAllCommand() { return readAll_; }
+    // Runs the step lists of the composite commands; its Finished says a command has ended.
+    BatchRunner& Runner() { return runner_; }
 
 private:
+    // True when a command may start now; otherwise says why in the status bar.
+    bool MayStart();
+    void RunList(StepList steps);
+
     ExchangeEngine& engine_;
     PortLister listPorts_;
     QList<int16_t> portNumbers_;
     InfoExchange info_;
-    ReadAllBatch readAll_;
+    BatchRunner runner_;
     ModuleSearch search_;
 };

@@ -1,24 +1,26 @@
 #include "protocol/ModuleSearch.h"
 
+#include <memory>
+#include <vector>
+
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "model/TypeCatalogue.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/InfoExchange.h"
-#include "protocol/ReadAllBatch.h"
+#include "protocol/ModuleBatches.h"
 
-ModuleSearch::ModuleSearch(ExchangeEngine& engine, InfoExchange& info, ReadAllBatch& readAll,
-                           PortRebuild rebuildPorts)
-    : engine_(engine), info_(info), readAll_(readAll), rebuildPorts_(std::move(rebuildPorts)) {}
+ModuleSearch::ModuleSearch(ExchangeEngine& engine, InfoExchange& info, PortRebuild rebuildPorts)
+    : engine_(engine), info_(info), rebuildPorts_(std::move(rebuildPorts)) {}
 
-void ModuleSearch::Run() {
+std::optional<StepList> ModuleSearch::Prepare() {
     ModuleTable& table = engine_.Table();
     const QList<int16_t> ports = rebuildPorts_();
     if (ports.isEmpty()) {
         engine_.Window().ShowMessage(engine_.Text(MessageTexts::NoComPort),
                                      QString::fromUtf8(MessageTexts::TitleApplication),
                                      MessageButtons::Ok);
-        return;
+        return std::nullopt;
     }
     table.Current().ComPort = ports.first();
     for (ControlId frame : {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6})
@@ -27,55 +29,84 @@ void ModuleSearch::Run() {
     table.Searching = true;
     table.CurrentModule = 0;
     table.ModuleCount = 0;
-    engine_.tmrOver.setInterval(ExchangeEngine::kSearchTimeoutMs);
+    engine_.UseSearchTimeout();
     engine_.Window().SetProgressMaximum(int(ports.size()) * kProbesPerPort);
     engine_.Window().SetProgressValue(0);
     engine_.Window().SetVisible(ControlId::ProgressBarModule, true);
 
-    const bool tableFull = !ProbeAll(ports);
-
-    table.Searching = false;
-    engine_.tmrOver.setInterval(ExchangeEngine::kAfterSearchTimeoutMs);
-    if (engine_.Aborted())
-        return;
-
-    ShowModuleTabs();
-    for (int i = 0; i < table.ModuleCount && !engine_.Aborted(); ++i) {
-        table.BalanceMask[size_t(i)] = -1;
-        table.CurrentModule = i;
-        readAll_.Run();
+    auto tableFull = std::make_shared<bool>(false);
+    StepList steps = ProbeSteps(ports, tableFull);
+    steps.push_back(Steps::Action([this] { EndProbing(); }));
+    // Every module found is read in full, in slot order.
+    for (int i = 0; i < kModuleSlots; ++i) {
+        StepList read{Steps::Action([&table, i] {
+            table.BalanceMask[size_t(i)] = -1;
+            table.CurrentModule = i;
+        })};
+        Steps::Append(read, ModuleBatches::ReadAll(engine_, info_));
+        Steps::Append(steps, Steps::Guarded(std::move(read), [&table, i](const ModuleRecord&) {
+                          return i < table.ModuleCount;
+                      }));
     }
-    if (engine_.Aborted())
-        return;
-    ShowOutcome(tableFull);
+    steps.push_back(Steps::Action([this, tableFull] { ShowOutcome(*tableFull); }));
+    return steps;
 }
 
-bool ModuleSearch::ProbeAll(const QList<int16_t>& ports) {
+StepList ModuleSearch::ProbeSteps(const QList<int16_t>& ports,
+                                  const std::shared_ptr<bool>& tableFull) {
     ModuleTable& table = engine_.Table();
+    // A port that does not open skips its remaining card numbers.
+    auto portDead = std::make_shared<std::vector<bool>>(size_t(ports.size()), false);
+    StepList steps;
     for (int p = 0; p < ports.size(); ++p) {
         const int16_t port = ports[p];
+        const auto live = [portDead, tableFull, p](const ModuleRecord&) {
+            return !*tableFull && !(*portDead)[size_t(p)];
+        };
         for (int a = 0; a < kProbesPerPort; ++a) {
-            if (!info_.ProbeAddress(port, a)) {
-                if (engine_.Aborted())
+            BatchStep probe = Steps::Exchange(
+                QStringLiteral("ProbeAddress %1 %2").arg(port).arg(a),
+                [this, portDead, p, port, a] {
+                    if (!info_.ProbeAddress(port, a)) {
+                        if (!engine_.Aborted()) {
+                            (*portDead)[size_t(p)] = true;
+                            engine_.Window().SetProgressValue((p + 1) * kProbesPerPort);
+                        }
+                        return false;
+                    }
+                    engine_.Window().SetProgressValue(p * kProbesPerPort + a + 1);
                     return true;
-                engine_.Window().SetProgressValue((p + 1) * kProbesPerPort);
-                break;
-            }
-            engine_.Window().SetProgressValue(p * kProbesPerPort + a + 1);
-            if (!engine_.WaitForExchange()) {
-                if (engine_.Aborted())
-                    return true;
-                continue;
-            }
-            table.Modules[size_t(table.CurrentModule)].ComPort = port;
-            ++table.ModuleCount;
-            // The answer went to the last slot: a further one would have nowhere to go.
-            if (table.ModuleCount == kModuleSlots)
-                return false;
-            ++table.CurrentModule;
+                });
+            probe.When = live;
+            BatchStep count = Steps::Action([this, &table, port, tableFull] {
+                if (!engine_.LastSucceeded())
+                    return;
+                table.Modules[size_t(table.CurrentModule)].ComPort = port;
+                ++table.ModuleCount;
+                // The answer went to the last slot: a further one would have nowhere to go.
+                if (table.ModuleCount == kModuleSlots) {
+                    *tableFull = true;
+                    return;
+                }
+                ++table.CurrentModule;
+            });
+            count.When = live;
+            steps.push_back(std::move(probe));
+            steps.push_back(std::move(count));
         }
     }
-    return true;
+    return steps;
+}
+
+void ModuleSearch::Abandon() {
+    engine_.Table().Searching = false;
+    engine_.UseAfterSearchTimeout();
+}
+
+void ModuleSearch::EndProbing() {
+    engine_.Table().Searching = false;
+    engine_.UseAfterSearchTimeout();
+    ShowModuleTabs();
 }
 
 void ModuleSearch::ShowModuleTabs() {

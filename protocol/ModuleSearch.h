@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <QList>
 
+#include "protocol/BatchStep.h"
+
 class ExchangeEngine;
 class InfoExchange;
-class ReadAllBatch;
 
 // The bus search: card numbers 0 .. 16 on every port, one table slot per module that answers,
-// a tab per module, then every module read in full.
+// a tab per module, then every module read in full. The probes and the reads are one step list.
 class ModuleSearch {
 public:
     static constexpr int kProbesPerPort = 17;
@@ -18,20 +21,22 @@ public:
     // Rebuilds the window's port list and returns the port numbers in list order.
     using PortRebuild = std::function<QList<int16_t>()>;
 
-    ModuleSearch(ExchangeEngine& engine, InfoExchange& info, ReadAllBatch& readAll,
-                 PortRebuild rebuildPorts);
+    ModuleSearch(ExchangeEngine& engine, InfoExchange& info, PortRebuild rebuildPorts);
 
-    // The search; the caller holds the CommandGuard.
-    void Run();
+    // The steps before the first probe; returns the list to run, or nothing when there is no
+    // port to search (the message has then been shown).
+    std::optional<StepList> Prepare();
+
+    // A search stopped part-way (the window closing) is no longer searching.
+    void Abandon();
 
 private:
-    // Probes every card number of every port; returns false when the table filled up.
-    bool ProbeAll(const QList<int16_t>& ports);
+    StepList ProbeSteps(const QList<int16_t>& ports, const std::shared_ptr<bool>& tableFull);
+    void EndProbing();
     void ShowModuleTabs();
     void ShowOutcome(bool tableFull);
 
     ExchangeEngine& engine_;
     InfoExchange& info_;
-    ReadAllBatch& readAll_;
     PortRebuild rebuildPorts_;
 };

@@ -2,15 +2,16 @@
 
 #include "protocol/WindowInterface.h"
 
-// A window that shows nothing. It stands in for the window once it is closing: commands still
-// unwinding from their waits may call it, and nothing of theirs reaches a window that is going
-// away. A question is answered with Cancel so that nothing further is sent. Windows without
-// controls (the command-line tool's console) build on it and override what they show.
+// A window that shows nothing. It stands in for the window before one is attached and once the
+// window is closing, so that nothing reaches a window that is going away. A question is
+// answered with Cancel so that nothing further is sent. Labels count as visible, as in a window
+// just built. Windows without controls (the command-line tool's console) build on it and
+// override what they show.
 class NullWindow : public WindowInterface {
 public:
     void SetEnabled(ControlId, bool) override {}
     void SetVisible(ControlId, bool) override {}
-    bool IsLabelVisible(LabelId) const override { return false; }
+    bool IsLabelVisible(LabelId) const override { return true; }
     void SetLabelText(LabelId, const QString&) override {}
     MessageAnswer ShowMessage(const QString&, const QString&, MessageButtons) override {
         return MessageAnswer::Cancel;

@@ -10,7 +10,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/ModuleRecord.h"
 #include "ui/FrameTextView.h"
+#include "ui/GridShape.h"
 #include "ui/GridWidgets.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
@@ -101,4 +103,12 @@ void ChannelPage::ToggleCalibrationGrid() {
     MSHGridOperate->setVisible(!calibration);
     cmdShow->setText(
         QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid));
+}
+
+void ChannelPage::ShowChnGrid(const ModuleRecord& record) {
+    ShapeGrid(MSHGridOperate, ChannelsInUse(record), 17);
+}
+
+void ChannelPage::ShowCalibrationGrid(const ModuleRecord& record) {
+    ShapeGrid(MSHGridCalibration, ChannelsInUse(record), record.TypeCode == 3 ? 12 : 9);
 }

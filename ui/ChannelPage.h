@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+struct ModuleRecord;
 class FrameTextView;
 class QComboBox;
 class QLabel;
@@ -22,6 +23,10 @@ public:
     void ApplyTexts(int language);
     // Shows the calibration grid instead of the channel grid, or back.
     void ToggleCalibrationGrid();
+
+    // The grids' shape for the record.
+    void ShowChnGrid(const ModuleRecord& record);
+    void ShowCalibrationGrid(const ModuleRecord& record);
 
     QLabel* lblCaption;
     QComboBox* cmbGain;

@@ -11,14 +11,10 @@
 #include "ui/WindowTexts.h"
 
 ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& window,
+                                       ExchangeEngine& engine, ModuleCommands& commands,
                                        QWidget* dialogParent)
-    : table_(table), window_(window), dialogParent_(dialogParent),
-      defaultPath_(DefaultConfigPath()) {}
-
-void ConfigFileCommands::Connect(ExchangeEngine& engine, ModuleCommands& commands) {
-    engine_ = &engine;
-    commands_ = &commands;
-}
+    : table_(table), window_(window), engine_(engine), commands_(commands),
+      dialogParent_(dialogParent), defaultPath_(DefaultConfigPath()) {}
 
 bool ConfigFileCommands::SaveConfig() {
     return WriteTo(defaultPath_);
@@ -42,7 +38,7 @@ bool ConfigFileCommands::WriteTo(const QString& path) {
 
 void ConfigFileCommands::OpenConfig() {
     // Loading replaces the record that an exchange in flight would answer into.
-    if (engine_ && engine_->Busy()) {
+    if (engine_.Busy()) {
         window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
@@ -51,13 +47,9 @@ void ConfigFileCommands::OpenConfig() {
         return;
     // A file that cannot be opened, or a short one, leaves the missing bytes as they were.
     ReadConfigFile(path, table_.Current());
-    if (engine_) {
-        engine_->ReleaseAllowed = true;
-        engine_->ShowingResponse = false;
-    }
+    engine_.ResetReleaseState();
     // The port of the present system replaces the loaded one; with no port the loaded one stays.
-    if (commands_)
-        commands_->ListSerialPorts();
+    commands_.ListSerialPorts();
     window_.FillInfoPanel();
     window_.ShowNoOperateGrid();
     window_.ShowChnGrid();

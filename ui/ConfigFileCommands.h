@@ -11,9 +11,8 @@ class WindowInterface;
 // Save, Save As and Open of the File menu: the current record to and from a configuration file.
 class ConfigFileCommands {
 public:
-    ConfigFileCommands(ModuleTable& table, WindowInterface& window, QWidget* dialogParent);
-
-    void Connect(ExchangeEngine& engine, ModuleCommands& commands);
+    ConfigFileCommands(ModuleTable& table, WindowInterface& window, ExchangeEngine& engine,
+                       ModuleCommands& commands, QWidget* dialogParent);
 
     // Where Save and the save at closing write; the program's folder unless a test moves it.
     void SetDefaultPath(const QString& path) { defaultPath_ = path; }
@@ -29,8 +28,8 @@ private:
 
     ModuleTable& table_;
     WindowInterface& window_;
+    ExchangeEngine& engine_;
+    ModuleCommands& commands_;
     QWidget* dialogParent_;
-    ExchangeEngine* engine_ = nullptr;
-    ModuleCommands* commands_ = nullptr;
     QString defaultPath_;
 };

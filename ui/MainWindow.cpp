@@ -28,9 +28,11 @@
 #include "ui/ChannelPage.h"
 #include "ui/ConfigFileCommands.h"
 #include "ui/FrameTextView.h"
+#include "ui/GridShape.h"
 #include "ui/InfoPanel.h"
 #include "ui/LanguageRule.h"
 #include "ui/MainMenus.h"
+#include "ui/ModuleTabStrip.h"
 #include "ui/NoOperatePage.h"
 #include "ui/OperationArea.h"
 #include "ui/Twips.h"
@@ -40,50 +42,23 @@ namespace {
 
 constexpr int kMinimumWidthTwips = 8000;
 constexpr int kDesignWidthTwips = 10700;
-constexpr int kCloseRetryMs = 50;
-// How long closing waits for a command to unwind before it closes regardless.
-constexpr int kCloseRetryLimit = 100;
-
-void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    item->setText(text);
-}
-
-// The shape of a grid for the current record: a header row and one row per channel in use,
-// the channel labels in column 0.
-void ShapeGrid(QTableWidget* grid, int channels, int columns) {
-    grid->clearContents();
-    grid->setRowCount(channels + 1);
-    grid->setColumnCount(columns);
-    for (int row = 1; row <= channels; ++row)
-        SetCellText(grid, row, 0, QStringLiteral("CH%1").arg(row));
-}
-
 } // namespace
 
-MainWindow::MainWindow(ModuleTable& table, QWidget* parent)
-    : QMainWindow(parent), table_(table), lcidSource_(&LanguageRule::SystemDefaultLcid) {
+MainWindow::MainWindow(ModuleTable& table, ExchangeEngine& engine, ModuleCommands& commands,
+                       QWidget* parent)
+    : QMainWindow(parent), table_(table), engine_(engine), commands_(commands),
+      lcidSource_(&LanguageRule::SystemDefaultLcid), bridge_(*this, table) {
     setObjectName(QStringLiteral("frmMain"));
-    config_ = std::make_unique<ConfigFileCommands>(table_, *this, this);
     BuildWidgets();
-    MapControls();
+    bridge_.FindControls();
+    config_ = std::make_unique<ConfigFileCommands>(table_, bridge_, engine_, commands_, this);
     ConnectHandlers();
+    engine_.SetWindow(&bridge_);
 }
 
 MainWindow::~MainWindow() {
-    // Children that go away later must not reach the commands, which are gone by then.
-    engine_ = nullptr;
-    commands_ = nullptr;
-}
-
-void MainWindow::Connect(ExchangeEngine& engine, ModuleCommands& commands) {
-    engine_ = &engine;
-    commands_ = &commands;
-    config_->Connect(engine, commands);
+    // The engine outlives the window: nothing of it may reach the widgets that go away now.
+    engine_.SetWindow(nullptr);
 }
 
 void MainWindow::BuildWidgets() {
@@ -95,11 +70,7 @@ void MainWindow::BuildWidgets() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    TabStripCom_ = new QTabBar(central);
-    TabStripCom_->setObjectName(QStringLiteral("TabStripCom"));
-    TabStripCom_->setExpanding(false);
-    TabStripCom_->setUsesScrollButtons(true);
-    TabStripCom_->setDrawBase(false);
+    TabStripCom_ = new ModuleTabStrip(central);
 
     // The module tab strip frames everything below it.
     auto* moduleFrame = new QFrame(central);
@@ -130,7 +101,7 @@ void MainWindow::BuildWidgets() {
     Frame1_ = new ChannelPage(moduleFrame);
     Frame2_ = new NoOperatePage(moduleFrame);
     Frame3_ =
-        new InfoPanel(table_, *this, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
+        new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
     // One page at a time, and the information page first: it is the one that the search fills,
     // and the one that stood at the top of the window's design.
     TabStrip1_->setCurrentIndex(2);
@@ -167,60 +138,10 @@ void MainWindow::BuildWidgets() {
     resize(std::max(Twips(this, kDesignWidthTwips), hint.width()), height);
 }
 
-void MainWindow::MapControls() {
-    const auto put = [this](ControlId id, QWidget* widget) { controls_.insert(int(id), widget); };
-    put(ControlId::cmdBeckon, Frame6_->cmdBeckon);
-    put(ControlId::cmdFrame1Receive, Frame1_->cmdFrame1Receive);
-    put(ControlId::cmdFrame1Send, Frame6_->cmdFrame1Send);
-    put(ControlId::cmdFrame2Receive, Frame2_->cmdFrame2Receive);
-    put(ControlId::cmdFrame2Send, Frame2_->cmdFrame2Send);
-    put(ControlId::cmdFrame3Receive, Frame6_->cmdFrame3Receive);
-    put(ControlId::cmdFrame3Send, Frame6_->cmdFrame3Send);
-    put(ControlId::cmdModuleInfoReceive, Frame3_->cmdModuleInfoReceive);
-    put(ControlId::cmdModuleInfoSend, Frame3_->cmdModuleInfoSend);
-    put(ControlId::cmdNoOperateReceive_0, Frame2_->cmdNoOperateReceive[0]);
-    put(ControlId::cmdNoOperateReceive_1, Frame2_->cmdNoOperateReceive[1]);
-    put(ControlId::cmdNoOperateSend_0, Frame2_->cmdNoOperateSend[0]);
-    put(ControlId::cmdNoOperateSend_1, Frame2_->cmdNoOperateSend[1]);
-    put(ControlId::cmdReceive_0, Frame1_->cmdReceive[0]);
-    put(ControlId::cmdReceive_1, Frame1_->cmdReceive[1]);
-    put(ControlId::cmdSend_0, Frame1_->cmdSend[0]);
-    put(ControlId::cmdSend_1, Frame1_->cmdSend[1]);
-    put(ControlId::cmdBalance, Frame6_->cmdBalance);
-    put(ControlId::lblModule_11, Frame6_->lblModule11);
-    put(ControlId::cmbModuleIndex, Frame6_->cmbModuleIndex);
-    put(ControlId::TabStrip1, TabStrip1_);
-    put(ControlId::Frame1, Frame1_);
-    put(ControlId::Frame2, Frame2_);
-    put(ControlId::Frame3, Frame3_);
-    put(ControlId::Frame6, Frame6_);
-    put(ControlId::ProgressBarModule, ProgressBarModule_);
-    actions_.insert(int(ControlId::MnuOperate_Balance), menus_->MnuOperate_Balance);
-    actions_.insert(int(ControlId::MnuOperate_Read), menus_->MnuOperate_Read);
-    actions_.insert(int(ControlId::MnuOperate_Send), menus_->MnuOperate_Send);
-
-    const auto label = [this](LabelId id, QLabel* widget) { labels_.insert(int(id), widget); };
-    label(LabelId::lblModuleString, Frame3_->lblModuleString);
-    label(LabelId::lblModuleReturnString, Frame3_->lblModuleReturnString);
-    const int operateSend = int(LabelId::lblModuleOperateString_0);
-    const int operateReturn = int(LabelId::lblModuleOperateReturnString_0);
-    const int noOperateSend = int(LabelId::lblModuleNoOperateString_0);
-    const int noOperateReturn = int(LabelId::lblModuleNoOperateReturnString_0);
-    for (int k = 0; k < FrameTextView::kGroups; ++k) {
-        labels_.insert(operateSend + k, Frame1_->Frame4->SendLabels[size_t(k)]);
-        labels_.insert(operateReturn + k, Frame1_->Frame4->ReturnLabels[size_t(k)]);
-        labels_.insert(noOperateSend + k, Frame2_->Frame5->SendLabels[size_t(k)]);
-        labels_.insert(noOperateReturn + k, Frame2_->Frame5->ReturnLabels[size_t(k)]);
-    }
-}
-
 void MainWindow::ConnectHandlers() {
     // Commands of the protocol layer; a command refuses to start while another one runs.
-    const auto command = [this](QPushButton* button, std::function<void(ModuleCommands&)> run) {
-        connect(button, &QPushButton::clicked, this, [this, run = std::move(run)] {
-            if (commands_)
-                run(*commands_);
-        });
+    const auto command = [this](QPushButton* button, void (ModuleCommands::*run)()) {
+        connect(button, &QPushButton::clicked, this, [this, run] { (commands_.*run)(); });
     };
     command(cmdSearch_, &ModuleCommands::Search);
     command(Frame6_->cmdFrame3Receive, &ModuleCommands::ReadAll);
@@ -251,16 +172,13 @@ void MainWindow::ConnectHandlers() {
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
     connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
         if (config_->SaveConfig())
-            ShowStatus(WindowTexts::SaveDone.In(table_.Language));
+            bridge_.ShowStatus(WindowTexts::SaveDone.In(table_.Language));
     });
     connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
     connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
     connect(menus_->MnuOperate_Send, &QAction::triggered, this, &MainWindow::NotAvailableYet);
-    connect(menus_->MnuOperate_Read, &QAction::triggered, this, [this] {
-        if (commands_)
-            commands_->ReadAll();
-    });
+    connect(menus_->MnuOperate_Read, &QAction::triggered, this, [this] { commands_.ReadAll(); });
     connect(menus_->MnuOperate_Balance, &QAction::triggered, this, &MainWindow::NotAvailableYet);
     connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
@@ -268,21 +186,14 @@ void MainWindow::ConnectHandlers() {
 
     connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
-    connect(TabStripCom_, &QTabBar::currentChanged, this, &MainWindow::ModuleTabClicked);
-    // A click on the module's own tab shows its record afresh (a read leaves the panel as it was).
-    connect(TabStripCom_, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index >= 0 && index == TabStripCom_->currentIndex())
-            ModuleTabClicked(index);
-    });
+    connect(TabStripCom_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
     connect(Frame6_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.
     connect(Frame6_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
 
-    connect(Frame3_, &InfoPanel::Edited, this, [this] {
-        if (commands_)
-            commands_->RenderInfoFrame(FrameCode::Write);
-    });
+    connect(Frame3_, &InfoPanel::Edited, this,
+            [this] { commands_.RenderInfoFrame(FrameCode::Write); });
 }
 
 void MainWindow::Load() {
@@ -290,34 +201,27 @@ void MainWindow::Load() {
     DecideLanguage();
     ApplyEnglishTexts();
 
-    if (engine_) {
-        engine_->ReleaseAllowed = true;
-        engine_->ShowingResponse = false;
-    }
+    engine_.ResetReleaseState();
     table_.CurrentModule = 0;
     table_.ModuleCount = 0;
     table_.Searching = false;
 
-    const int ports = commands_ ? commands_->ListSerialPorts() : 0;
+    const int ports = commands_.ListSerialPorts();
     if (ports == 0) {
-        ShowMessage(MessageTexts::NoComPort.In(table_.Language),
-                    QString::fromUtf8(MessageTexts::TitleApplication), MessageButtons::Ok);
+        bridge_.ShowMessage(MessageTexts::NoComPort.In(table_.Language),
+                            QString::fromUtf8(MessageTexts::TitleApplication), MessageButtons::Ok);
     } else {
         PortSelected(Frame6_->cmbComPort->currentIndex());
     }
 
     table_.BalanceMask.fill(-1);
 
-    FillInfoPanel();
-    ShowNoOperateGrid();
-    ShowChnGrid();
+    bridge_.FillInfoPanel();
+    bridge_.ShowNoOperateGrid();
+    bridge_.ShowChnGrid();
 
     Frame3_->ClearTexts();
-    QTableWidget* grid = Frame1_->MSHGridOperate;
-    for (int row = 1; row < grid->rowCount(); ++row) {
-        for (int column = 1; column < grid->columnCount(); ++column)
-            SetCellText(grid, row, column, QString());
-    }
+    ClearGridValues(Frame1_->MSHGridOperate);
 
     // Until a search finds a module there is nothing to work on.
     Frame1_->setEnabled(false);
@@ -347,139 +251,6 @@ void MainWindow::ApplyEnglishTexts() {
     setWindowTitle(WindowTexts::MainWindow.In(language));
 }
 
-// ---- WindowInterface ----
-
-void MainWindow::SetEnabled(ControlId control, bool enabled) {
-    if (QWidget* widget = controls_.value(int(control)))
-        widget->setEnabled(enabled);
-    else if (QAction* action = actions_.value(int(control)))
-        action->setEnabled(enabled);
-}
-
-void MainWindow::SetVisible(ControlId control, bool visible) {
-    if (QWidget* widget = controls_.value(int(control)))
-        widget->setVisible(visible);
-    else if (QAction* action = actions_.value(int(control)))
-        action->setVisible(visible);
-}
-
-bool MainWindow::IsLabelVisible(LabelId label) const {
-    const QLabel* widget = labels_.value(int(label));
-    return widget && !widget->isHidden();
-}
-
-void MainWindow::SetLabelText(LabelId label, const QString& text) {
-    if (QLabel* widget = labels_.value(int(label)))
-        widget->setText(text);
-}
-
-MessageAnswer MainWindow::ShowMessage(const QString& text, const QString& title,
-                                      MessageButtons buttons) {
-    QMessageBox box(this);
-    box.setObjectName(QStringLiteral("MessageBox"));
-    box.setWindowTitle(title);
-    box.setText(text);
-    QPushButton* ok =
-        box.addButton(WindowTexts::ButtonOk.In(table_.Language), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    if (buttons == MessageButtons::OkCancel) {
-        QPushButton* cancel =
-            box.addButton(WindowTexts::ButtonCancel.In(table_.Language), QMessageBox::RejectRole);
-        box.setEscapeButton(cancel);
-    } else {
-        box.setEscapeButton(ok);
-    }
-    box.exec();
-    return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
-}
-
-void MainWindow::ShowStatus(const QString& text) {
-    statusBar()->showMessage(text, 10000);
-}
-
-void MainWindow::ShowPortList(const QStringList& names, const QList<int>& numbers) {
-    QComboBox* box = Frame6_->cmbComPort;
-    {
-        const QSignalBlocker blocker(box);
-        box->clear();
-        for (qsizetype i = 0; i < names.size(); ++i)
-            box->addItem(names.at(i), i < numbers.size() ? numbers.at(i) : 0);
-        box->setCurrentIndex(names.isEmpty() ? -1 : 0);
-    }
-    // The selection of the first entry stores its port, as a user's selection would.
-    if (!names.isEmpty())
-        PortSelected(0);
-}
-
-void MainWindow::ClearModuleTabs() {
-    changingModuleTabs_ = true;
-    while (TabStripCom_->count() > 0)
-        TabStripCom_->removeTab(0);
-    changingModuleTabs_ = false;
-}
-
-void MainWindow::AddModuleTab(const QString& caption) {
-    changingModuleTabs_ = true;
-    TabStripCom_->addTab(caption);
-    changingModuleTabs_ = false;
-}
-
-void MainWindow::SelectModuleTab(int index) {
-    if (index < 1 || index > TabStripCom_->count())
-        return;
-    changingModuleTabs_ = true;
-    TabStripCom_->setCurrentIndex(index - 1);
-    changingModuleTabs_ = false;
-}
-
-void MainWindow::ModuleTabSelected() {
-    if (table_.ModuleCount <= 1 || TabStripCom_->currentIndex() < 0)
-        return;
-    table_.CurrentModule = std::clamp(TabStripCom_->currentIndex(), 0, kModuleSlots - 1);
-    FillInfoPanel();
-    ShowNoOperateGrid();
-    ShowChnGrid();
-    UpdateBalanceButton();
-}
-
-void MainWindow::SetChannelGroupTabs(int groups) {
-    Frame1_->Frame4->SetGroupTabs(groups);
-    Frame2_->Frame5->SetGroupTabs(groups);
-}
-
-void MainWindow::SelectOperateTab(int index) {
-    Frame1_->Frame4->SelectTab(index);
-}
-
-void MainWindow::SelectNoOperateTab(int index) {
-    Frame2_->Frame5->SelectTab(index);
-}
-
-void MainWindow::SetProgressMaximum(int maximum) {
-    ProgressBarModule_->setMaximum(maximum);
-}
-
-void MainWindow::SetProgressValue(int value) {
-    ProgressBarModule_->setValue(value);
-}
-
-void MainWindow::FillInfoPanel() {
-    Frame3_->FillInfoPanel();
-}
-
-void MainWindow::ShowChnGrid() {
-    ShapeGrid(Frame1_->MSHGridOperate, ChannelsInUse(table_.Current()), 17);
-}
-
-void MainWindow::ShowNoOperateGrid() {
-    ShapeGrid(Frame2_->MSHGridNoOperate, ChannelsInUse(table_.Current()), 9);
-}
-
-void MainWindow::ShowCalibrationGrid() {
-    const bool rx820 = table_.Current().TypeCode == 3;
-    ShapeGrid(Frame1_->MSHGridCalibration, ChannelsInUse(table_.Current()), rx820 ? 12 : 9);
-}
-
 // ---- handlers ----
 
 void MainWindow::ShowPage(int index) {
@@ -505,8 +276,7 @@ void MainWindow::ToolbarButtonClicked(int index) {
         break;
     case 4:
         // The tool bar runs the menu's handler, whether the menu entry is enabled or not.
-        if (commands_)
-            commands_->ReadAll();
+        commands_.ReadAll();
         break;
     case 5:
         NotAvailableYet();
@@ -519,16 +289,23 @@ void MainWindow::ToolbarButtonClicked(int index) {
     }
 }
 
+void MainWindow::ModuleTabSelected() {
+    if (table_.ModuleCount <= 1 || TabStripCom_->currentIndex() < 0)
+        return;
+    table_.CurrentModule = std::clamp(TabStripCom_->currentIndex(), 0, kModuleSlots - 1);
+    bridge_.FillInfoPanel();
+    bridge_.ShowNoOperateGrid();
+    bridge_.ShowChnGrid();
+    UpdateBalanceButton();
+}
+
 void MainWindow::ModuleTabClicked(int index) {
-    if (changingModuleTabs_ || index < 0)
+    if (index < 0)
         return;
     // Another current record while an exchange runs would send its answer to the wrong slot.
-    if (Busy()) {
-        changingModuleTabs_ = true;
-        TabStripCom_->setCurrentIndex(
-            std::clamp(table_.CurrentModule, 0, TabStripCom_->count() - 1));
-        changingModuleTabs_ = false;
-        ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
+    if (engine_.Busy()) {
+        TabStripCom_->Restore(table_.CurrentModule);
+        bridge_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
     ModuleTabSelected();
@@ -543,7 +320,7 @@ void MainWindow::PortSelected(int index) {
 }
 
 void MainWindow::NotAvailableYet() {
-    ShowStatus(WindowTexts::NotAvailableYet.In(table_.Language));
+    bridge_.ShowStatus(WindowTexts::NotAvailableYet.In(table_.Language));
 }
 
 void MainWindow::ShowHelp() {
@@ -561,28 +338,20 @@ void MainWindow::UpdateBalanceButton() {
     Frame6_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current().TypeCode));
 }
 
-bool MainWindow::Busy() const {
-    return engine_ && engine_->Busy();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // A command that waits for an answer is ended first; the window closes once its wait has
-    // unwound, so that nothing runs on a closed window.
-    if (Busy() && closeRetries_ < kCloseRetryLimit) {
-        if (!closeRequested_) {
-            closeRequested_ = true;
-            engine_->AbortAll();
-        }
-        ++closeRetries_;
-        event->ignore();
-        QTimer::singleShot(kCloseRetryMs, this, &QWidget::close);
-        return;
-    }
+    // Whatever runs ends here: the exchange in flight and the step list stop and the port is
+    // closed; nothing waits, so the window can close at once.
     if (!closing_) {
         closing_ = true;
+        if (engine_.Busy())
+            engine_.AbortAll();
         config_->SaveConfig();
         if (help_)
             help_->close();
     }
     event->accept();
+}
+
+QComboBox* MainWindow::PortBox() {
+    return Frame6_->cmbComPort;
 }

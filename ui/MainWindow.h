@@ -3,42 +3,40 @@
 #include <functional>
 #include <memory>
 
-#include <QHash>
 #include <QMainWindow>
 
-#include "protocol/WindowInterface.h"
+#include "ui/WindowBridge.h"
 
 class ChannelPage;
 class ConfigFileCommands;
 class ExchangeEngine;
+class HelpWindow;
 class InfoPanel;
 class MainMenus;
 class ModuleCommands;
+class ModuleTabStrip;
 class ModuleTable;
 class NoOperatePage;
 class OperationArea;
-class QAction;
-class QLabel;
+class QComboBox;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
-class HelpWindow;
 
-// frmMain: the one main window. It shows the current record in its pages, offers the commands
-// and implements the window side of the protocol layer; the commands themselves live in
-// ModuleCommands and the exchange engine.
-class MainWindow : public QMainWindow, public WindowInterface {
+// frmMain: the one main window. It lays out the pages and wires the user's commands to the
+// protocol's; the core (table, engine, commands) is made first and handed over here, and the
+// protocol reaches the window only through its WindowBridge.
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(ModuleTable& table, QWidget* parent = nullptr);
+    MainWindow(ModuleTable& table, ExchangeEngine& engine, ModuleCommands& commands,
+               QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The engine and the commands need the window to exist first; they are handed over here,
-    // before Load.
-    void Connect(ExchangeEngine& engine, ModuleCommands& commands);
     // Where the system locale identifier comes from; the system's by default.
     void SetLcidSource(std::function<int()> source) { lcidSource_ = std::move(source); }
     ConfigFileCommands& Config() { return *config_; }
+    WindowBridge& Bridge() { return bridge_; }
 
     // The start-up sequence of the window's load.
     void Load();
@@ -46,54 +44,43 @@ public:
     void DecideLanguage();
     void ApplyEnglishTexts();
 
-    // WindowInterface
-    void SetEnabled(ControlId control, bool enabled) override;
-    void SetVisible(ControlId control, bool visible) override;
-    bool IsLabelVisible(LabelId label) const override;
-    void SetLabelText(LabelId label, const QString& text) override;
-    MessageAnswer ShowMessage(const QString& text, const QString& title,
-                              MessageButtons buttons) override;
-    void ShowStatus(const QString& text) override;
-    void ShowPortList(const QStringList& names, const QList<int>& numbers) override;
-    void ClearModuleTabs() override;
-    void AddModuleTab(const QString& caption) override;
-    void SelectModuleTab(int index) override;
-    void ModuleTabSelected() override;
-    void SetChannelGroupTabs(int groups) override;
-    void SelectOperateTab(int index) override;
-    void SelectNoOperateTab(int index) override;
-    void SetProgressMaximum(int maximum) override;
-    void SetProgressValue(int value) override;
-    void FillInfoPanel() override;
-    void ShowChnGrid() override;
-    void ShowNoOperateGrid() override;
-    void ShowCalibrationGrid() override;
+    // The selection handling of the module tab strip: the selected tab's slot becomes current
+    // and the panels show it.
+    void ModuleTabSelected();
+    // The port list's selection stores its port in the current record.
+    void PortSelected(int index);
+
+    // The pages, for the bridge.
+    InfoPanel& Info() { return *Frame3_; }
+    ChannelPage& Channels() { return *Frame1_; }
+    NoOperatePage& NoOperate() { return *Frame2_; }
+    ModuleTabStrip& ModuleTabs() { return *TabStripCom_; }
+    QComboBox* PortBox();
+    QProgressBar* Progress() { return ProgressBarModule_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildWidgets();
-    void MapControls();
     void ConnectHandlers();
     void ShowPage(int index);
     void ToolbarButtonClicked(int index);
     void ModuleTabClicked(int index);
-    void PortSelected(int index);
     void NotAvailableYet();
     void ShowHelp();
     void ShowAbout();
     void UpdateBalanceButton();
-    bool Busy() const;
 
     ModuleTable& table_;
-    ExchangeEngine* engine_ = nullptr;
-    ModuleCommands* commands_ = nullptr;
+    ExchangeEngine& engine_;
+    ModuleCommands& commands_;
     std::function<int()> lcidSource_;
+    WindowBridge bridge_;
     std::unique_ptr<ConfigFileCommands> config_;
 
     MainMenus* menus_ = nullptr;
-    QTabBar* TabStripCom_ = nullptr;
+    ModuleTabStrip* TabStripCom_ = nullptr;
     QPushButton* cmdSearch_ = nullptr;
     QProgressBar* ProgressBarModule_ = nullptr;
     OperationArea* Frame6_ = nullptr;
@@ -103,12 +90,5 @@ private:
     InfoPanel* Frame3_ = nullptr;
     HelpWindow* help_ = nullptr;
 
-    QHash<int, QWidget*> controls_;
-    QHash<int, QAction*> actions_;
-    QHash<int, QLabel*> labels_;
-
-    bool changingModuleTabs_ = false;
-    bool closeRequested_ = false;
     bool closing_ = false;
-    int closeRetries_ = 0;
 };

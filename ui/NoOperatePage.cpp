@@ -7,7 +7,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "model/ModuleRecord.h"
 #include "ui/FrameTextView.h"
+#include "ui/GridShape.h"
 #include "ui/GridWidgets.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
@@ -57,4 +59,8 @@ NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
     layout->addWidget(Frame5);
     layout->addLayout(groupCommands);
     layout->addLayout(pageCommands);
+}
+
+void NoOperatePage::ShowNoOperateGrid(const ModuleRecord& record) {
+    ShapeGrid(MSHGridNoOperate, ChannelsInUse(record), 9);
 }

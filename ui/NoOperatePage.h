@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+struct ModuleRecord;
 class FrameTextView;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +15,9 @@ class NoOperatePage : public QGroupBox {
     Q_OBJECT
 public:
     explicit NoOperatePage(QWidget* parent = nullptr);
+
+    // The grid's shape for the record.
+    void ShowNoOperateGrid(const ModuleRecord& record);
 
     QTableWidget* MSHGridNoOperate;
     QLineEdit* txtEdit; // floats over a cell while a value is typed

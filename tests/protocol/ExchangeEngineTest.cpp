@@ -39,12 +39,12 @@ void ExchangeEngineTest::splitAnswerIsTakenAfterItsSecondPart() {
     QElapsedTimer clock;
     clock.start();
     rig.commands.ModuleInfoReceive();
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
     // The tick at 200 ms saw 30 bytes and left them; the one after the rest arrived took all.
     QVERIFY(clock.elapsed() >= 300);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Accepted);
-    QVERIFY(rig.engine.Received);
-    QVERIFY(!rig.engine.ExchangeFailed);
+    QVERIFY(rig.engine.Received());
+    QVERIFY(!rig.engine.ExchangeFailed());
     QVERIFY(rig.window.Messages.isEmpty());
     QCOMPARE(rig.table.Current().SerialNumber, 1234);
     QVERIFY(!rig.link.IsOpen());
@@ -54,16 +54,16 @@ void ExchangeEngineTest::fiftyFourBytesEndByTimeout() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     rig.AnswerEveryWrite(GoodAnswer().left(54));
-    QCOMPARE(rig.engine.tmrOver.interval(), 1000);
+    QCOMPARE(rig.engine.tmrOver().interval(), 1000);
     QElapsedTimer clock;
     clock.start();
     rig.commands.ModuleInfoReceive();
-    QVERIFY(!rig.engine.WaitForExchange());
+    QVERIFY(!WaitForExchange(rig.engine));
     QVERIFY(clock.elapsed() >= 1000);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
-    QVERIFY(rig.engine.Received);
-    QVERIFY(rig.engine.ExchangeFailed);
-    QVERIFY(rig.engine.ReleaseAllowed);
+    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.ExchangeFailed());
+    QVERIFY(rig.engine.ReleaseAllowed());
     QCOMPARE(rig.window.MessageTexts(), QStringList{kNoRespond});
     QCOMPARE(rig.window.Messages[0].Title, kModuleSetup);
     QCOMPARE(rig.table.Current().SerialNumber, 0);
@@ -75,14 +75,14 @@ void ExchangeEngineTest::rejectedAnswerEndsWaitAtOnce() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     rig.AnswerEveryWrite(InfoAnswer(Hex("05 41 01 00 D2 04 01 02")));
-    rig.engine.ReleaseAllowed = false; // as inside a composite command
+    ExchangeEngine::ReleaseHold hold(rig.engine); // as inside a composite command
     rig.commands.Info().StartInfoRead();
-    QVERIFY(!rig.engine.WaitForExchange());
+    QVERIFY(!WaitForExchange(rig.engine));
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Rejected);
-    QVERIFY(!rig.engine.Received);
-    QVERIFY(rig.engine.ExchangeFailed);
-    QVERIFY(!rig.engine.tmrOver.isActive());
-    QVERIFY(!rig.engine.tmrNewData.isActive());
+    QVERIFY(!rig.engine.Received());
+    QVERIFY(rig.engine.ExchangeFailed());
+    QVERIFY(!rig.engine.tmrOver().isActive());
+    QVERIFY(!rig.engine.tmrNewData().isActive());
     QCOMPARE(rig.window.MessageTexts(), QStringList{kReturnDataFail});
     QCOMPARE(rig.window.Messages[0].Title, kModuleSetup);
     // The composite still holds the lock, and nothing of the answer was stored.
@@ -104,7 +104,7 @@ void ExchangeEngineTest::balanceAnswerTakenAtTenBytes() {
     QVERIFY(rig.engine.BeginExchange(0x14, ExchangeEngine::BridgeBalance, ControlId::Frame1));
     QVERIFY(rig.engine.SendRequest(Hex("AA AA 06 02 14 00 09 FF FF 1D"),
                                    LabelId::lblModuleOperateString_0, 1, {}));
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
     QCOMPARE(seen.toHex(' '), Hex("AA AA 06 02 44 03 09 00 00 52 00 00").toHex(' '));
 }
 
@@ -112,9 +112,9 @@ void ExchangeEngineTest::searchTimeoutIsSilent() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     rig.table.Searching = true;
-    rig.engine.tmrOver.setInterval(ExchangeEngine::kSearchTimeoutMs);
+    rig.engine.UseSearchTimeout();
     QVERIFY(rig.commands.Info().ProbeAddress(1, 0));
-    QVERIFY(!rig.engine.WaitForExchange());
+    QVERIFY(!WaitForExchange(rig.engine));
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
     QVERIFY(rig.window.Messages.isEmpty());
     QVERIFY(!rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
@@ -127,7 +127,7 @@ void ExchangeEngineTest::searchingKeepsLockAfterAnswer() {
     rig.table.Searching = true;
     rig.AnswerEveryWrite(GoodAnswer());
     QVERIFY(rig.commands.Info().ProbeAddress(1, 5));
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
     for (ControlId c :
          {ControlId::cmdFrame3Receive, ControlId::cmdFrame1Send, ControlId::cmdBalance,
           ControlId::cmbModuleIndex, ControlId::Frame1, ControlId::Frame3})
@@ -148,16 +148,15 @@ void ExchangeEngineTest::windowAfterAnyExchange_data() {
 void ExchangeEngineTest::windowAfterAnyExchange() {
     QFETCH(QByteArray, answer);
     QFETCH(bool, portOpens);
-    ProtocolRig rig;
+    ProtocolRig rig{ExchangeTiming::Fast()}; // the interval is not what is tested
     PrepareCurrent(rig);
     rig.link.RefuseOpen(1, !portOpens);
     if (!answer.isEmpty())
         rig.AnswerEveryWrite(answer);
-    rig.engine.tmrOver.setInterval(300); // a short wait; the interval is not what is tested
     rig.window.Enabled[ControlId::Frame2] = false;
     rig.window.Enabled[ControlId::Frame3] = true;
     rig.commands.ModuleInfoReceive();
-    rig.engine.WaitForExchange();
+    WaitForExchange(rig.engine);
     QVERIFY(!rig.window.IsEnabled(ControlId::Frame3));
     QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
     QVERIFY(rig.window.IsEnabled(ControlId::Frame1));
@@ -199,14 +198,14 @@ void ExchangeEngineTest::openFailureMessage() {
     else
         rig.commands.Beckon();
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::PortNotOpened);
-    QVERIFY(rig.engine.Received);
-    QVERIFY(rig.engine.ExchangeFailed);
+    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.ExchangeFailed());
     QCOMPARE(rig.window.Messages.size(), 1);
     QCOMPARE(rig.window.Messages[0].Text, text);
     QCOMPARE(rig.window.Messages[0].Title, title);
     QVERIFY(rig.link.Written.isEmpty());
     QVERIFY(rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
-    QVERIFY(!rig.engine.tmrOver.isActive());
+    QVERIFY(!rig.engine.tmrOver().isActive());
 }
 
 void ExchangeEngineTest::serialNumberTooLargeSendsNothing() {
@@ -215,8 +214,8 @@ void ExchangeEngineTest::serialNumberTooLargeSendsNothing() {
     rig.table.Current().SerialNumber = 65536;
     rig.commands.ModuleInfoSend();
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::CommandFailed);
-    QVERIFY(rig.engine.Received);
-    QVERIFY(rig.engine.ExchangeFailed);
+    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.ExchangeFailed());
     QCOMPARE(rig.window.Messages.size(), 1);
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Error"));
     QCOMPARE(rig.link.OpenAttempts(), 0);
@@ -238,11 +237,11 @@ void ExchangeEngineTest::secondStartIsRefused() {
     QVERIFY(rig.window.Statuses[0].startsWith(QStringLiteral("Busy")));
     QCOMPARE(rig.link.Written.size(), 1);
     QVERIFY(rig.window.Messages.isEmpty()); // the card number question was not asked
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
     QVERIFY(!rig.engine.Busy());
     rig.commands.ModuleInfoReceive();
     QCOMPARE(rig.link.Written.size(), 2);
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
 }
 
 void ExchangeEngineTest::abortEndsCompositeWait() {
@@ -254,11 +253,12 @@ void ExchangeEngineTest::abortEndsCompositeWait() {
         rig.engine.AbortAll();
     });
     rig.commands.ReadAll();
+    rig.Finish();
     QVERIFY(callsAtAbort >= 0);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
-    QVERIFY(rig.engine.ExchangeFailed);
+    QVERIFY(rig.engine.ExchangeFailed());
     QVERIFY(rig.window.Messages.isEmpty());
-    QVERIFY(!rig.engine.tmrOver.isActive());
+    QVERIFY(!rig.engine.tmrOver().isActive());
     QVERIFY(!rig.link.IsOpen());
     rig.commands.ModuleInfoReceive();
     rig.commands.Search();
@@ -272,12 +272,13 @@ void ExchangeEngineTest::waitUsesNoProcessor() {
 #endif
     ProtocolRig rig;
     PrepareCurrent(rig);
-    rig.engine.ReleaseAllowed = false;
-    rig.commands.Info().StartInfoRead(); // never answered: waits the full second
+    rig.commands.ReadAll(); // never answered: the list waits the full second
+    QVERIFY(rig.commands.Runner().Running());
     QElapsedTimer clock;
     clock.start();
     const std::clock_t cpuStart = std::clock();
-    QVERIFY(!rig.engine.WaitForExchange());
+    rig.Finish();
+    QVERIFY(!rig.engine.LastSucceeded());
     const double cpuMs = double(std::clock() - cpuStart) * 1000.0 / CLOCKS_PER_SEC;
     const double wallMs = double(clock.elapsed());
     QVERIFY(wallMs >= 900);
@@ -286,12 +287,17 @@ void ExchangeEngineTest::waitUsesNoProcessor() {
              qPrintable(QStringLiteral("cpu %1 ms of %2 ms").arg(cpuMs).arg(wallMs)));
 }
 
-void ExchangeEngineTest::waitWithNothingInFlightReturns() {
+void ExchangeEngineTest::listWithoutExchangeEndsAtOnce() {
     ProtocolRig rig;
-    QTimer::singleShot(3000, &rig.engine,
-                       [&] { rig.engine.AbortAll(); }); // ends a hang as a failure
-    QVERIFY(rig.engine.WaitForExchange());
-    QVERIFY(!rig.engine.Aborted());
+    int actions = 0;
+    bool finished = false;
+    QObject::connect(&rig.commands.Runner(), &BatchRunner::Finished, [&] { finished = true; });
+    QVERIFY(rig.commands.Runner().Start(
+        {Steps::Begin(), Steps::Action([&] { ++actions; }), Steps::Check(), Steps::End()}));
+    QVERIFY(finished);
+    QCOMPARE(actions, 1);
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(rig.engine.ReleaseAllowed());
 }
 
 void ExchangeEngineTest::quitEndsWait() {
@@ -300,22 +306,21 @@ void ExchangeEngineTest::quitEndsWait() {
     ProtocolRig rig;
     PrepareCurrent(rig); // never answered
     bool waited = false;
-    bool succeeded = true;
     QTimer::singleShot(0, &rig.engine, [&] {
-        rig.engine.ReleaseAllowed = false;
-        rig.commands.Info().StartInfoRead();
+        rig.commands.ReadAll();
         QTimer::singleShot(100, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
-        succeeded = rig.engine.WaitForExchange();
-        waited = true;
+        waited = rig.commands.Runner().Running();
     });
     QElapsedTimer clock;
     clock.start();
     QCoreApplication::exec();
+    const bool succeeded = rig.engine.LastSucceeded();
+    QVERIFY(!rig.commands.Runner().Running());
     QVERIFY(waited);
     QVERIFY(!succeeded);
     QVERIFY(clock.elapsed() < 900); // well before the one-second time-out
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
-    QVERIFY(!rig.engine.tmrOver.isActive());
+    QVERIFY(!rig.engine.tmrOver().isActive());
     QVERIFY(!rig.link.IsOpen());
     QVERIFY(rig.window.Messages.isEmpty());
 }

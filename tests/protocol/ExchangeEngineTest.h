@@ -20,6 +20,6 @@ private slots:
     void secondStartIsRefused();
     void abortEndsCompositeWait();
     void waitUsesNoProcessor();
-    void waitWithNothingInFlightReturns();
+    void listWithoutExchangeEndsAtOnce();
     void quitEndsWait();
 };

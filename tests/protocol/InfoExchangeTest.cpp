@@ -130,7 +130,7 @@ void InfoExchangeTest::otherCardAnswersRead() {
     rig.table.Current().CardNumber = 5;
     rig.AnswerEveryWrite(InfoAnswer(Hex("09 41 00 00 D2 04 03 01")));
     rig.commands.ModuleInfoReceive();
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
     QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 05 11 00 16").toHex(' '));
     QCOMPARE(rig.table.Current().CardNumber, int16_t(9));
     QCOMPARE(Trimmed(rig.table.Current().ModelName), QStringLiteral("RX-820"));
@@ -147,7 +147,7 @@ void InfoExchangeTest::beckonTakesWholeModule() {
     rig.table.Current().CardNumber = 2;
     rig.AnswerEveryWrite(InfoAnswer(Hex("07 40 00 00 34 12 01 05 01 02 01 02 01 01 01 01 01")));
     rig.commands.Beckon();
-    QVERIFY(rig.engine.WaitForExchange());
+    QVERIFY(WaitForExchange(rig.engine));
     QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 FF 10 00 0F").toHex(' '));
     const ModuleRecord& r = rig.table.Current();
     QCOMPARE(r.CardNumber, int16_t(7));
@@ -164,11 +164,22 @@ void InfoExchangeTest::beckonTakesWholeModule() {
 void InfoExchangeTest::previewWaitsWhileShowingResponse() {
     ProtocolRig rig;
     SetExampleRecord(rig.table.Current());
-    rig.window.Labels[LabelId::lblModuleString] = QStringLiteral("before");
-    rig.engine.ShowingResponse = true;
-    rig.commands.RenderInfoFrame(0x12);
+    rig.AddPort(1);
+    rig.table.Current().ComPort = 1;
+    // An edit that arrives while an answer is being handled (here: while its rejection is
+    // shown) leaves the send label as it is.
+    rig.AnswerEveryWrite(InfoAnswer(Hex("05 42 00")));
+    QVERIFY(rig.commands.Info().StartInfoRead());
+    rig.window.OnMessage = [&](const RecordingWindow::Message&) {
+        QVERIFY(rig.engine.ShowingResponse());
+        rig.window.Labels[LabelId::lblModuleString] = QStringLiteral("before");
+        rig.commands.RenderInfoFrame(0x12);
+        QCOMPARE(rig.window.Label(LabelId::lblModuleString), QStringLiteral("before"));
+    };
+    QVERIFY(!WaitForExchange(rig.engine));
     QCOMPARE(rig.window.Label(LabelId::lblModuleString), QStringLiteral("before"));
-    rig.engine.ShowingResponse = false;
+    rig.window.OnMessage = nullptr;
+    QVERIFY(!rig.engine.ShowingResponse());
     rig.commands.RenderInfoFrame(0x12);
     QVERIFY(rig.window.Label(LabelId::lblModuleString)
                 .startsWith(QStringLiteral("AA  AA  33  FF  12  00  03  D2  04  03  02  ")));

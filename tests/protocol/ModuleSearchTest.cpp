@@ -40,6 +40,7 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
     QTimer::singleShot(300, &rig.engine, [&] { rig.commands.Search(); });
 
     rig.commands.Search();
+    rig.Finish();
 
     QCOMPARE(rig.window.PortNames, (QStringList{"ttyA", "ttyB"}));
     QCOMPARE(rig.window.Statuses.size(), 1);
@@ -73,7 +74,7 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
     QVERIFY(rig.window.IsVisible(ControlId::cmdBalance));
     QVERIFY(rig.window.InfoPanelFills >= 1);
     QVERIFY(!rig.table.Searching);
-    QCOMPARE(rig.engine.tmrOver.interval(), 2000);
+    QCOMPARE(rig.engine.tmrOver().interval(), 2000);
     QVERIFY(!rig.engine.Busy());
 }
 
@@ -98,6 +99,7 @@ void ModuleSearchTest::unopenablePort() {
     rig.AddPort(5);
     rig.link.RefuseOpen(5);
     rig.commands.Search();
+    rig.Finish();
     QCOMPARE(rig.window.MessageTexts(), messages);
     QCOMPARE(rig.window.Messages[0].Title, title);
     QCOMPARE(rig.window.Messages[1].Title, title);
@@ -108,16 +110,17 @@ void ModuleSearchTest::unopenablePort() {
     QVERIFY(rig.window.ModuleTabs.isEmpty());
     QVERIFY(rig.window.IsEnabled(ControlId::TabStrip1));
     QVERIFY(!rig.engine.Busy());
-    QCOMPARE(rig.engine.tmrOver.interval(), 2000);
+    QCOMPARE(rig.engine.tmrOver().interval(), 2000);
 }
 
 void ModuleSearchTest::emptyPortFindsNothing() {
-    ProtocolRig rig;
+    ProtocolRig rig{ExchangeTiming::Fast()};
     InProcessBus bus(rig.link);
     bus.SetInstant(true);
     bus.BusOnPort(3);
     rig.ports = {{QStringLiteral("ttyC"), 3, {}}};
     rig.commands.Search();
+    rig.Finish();
     QCOMPARE(Probes(rig.link), CardsOnPort(3, 0, 16));
     // The 17 time-outs are silent; only the closing message shows.
     QCOMPARE(rig.window.MessageTexts(), QStringList{"No module to be found."});
@@ -132,16 +135,17 @@ void ModuleSearchTest::emptyPortFindsNothing() {
 void ModuleSearchTest::noPortAtAll() {
     ProtocolRig rig;
     rig.commands.Search();
+    rig.Finish();
     QCOMPARE(rig.window.MessageTexts(), QStringList{"No COM port in the computer."});
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Tarvex"));
     QCOMPARE(rig.link.OpenAttempts(), 0);
-    QCOMPARE(rig.engine.tmrOver.interval(), 1000);
+    QCOMPARE(rig.engine.tmrOver().interval(), 1000);
     QVERIFY(rig.window.ProgressValues.isEmpty());
     QVERIFY(rig.window.Enabled.count(ControlId::Frame1) == 0);
 }
 
 void ModuleSearchTest::fullTableStopsAtLastSlot() {
-    ProtocolRig rig;
+    ProtocolRig rig{ExchangeTiming::Fast()};
     InProcessBus bus(rig.link);
     bus.SetInstant(true);
     for (int card = 0; card <= 16; ++card) {
@@ -150,6 +154,7 @@ void ModuleSearchTest::fullTableStopsAtLastSlot() {
     }
     rig.ports = {{QStringLiteral("ttyA"), 1, {}}, {QStringLiteral("ttyB"), 2, {}}};
     rig.commands.Search();
+    rig.Finish();
 
     QCOMPARE(rig.table.ModuleCount, 33);
     QCOMPARE(rig.table.CurrentModule, 32);
@@ -166,7 +171,7 @@ void ModuleSearchTest::fullTableStopsAtLastSlot() {
 }
 
 void ModuleSearchTest::rejectedAnswerCountsAsEmpty() {
-    ProtocolRig rig;
+    ProtocolRig rig{ExchangeTiming::Fast()};
     InProcessBus bus(rig.link);
     bus.SetInstant(true);
     SimBus& simBus = bus.BusOnPort(1);
@@ -180,6 +185,7 @@ void ModuleSearchTest::rejectedAnswerCountsAsEmpty() {
     simBus.AddFault(badSum);
     rig.ports = {{QStringLiteral("ttyA"), 1, {}}};
     rig.commands.Search();
+    rig.Finish();
 
     // The rejection is reported even while searching, and the search goes on past it.
     QCOMPARE(rig.window.MessageTexts(), (QStringList{"Return data fail.", "Found 1 modules."}));

@@ -8,6 +8,7 @@
 #include "protocol/ModuleCommands.h"
 #include "serial/FakeSerialLink.h"
 #include "tests/protocol/RecordingWindow.h"
+#include "tests/support/EngineWait.h"
 
 // Hex text with any spacing: "AA AA 03 05 11 00 16".
 inline QByteArray Hex(const char* text) {
@@ -29,11 +30,12 @@ struct ProtocolRig {
     ModuleTable table;
     FakeSerialLink link;
     RecordingWindow window;
-    ExchangeEngine engine{table, link, window};
+    ExchangeEngine engine;
     QList<PortEntry> ports;
     ModuleCommands commands{engine, [this] { return ports; }};
 
-    ProtocolRig() {
+    // The protocol's own timing unless a test of logic asks for a shorter one.
+    explicit ProtocolRig(ExchangeTiming timing = {}) : engine(table, link, window, timing) {
         table.InitialiseModules();
         table.Language = 2;
     }
@@ -49,6 +51,9 @@ struct ProtocolRig {
             link.QueueBytes(answer, delayMs);
         };
     }
+
+    // Runs the event loop until the command started last has ended.
+    void Finish() { WaitForCommand(commands, engine); }
 
     QList<QByteArray> WrittenFrames() const {
         QList<QByteArray> frames;

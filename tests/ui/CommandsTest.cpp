@@ -40,7 +40,7 @@ void CommandsTest::busyLockDuringExchange() {
     QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
 
     QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
-    QVERIFY(!rig.engine.ExchangeFailed);
+    QVERIFY(!rig.engine.ExchangeFailed());
     QVERIFY(rig.answerer.seen.isEmpty());
     for (const char* name : kBusyLock)
         QVERIFY2(OwnEnabled(rig.Find<QWidget>(name)), name);
@@ -55,8 +55,8 @@ void CommandsTest::busyRefusesModuleTabAndOpen() {
     WindowRig rig(kEnglish);
     rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
     rig.window.Load();
-    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
-    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("2 RX-930"));
     rig.table.ModuleCount = 2;
     rig.answerer.SetFile(rig.folder.filePath(QStringLiteral("any.cfg")));
 
@@ -186,8 +186,8 @@ void CommandsTest::moduleTabWithOneModuleChangesNothing() {
     WindowRig rig(kEnglish);
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
-    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
-    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("2 RX-930"));
     rig.table.ModuleCount = 1;
     rig.table.Modules[1].SerialNumber = 321;
     rig.Find<QTabBar>("TabStripCom")->setCurrentIndex(1);
@@ -207,8 +207,8 @@ void CommandsTest::clickOnTheCurrentModuleTabRefreshes() {
     rig.window.Load();
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
-    rig.window.AddModuleTab(QStringLiteral("1 RX-930"));
-    rig.window.AddModuleTab(QStringLiteral("2 RX-930"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("1 RX-930"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("2 RX-930"));
     rig.table.ModuleCount = 2;
     auto* tabs = rig.Find<QTabBar>("TabStripCom");
     tabs->setCurrentIndex(1);
@@ -238,12 +238,12 @@ void CommandsTest::saveAsAndOpen() {
     QCOMPARE(QFileInfo(path).size(), 8679);
 
     record.SerialNumber = 1;
-    rig.engine.ReleaseAllowed = false;
+    ExchangeEngine::ReleaseHold hold(rig.engine);
     rig.Find<QAction>("MnuFile_Open")->trigger();
     QCOMPARE(record.SerialNumber, 1234);
     // The port of the present system replaces the loaded one.
     QCOMPARE(record.ComPort, int16_t(6));
-    QVERIFY(rig.engine.ReleaseAllowed);
+    QVERIFY(rig.engine.ReleaseAllowed());
     QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
     QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-930"));
 

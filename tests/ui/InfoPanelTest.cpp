@@ -92,7 +92,7 @@ void InfoPanelTest::emptyVersionStoresZero() {
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
     rig.table.Current().Version = 42;
-    rig.window.FillInfoPanel();
+    rig.window.Bridge().FillInfoPanel();
     auto* box = rig.Find<QLineEdit>("txtVer");
     QCOMPARE(box->text(), QStringLiteral("42"));
     box->setCursorPosition(2);
@@ -110,7 +110,7 @@ void InfoPanelTest::unknownGainCodeShowsUnknown() {
     rig.table.Current().GainType = 12;
     rig.table.Current().FilterType = 9;
     rig.table.Current().TypeCode = 200;
-    rig.window.FillInfoPanel();
+    rig.window.Bridge().FillInfoPanel();
     QCOMPARE(rig.Find<QComboBox>("cmbGainType")->currentText(), QStringLiteral("Unknown"));
     QCOMPARE(rig.table.Current().GainType, uint8_t(8));
     QCOMPARE(rig.table.Current().FilterType, uint8_t(5));
@@ -145,7 +145,7 @@ void InfoPanelTest::choosingEntriesStoresCodes() {
     WindowRig rig(kEnglish);
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
-    rig.window.FillInfoPanel();
+    rig.window.Bridge().FillInfoPanel();
     const ModuleRecord before = rig.table.Current();
     auto* combo = rig.Find<QComboBox>(box);
     const int index = combo->findText(entry);
@@ -192,7 +192,7 @@ void InfoPanelTest::choosingTheShownEntryStoresIt() {
     rig.window.Load();
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
-    rig.window.FillInfoPanel();
+    rig.window.Bridge().FillInfoPanel();
     auto* combo = rig.Find<QComboBox>(box);
     combo->setCurrentIndex(combo->findText(entry));
     ModuleRecord& record = rig.table.Current();

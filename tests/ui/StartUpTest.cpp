@@ -74,8 +74,8 @@ void StartUpTest::startUp() {
     QCOMPARE(rig.table.CurrentModule, 0);
     QCOMPARE(rig.table.ModuleCount, 0);
     QVERIFY(!rig.table.Searching);
-    QVERIFY(rig.engine.ReleaseAllowed);
-    QVERIFY(!rig.engine.ShowingResponse);
+    QVERIFY(rig.engine.ReleaseAllowed());
+    QVERIFY(!rig.engine.ShowingResponse());
     QCOMPARE(rig.table.Current().ComPort, int16_t(7));
     QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentIndex(), 0);
     // The fill shows "COM" and the record's port number.

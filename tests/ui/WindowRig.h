@@ -20,14 +20,13 @@ struct WindowRig {
     QList<PortEntry> ports;
     ModalAnswerer answerer;
     QTemporaryDir folder;
-    MainWindow window{table};
-    ExchangeEngine engine{table, link, window};
+    ExchangeEngine engine{table, link};
     ModuleCommands commands{engine, [this] { return ports; }};
+    MainWindow window{table, engine, commands};
 
     explicit WindowRig(int lcid) {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
-        window.Connect(engine, commands);
     }
 
     // A bus on port n, listed under the given name.

@@ -1,0 +1,124 @@
+#include "protocol/BatchRunner.h"
+
+#include <utility>
+
+#include "model/ModuleTable.h"
+
+BatchRunner::BatchRunner(ExchangeEngine& engine, QObject* parent)
+    : QObject(parent), engine_(engine) {
+    waitTimer_.setSingleShot(true);
+    waitTimer_.setTimerType(Qt::PreciseTimer);
+    connect(&waitTimer_, &QTimer::timeout, this, &BatchRunner::Advance);
+    connect(&engine_, &ExchangeEngine::ExchangeEnded, this, &BatchRunner::OnExchangeEnded);
+    connect(&engine_, &ExchangeEngine::AbortRequested, this, &BatchRunner::Stop);
+}
+
+BatchRunner::~BatchRunner() {
+    Stop();
+}
+
+bool BatchRunner::Start(StepList steps, std::function<void()> onStop) {
+    if (running_ || engine_.Aborted())
+        return false;
+    steps_ = std::move(steps);
+    onStop_ = std::move(onStop);
+    next_ = 0;
+    running_ = true;
+    engine_.EnterList();
+    Advance();
+    return true;
+}
+
+void BatchRunner::Stop() {
+    if (!running_)
+        return;
+    waitTimer_.stop();
+    running_ = false;
+    awaitingExchange_ = false;
+    holds_.clear();
+    steps_.clear();
+    engine_.LeaveList();
+    if (const auto onStop = std::exchange(onStop_, {}))
+        onStop();
+}
+
+void BatchRunner::OnExchangeEnded() {
+    if (!running_ || !awaitingExchange_)
+        return;
+    awaitingExchange_ = false;
+    // Go on once the engine's own handling of the end has unwound.
+    ScheduleAdvance();
+}
+
+void BatchRunner::ScheduleAdvance() {
+    QMetaObject::invokeMethod(this, &BatchRunner::Advance, Qt::QueuedConnection);
+}
+
+void BatchRunner::Advance() {
+    // A step's work may show a modal box whose event loop delivers a queued advance: never run
+    // two steps at once.
+    if (advancing_ || !running_ || awaitingExchange_ || waitTimer_.isActive())
+        return;
+    advancing_ = true;
+    while (running_ && next_ < steps_.size()) {
+        const BatchStep& step = steps_[next_++];
+        if (step.When && !step.When(engine_.Table().Current()))
+            continue;
+        bool yielded = false;
+        switch (step.StepKind) {
+        case BatchStep::Kind::Exchange:
+            if (step.Run() && engine_.ExchangeInFlight()) {
+                awaitingExchange_ = true;
+                yielded = true;
+            }
+            break;
+        case BatchStep::Kind::Check:
+            if (!engine_.LastSucceeded())
+                SkipToBatchEnd();
+            break;
+        case BatchStep::Kind::Action:
+            step.Run();
+            break;
+        case BatchStep::Kind::Wait:
+            waitTimer_.start(step.WaitMs);
+            yielded = true;
+            break;
+        case BatchStep::Kind::BatchBegin:
+            holds_.push_back(std::make_unique<ExchangeEngine::ReleaseHold>(engine_));
+            break;
+        case BatchStep::Kind::BatchEnd:
+            if (!holds_.empty())
+                holds_.pop_back();
+            break;
+        }
+        if (yielded)
+            break;
+    }
+    advancing_ = false;
+    if (running_ && !awaitingExchange_ && !waitTimer_.isActive() && next_ >= steps_.size())
+        Finish();
+}
+
+void BatchRunner::SkipToBatchEnd() {
+    // To the end of the batch the check belongs to, over any batch nested in it.
+    int nested = 0;
+    for (; next_ < steps_.size(); ++next_) {
+        const BatchStep::Kind kind = steps_[next_].StepKind;
+        if (kind == BatchStep::Kind::BatchBegin) {
+            ++nested;
+        } else if (kind == BatchStep::Kind::BatchEnd) {
+            if (nested == 0)
+                return;
+            --nested;
+        }
+    }
+}
+
+void BatchRunner::Finish() {
+    holds_.clear();
+    running_ = false;
+    steps_.clear();
+    onStop_ = {};
+    engine_.LeaveList();
+    emit Finished();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QObject>
+#include <QTimer>
+
+#include "protocol/BatchStep.h"
+#include "protocol/ExchangeEngine.h"
+
+// Runs one step list at a time. It starts an exchange and goes on when the engine says the
+// exchange has ended; a wait is a single-shot timer. Nothing here blocks or runs an event loop
+// of its own. While a list runs the engine counts as busy, and every BatchBegin .. BatchEnd span
+// holds the engine's ReleaseAllowed.
+class BatchRunner : public QObject {
+    Q_OBJECT
+public:
+    explicit BatchRunner(ExchangeEngine& engine, QObject* parent = nullptr);
+    ~BatchRunner() override;
+
+    // Starts `steps`; false (nothing runs) while another list runs or the engine is aborted.
+    // `onStop` runs when the list is stopped before its end.
+    bool Start(StepList steps, std::function<void()> onStop = {});
+    bool Running() const { return running_; }
+    // Ends the list where it is: a hold is released, no further step runs. No Finished.
+    void Stop();
+
+signals:
+    // The list ran to its end (a failed exchange ends a batch, not the list).
+    void Finished();
+
+private:
+    void Advance();
+    void ScheduleAdvance();
+    void OnExchangeEnded();
+    void SkipToBatchEnd();
+    void Finish();
+
+    ExchangeEngine& engine_;
+    StepList steps_;
+    std::function<void()> onStop_;
+    size_t next_ = 0;
+    bool running_ = false;
+    bool awaitingExchange_ = false;
+    bool advancing_ = false;
+    QTimer waitTimer_;
+    // One hold per open BatchBegin: an inner batch gives the buttons back at its own end.
+    std::vector<std::unique_ptr<ExchangeEngine::ReleaseHold>> holds_;
+};

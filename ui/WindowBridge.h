@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QHash>
+
+#include "protocol/WindowInterface.h"
+
+class MainWindow;
+class ModuleTable;
+class QAction;
+class QLabel;
+class QWidget;
+
+// The protocol's view of the main window: every control that the protocol names is found once
+// by its objectName (from the control table) and changed here; panels and grids are the pages'
+// own business and are passed on to them.
+class WindowBridge : public WindowInterface {
+public:
+    WindowBridge(MainWindow& window, ModuleTable& table);
+
+    // Looks up the named controls; runs once the window's widgets exist.
+    void FindControls();
+
+    void SetEnabled(ControlId control, bool enabled) override;
+    void SetVisible(ControlId control, bool visible) override;
+    bool IsLabelVisible(LabelId label) const override;
+    void SetLabelText(LabelId label, const QString& text) override;
+    MessageAnswer ShowMessage(const QString& text, const QString& title,
+                              MessageButtons buttons) override;
+    void ShowStatus(const QString& text) override;
+    void ShowPortList(const QStringList& names, const QList<int>& numbers) override;
+    void ClearModuleTabs() override;
+    void AddModuleTab(const QString& caption) override;
+    void SelectModuleTab(int index) override;
+    void ModuleTabSelected() override;
+    void SetChannelGroupTabs(int groups) override;
+    void SelectOperateTab(int index) override;
+    void SelectNoOperateTab(int index) override;
+    void SetProgressMaximum(int maximum) override;
+    void SetProgressValue(int value) override;
+    void FillInfoPanel() override;
+    void ShowChnGrid() override;
+    void ShowNoOperateGrid() override;
+    void ShowCalibrationGrid() override;
+
+private:
+    MainWindow& window_;
+    ModuleTable& table_;
+    QHash<int, QWidget*> controls_;
+    QHash<int, QAction*> actions_;
+    QHash<int, QLabel*> labels_;
+};
