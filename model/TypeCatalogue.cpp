@@ -1,5 +1,6 @@
 #include "model/TypeCatalogue.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 
@@ -7,17 +8,53 @@
 
 namespace {
 
-constexpr std::array<ModelEntry, kModelCount> kModels{{
-    {"RX-710", 4},
-    {"RX-720", 8},
-    {"RX-930", 16},
-    {"RX-820", 8},
-    {"RX-830", 16},
-    {"RX-720K", 8},
-    {"RX-920", 8},
-    {"RX-720M", 8},
-    {"RX-930M", 16},
+// Channels 1-3, 4-6, 7-8, 9-11, 12-14 and 15-16 of the RX-930 each share one filter.
+constexpr std::array<ChannelSpan, 6> kRx930CutOffGroups{{
+    {0, 2},
+    {3, 5},
+    {6, 7},
+    {8, 10},
+    {11, 13},
+    {14, 15},
 }};
+
+constexpr ChannelGridWidths kReferenceGridWidths{
+    .AutoBalanceColumn = 800, .RangeColumn = 900, .UnitColumn = 500};
+
+constexpr std::array<ModelEntry, kModelCount> kModels{{
+    {.Name = "RX-710", .Channels = 4, .AdjustmentEntryPerGain = true},
+    {.Name = "RX-720", .Channels = 8},
+    {.Name = "RX-930", .Channels = 16, .CutOffGroups = kRx930CutOffGroups},
+    {.Name = "RX-820",
+     .Channels = 8,
+     .Calibration = CalibrationLayout::Rx820,
+     .AutomaticBalance = true,
+     .ReferenceColumns = true,
+     .GridWidths = kReferenceGridWidths,
+     .ClickEditsReferenceColumns = true},
+    {.Name = "RX-830",
+     .Channels = 16,
+     .AutomaticBalance = true,
+     .ReferenceColumns = true,
+     .GridWidths = kReferenceGridWidths,
+     .ModuleWideSettings = true},
+    {.Name = "RX-720K", .Channels = 8, .SetterGainType = 5, .SetterFilterType = 3},
+    {.Name = "RX-920",
+     .Channels = 8,
+     .SetterExcitationType = 3,
+     .SetterBalanceType = 2,
+     .SetterFilterType = 4,
+     .NewerVersionBalanceLimit = 255},
+    {.Name = "RX-720M", .Channels = 8, .SetterGainType = 6, .SetterFilterType = 3},
+    {.Name = "RX-930M", .Channels = 16},
+}};
+
+constexpr ModelEntry kUnknownModel{};
+
+void SetCodeUnlessKept(uint8_t& field, int code) {
+    if (code != kKeptCode)
+        field = uint8_t(code);
+}
 
 std::span<const LanguageText> OptionList(OptionKind kind) {
     switch (kind) {
@@ -68,12 +105,17 @@ auto CodeField(Record& record, OptionKind kind) -> decltype(&record.TypeCode) {
     return &record.TypeCode;
 }
 
-}   // namespace
+} // namespace
 
 const ModelEntry* ModelForCode(int code) {
     if (code < 0 || code >= kModelCount)
         return nullptr;
     return &kModels[size_t(code)];
+}
+
+const ModelEntry& CapabilitiesForCode(int code) {
+    const ModelEntry* model = ModelForCode(code);
+    return model ? *model : kUnknownModel;
 }
 
 QString ModelNameForCode(int code) {
@@ -82,8 +124,60 @@ QString ModelNameForCode(int code) {
 }
 
 int ChannelCountForCode(int code) {
-    const ModelEntry* model = ModelForCode(code);
-    return model ? model->Channels : 0;
+    return CapabilitiesForCode(code).Channels;
+}
+
+const ModelEntry* ModelOf(const ModuleRecord& record) {
+    return ModelForCode(record.TypeCode);
+}
+
+const ModelEntry& CapabilitiesOf(const ModuleRecord& record) {
+    return CapabilitiesForCode(record.TypeCode);
+}
+
+CalibrationLayout CalibrationLayoutOf(const ModuleRecord& record) {
+    return CapabilitiesOf(record).Calibration;
+}
+
+bool UsesRx820Layout(const ModuleRecord& record) {
+    return CalibrationLayoutOf(record) == CalibrationLayout::Rx820;
+}
+
+bool HasAutomaticBalance(const ModuleRecord& record) {
+    return CapabilitiesOf(record).AutomaticBalance;
+}
+
+bool HasAutomaticBalance(int typeCode) {
+    return CapabilitiesForCode(typeCode).AutomaticBalance;
+}
+
+bool HasModuleWideSettings(const ModuleRecord& record) {
+    return CapabilitiesOf(record).ModuleWideSettings;
+}
+
+bool HasAdjustmentEntryPerGain(const ModuleRecord& record) {
+    return CapabilitiesOf(record).AdjustmentEntryPerGain;
+}
+
+ChannelSpan CutOffGroupOf(const ModuleRecord& record, int channel) {
+    const int inUse = ChannelsInUse(record);
+    if (channel < 0 || channel >= inUse)
+        return {channel, channel};
+    for (const ChannelSpan& group : CapabilitiesOf(record).CutOffGroups) {
+        if (channel >= group.First && channel <= group.Last)
+            return {group.First, std::min(group.Last, inUse - 1)};
+    }
+    return {channel, channel};
+}
+
+ChannelSpan WidenToCutOffGroups(const ModuleRecord& record, ChannelSpan channels) {
+    return {CutOffGroupOf(record, channels.First).First, CutOffGroupOf(record, channels.Last).Last};
+}
+
+int BalanceLimit(const ModuleRecord& record) {
+    if (record.Version <= kLastVersionWithCommonBalanceLimit)
+        return kCommonBalanceLimit;
+    return CapabilitiesOf(record).NewerVersionBalanceLimit;
 }
 
 void SetModelType(ModuleRecord& record, int code) {
@@ -93,27 +187,10 @@ void SetModelType(ModuleRecord& record, int code) {
     record.ModelName = MakeTextField(QString::fromLatin1(model->Name));
     record.ChannelCount = int16_t(model->Channels);
     record.TypeCode = uint8_t(code);
-    switch (code) {
-    case 5:   // RX-720K
-        record.FilterType = 3;
-        record.GainType = 5;
-        break;
-    case 6:   // RX-920
-        record.ExcitationType = 3;
-        record.BalanceType = 2;
-        record.FilterType = 4;
-        break;
-    case 7:   // RX-720M
-        record.FilterType = 3;
-        record.GainType = 6;
-        break;
-    default:
-        break;
-    }
-}
-
-bool HasAutomaticBalance(int typeCode) {
-    return typeCode == 3 || typeCode == 4;
+    SetCodeUnlessKept(record.ExcitationType, model->SetterExcitationType);
+    SetCodeUnlessKept(record.BalanceType, model->SetterBalanceType);
+    SetCodeUnlessKept(record.GainType, model->SetterGainType);
+    SetCodeUnlessKept(record.FilterType, model->SetterFilterType);
 }
 
 QStringList OptionEntries(OptionKind kind, int language) {

@@ -4,33 +4,29 @@
 
 namespace {
 
-constexpr int kModels = 9;
 constexpr int kDataBytes = 48; // frame offsets 6..53 of a 55-byte frame
 
 // Option code positions, in the order the module information block carries them.
 enum Option { Excitation, BalanceOpt, Ac, Gain, Filter, Hold, Zero, Adjust, Integral };
 
-struct ModelShape {
-    int channels;
-    std::array<uint8_t, ModuleEmulator::kOptionCodes> options;
-};
+using OptionCodes = std::array<uint8_t, ModuleEmulator::kOptionCodes>;
 
-// Option codes chosen so that every setting the model has is programmable and its channel
-// values below decode to real texts.
-constexpr std::array<ModelShape, kModels> kModelShapes{{
-    {4, {2, 1, 1, 1, 2, 1, 1, 1, 0}},  // RX-710
-    {8, {2, 1, 1, 2, 1, 1, 1, 2, 1}},  // RX-720
-    {16, {2, 1, 1, 4, 1, 1, 1, 2, 0}}, // RX-930
-    {8, {3, 1, 1, 7, 1, 1, 1, 1, 1}},  // RX-820
-    {16, {3, 1, 1, 4, 1, 1, 1, 2, 1}}, // RX-830
-    {8, {2, 1, 1, 5, 3, 1, 1, 2, 0}},  // RX-720K
-    {8, {3, 1, 1, 6, 4, 1, 1, 2, 1}},  // RX-920
-    {8, {2, 1, 1, 6, 3, 1, 1, 2, 1}},  // RX-720M
-    {16, {2, 1, 1, 7, 1, 1, 1, 2, 1}}, // RX-930M
+// The option codes a module of each model reports, by type code: chosen so that every setting
+// the model has is programmable and its channel values below decode to real texts.
+constexpr std::array<OptionCodes, kModelCount> kStockOptions{{
+    {2, 1, 1, 1, 2, 1, 1, 1, 0}, // RX-710
+    {2, 1, 1, 2, 1, 1, 1, 2, 1}, // RX-720
+    {2, 1, 1, 4, 1, 1, 1, 2, 0}, // RX-930
+    {3, 1, 1, 7, 1, 1, 1, 1, 1}, // RX-820
+    {3, 1, 1, 4, 1, 1, 1, 2, 1}, // RX-830
+    {2, 1, 1, 5, 3, 1, 1, 2, 0}, // RX-720K
+    {3, 1, 1, 6, 4, 1, 1, 2, 1}, // RX-920
+    {2, 1, 1, 6, 3, 1, 1, 2, 1}, // RX-720M
+    {2, 1, 1, 7, 1, 1, 1, 2, 1}, // RX-930M
 }};
 
-const ModelShape& ShapeOf(uint8_t type) {
-    return kModelShapes[type < kModels ? type : 0];
+const OptionCodes& StockOptionsOf(uint8_t type) {
+    return kStockOptions[type < kModelCount ? type : 0];
 }
 
 // How many entries the gain and excitation lists of an option code have.
@@ -70,81 +66,78 @@ uint8_t At(const QByteArray& bytes, int i) {
 } // namespace
 
 ModuleEmulator::ModuleEmulator(uint8_t cardNumber, uint8_t typeCode)
-    : m_card(cardNumber), m_type(typeCode) {
+    : card_(cardNumber), type_(typeCode) {
     SetStartValues();
 }
 
 void ModuleEmulator::SetStartValues() {
-    const ModelShape& shape = ShapeOf(m_type);
-    m_options = shape.options;
-    m_serial = uint16_t(2000 + 111 * m_type + m_card);
-    m_version = uint8_t(10 + m_type);
+    options_ = StockOptionsOf(type_);
+    serial_ = uint16_t(2000 + 111 * type_ + card_);
+    version_ = uint8_t(10 + type_);
     for (int i = 0; i < kInfoPassThrough; ++i)
-        m_infoPassThrough[size_t(i)] = uint8_t(i);
+        infoPassThrough_[size_t(i)] = uint8_t(i);
 
     for (int c = 0; c < kChannels; ++c) {
-        ChannelBytes& ch = m_channels[size_t(c)];
-        ch[0] = uint8_t(c % ExcitationSteps(m_options[Excitation]));
+        ChannelBytes& ch = channels_[size_t(c)];
+        ch[0] = uint8_t(c % ExcitationSteps(options_[Excitation]));
         Put16(&ch[1], 1000 + 100 * c);
-        const int integral = m_options[Integral] != 0 ? c % 3 : 0;
+        const int integral = options_[Integral] != 0 ? c % 3 : 0;
         ch[3] = uint8_t((integral << 4) | (c % 2));
-        ch[4] = uint8_t(c % GainSteps(m_options[Gain]));
-        Put16(&ch[5], CutOffFor(m_options[Filter], c));
+        ch[4] = uint8_t(c % GainSteps(options_[Gain]));
+        Put16(&ch[5], CutOffFor(options_[Filter], c));
         ch[7] = uint8_t(c % 4);
         ch[8] = uint8_t(10 + c);
         Put16(&ch[9], 500 + 16 * c);
         ch[11] = uint8_t(c);
 
-        ChannelBytes& no = m_noOperate[size_t(c)];
+        ChannelBytes& no = noOperate_[size_t(c)];
         for (int j = 0; j < 4; ++j) {
             no[size_t(j)] = uint8_t(20 + 10 * c + j);
             Put16(&no[size_t(4 + 2 * j)], 400 + 50 * c + 3 * j);
         }
 
-        CalibrationBytes& cal = m_calibration[size_t(c)];
+        // The gains come first in both layouts, then the zero offsets where the layout has them.
+        CalibrationBytes& cal = calibration_[size_t(c)];
         cal.fill(0);
-        if (m_type == kDualCalibrationType) {
-            for (int j = 0; j < 11; ++j)
-                Put16(&cal[size_t(2 * j)], 10000 + 100 * c + j);
-        } else {
-            for (int j = 0; j < 4; ++j) {
-                Put16(&cal[size_t(2 * j)], 10000 + 100 * c + j);
-                Put16(&cal[size_t(8 + 2 * j)], 200 + 10 * c + j);
-            }
-        }
+        const CalibrationShape shape = Calibration();
+        for (int j = 0; j < shape.Gains; ++j)
+            Put16(&cal[size_t(2 * j)], 10000 + 100 * c + j);
+        for (int j = 0; j < shape.Zeros; ++j)
+            Put16(&cal[size_t(2 * (shape.Gains + j))], 200 + 10 * c + j);
     }
 }
 
 int ModuleEmulator::ChannelCount() const {
-    return m_type < kModels ? ShapeOf(m_type).channels : 16;
+    const ModelEntry* model = ModelForCode(type_);
+    return model ? model->Channels : kChannels;
 }
 
 bool ModuleEmulator::Accepts(uint8_t address) const {
-    return address == m_card || address == kAnyModule;
+    return address == card_ || address == kAnyModule;
 }
 
-int ModuleEmulator::CalibrationWidth() const {
-    return m_type == kDualCalibrationType ? 22 : 16;
+CalibrationShape ModuleEmulator::Calibration() const {
+    return CalibrationShapeOf(CapabilitiesForCode(type_).Calibration);
 }
 
 uint16_t ModuleEmulator::BalanceOf(int channel) const {
     if (channel < 0 || channel >= kChannels)
         return 0;
-    const ChannelBytes& ch = m_channels[size_t(channel)];
+    const ChannelBytes& ch = channels_[size_t(channel)];
     return uint16_t(ch[1] | (ch[2] << 8));
 }
 
 QByteArray ModuleEmulator::InfoData() const {
     QByteArray data(kDataBytes, '\0');
-    data[0] = char(m_card);
-    data[1] = char(m_serial & 0xFF);
-    data[2] = char(m_serial >> 8);
-    data[3] = char(m_type);
-    data[4] = char(m_version);
+    data[0] = char(card_);
+    data[1] = char(serial_ & 0xFF);
+    data[2] = char(serial_ >> 8);
+    data[3] = char(type_);
+    data[4] = char(version_);
     for (int i = 0; i < kOptionCodes; ++i)
-        data[5 + i] = char(m_options[size_t(i)]);
+        data[5 + i] = char(options_[size_t(i)]);
     for (int i = 0; i < kInfoPassThrough; ++i)
-        data[14 + i] = char(m_infoPassThrough[size_t(i)]);
+        data[14 + i] = char(infoPassThrough_[size_t(i)]);
     return data;
 }
 
@@ -153,57 +146,57 @@ QByteArray ModuleEmulator::BlockData(uint8_t block) const {
     if (block == 0)
         return InfoData();
     if (block >= 1 && block <= 8) {
-        const auto& table = block <= 4 ? m_channels : m_noOperate;
+        const auto& table = block <= 4 ? channels_ : noOperate_;
         const int first = 4 * ((block - 1) % 4);
         for (int k = 0; k < 4; ++k)
             for (int i = 0; i < kChannelBlockBytes; ++i)
                 data[12 * k + i] = char(table[size_t(first + k)][size_t(i)]);
     } else if (block >= 9 && block <= 16) {
         const int first = 2 * (block - 9);
-        const int width = CalibrationWidth();
+        const int width = Calibration().ChannelBytes;
         for (int h = 0; h < 2; ++h)
             for (int i = 0; i < width; ++i)
-                data[width * h + i] = char(m_calibration[size_t(first + h)][size_t(i)]);
+                data[width * h + i] = char(calibration_[size_t(first + h)][size_t(i)]);
     }
     return data;
 }
 
 void ModuleEmulator::TakeInfo(const QByteArray& data) {
-    m_card = At(data, 0);
-    m_serial = uint16_t(At(data, 1) | (At(data, 2) << 8));
-    m_type = At(data, 3);
-    m_version = At(data, 4);
+    card_ = At(data, 0);
+    serial_ = uint16_t(At(data, 1) | (At(data, 2) << 8));
+    type_ = At(data, 3);
+    version_ = At(data, 4);
     for (int i = 0; i < kOptionCodes; ++i)
-        m_options[size_t(i)] = At(data, 5 + i);
+        options_[size_t(i)] = At(data, 5 + i);
     for (int i = 0; i < kInfoPassThrough; ++i)
-        m_infoPassThrough[size_t(i)] = At(data, 14 + i);
+        infoPassThrough_[size_t(i)] = At(data, 14 + i);
 }
 
 void ModuleEmulator::TakeBlock(uint8_t block, const QByteArray& data) {
     if (block == 0) {
         TakeInfo(data);
     } else if (block <= 8) {
-        auto& table = block <= 4 ? m_channels : m_noOperate;
+        auto& table = block <= 4 ? channels_ : noOperate_;
         const int first = 4 * ((block - 1) % 4);
         for (int k = 0; k < 4; ++k)
             for (int i = 0; i < kChannelBlockBytes; ++i)
                 table[size_t(first + k)][size_t(i)] = At(data, 12 * k + i);
     } else {
         const int first = 2 * (block - 9);
-        const int width = CalibrationWidth();
+        const int width = Calibration().ChannelBytes;
         for (int h = 0; h < 2; ++h)
             for (int i = 0; i < width; ++i)
-                m_calibration[size_t(first + h)][size_t(i)] = At(data, width * h + i);
+                calibration_[size_t(first + h)][size_t(i)] = At(data, width * h + i);
     }
 }
 
 void ModuleEmulator::Balance(uint16_t mask) {
-    ++m_balanceRuns;
+    ++balanceRuns_;
     // A balanced bridge lands near mid-range; the value differs per channel and per run so
     // that a read-back shows which channels took part.
     for (int k = 0; k < ChannelCount() && k < kChannels; ++k) {
         if (mask & (1u << k))
-            Put16(&m_channels[size_t(k)][1], 2048 + 64 * k + m_balanceRuns);
+            Put16(&channels_[size_t(k)][1], 2048 + 64 * k + balanceRuns_);
     }
 }
 
@@ -225,16 +218,16 @@ std::optional<QByteArray> ModuleEmulator::Answer(const QByteArray& request) {
     case FrameCode::Beckon:
         if (n != 3)
             return std::nullopt;
-        return BuildRequest(m_card, answerCode, 0, InfoData());
+        return BuildRequest(card_, answerCode, 0, InfoData());
     case FrameCode::Read:
         if (n != 3 || block > 16)
             return std::nullopt;
-        return BuildRequest(m_card, answerCode, block, BlockData(block));
+        return BuildRequest(card_, answerCode, block, BlockData(block));
     case FrameCode::Write:
         if (n != 3 + kDataBytes || block > 16)
             return std::nullopt;
         TakeBlock(block, request.mid(6, kDataBytes));
-        return BuildRequest(m_card, answerCode, block, BlockData(block));
+        return BuildRequest(card_, answerCode, block, BlockData(block));
     case FrameCode::Balance: {
         if (n != 6 || block != 0)
             return std::nullopt;
@@ -242,7 +235,7 @@ std::optional<QByteArray> ModuleEmulator::Answer(const QByteArray& request) {
         Balance(mask);
         QByteArray data;
         data.append(request.mid(6, 3));
-        return BuildRequest(m_card, answerCode, 0, data);
+        return BuildRequest(card_, answerCode, 0, data);
     }
     default:
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "model/TypeCatalogue.h"
 
 Q_DECLARE_METATYPE(OptionKind)
+Q_DECLARE_METATYPE(CalibrationLayout)
 
 namespace {
 
@@ -19,7 +20,7 @@ QStringList Split(const char* utf8) {
     return QString::fromUtf8(utf8).split(QLatin1Char('|'));
 }
 
-}   // namespace
+} // namespace
 
 class TestCatalogue : public QObject {
     Q_OBJECT
@@ -195,11 +196,137 @@ private slots:
         QCOMPARE(entries.last(), QStringLiteral("255"));
     }
 
-    void automaticBalanceModels() {
-        QCOMPARE(HasAutomaticBalance(3), true);
-        QCOMPARE(HasAutomaticBalance(4), true);
-        QCOMPARE(HasAutomaticBalance(2), false);
-        QCOMPARE(HasAutomaticBalance(8), false);
+    // What the code asks of each model; the unrecognised codes answer as "any other model".
+    void capabilities_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("rx820Layout");
+        QTest::addColumn<bool>("automaticBalance");
+        // Widths of the tick, range and unit columns; the reference caption goes with them.
+        QTest::addColumn<QList<int>>("gridWidths");
+        QTest::addColumn<bool>("clickEditsReference");
+        QTest::addColumn<bool>("moduleWide");
+        QTest::addColumn<bool>("adjustmentPerGain");
+        // The channels, counted from 1, that share a filter; empty when each has its own.
+        QTest::addColumn<QString>("cutOffGroups");
+        const QList<int> none{0, 0, 0};
+        const QList<int> reference{800, 900, 500};
+        QTest::newRow("RX-710") << 0 << false << false << none << false << false << true << "";
+        QTest::newRow("RX-720") << 1 << false << false << none << false << false << false << "";
+        QTest::newRow("RX-930") << 2 << false << false << none << false << false << false
+                                << "1-3 4-6 7-8 9-11 12-14 15-16";
+        QTest::newRow("RX-820") << 3 << true << true << reference << true << false << false << "";
+        QTest::newRow("RX-830") << 4 << false << true << reference << false << true << false << "";
+        QTest::newRow("RX-720K") << 5 << false << false << none << false << false << false << "";
+        QTest::newRow("RX-920") << 6 << false << false << none << false << false << false << "";
+        QTest::newRow("RX-720M") << 7 << false << false << none << false << false << false << "";
+        QTest::newRow("RX-930M") << 8 << false << false << none << false << false << false << "";
+        QTest::newRow("code 9") << 9 << false << false << none << false << false << false << "";
+        QTest::newRow("code 255") << 255 << false << false << none << false << false << false << "";
+    }
+    void capabilities() {
+        QFETCH(int, code);
+        QFETCH(bool, rx820Layout);
+        QFETCH(bool, automaticBalance);
+        QFETCH(QList<int>, gridWidths);
+        QFETCH(bool, clickEditsReference);
+        QFETCH(bool, moduleWide);
+        QFETCH(bool, adjustmentPerGain);
+        QFETCH(QString, cutOffGroups);
+        ModuleRecord r{};
+        r.TypeCode = uint8_t(code);
+        r.ChannelCount = 16;
+        const ModelEntry& model = CapabilitiesOf(r);
+        QCOMPARE(ModelOf(r) != nullptr, code < 9);
+        QCOMPARE(UsesRx820Layout(r), rx820Layout);
+        QCOMPARE(CalibrationLayoutOf(r) == CalibrationLayout::Rx820, rx820Layout);
+        QCOMPARE(HasAutomaticBalance(r), automaticBalance);
+        QCOMPARE(HasAutomaticBalance(code), automaticBalance);
+        QCOMPARE(model.ReferenceColumns, automaticBalance);
+        QCOMPARE((QList<int>{model.GridWidths.AutoBalanceColumn, model.GridWidths.RangeColumn,
+                             model.GridWidths.UnitColumn}),
+                 gridWidths);
+        QCOMPARE(model.ClickEditsReferenceColumns, clickEditsReference);
+        QCOMPARE(HasModuleWideSettings(r), moduleWide);
+        QCOMPARE(HasAdjustmentEntryPerGain(r), adjustmentPerGain);
+        QStringList groups;
+        for (int c = 0; c < 16; ++c) {
+            const ChannelSpan group = CutOffGroupOf(r, c);
+            QVERIFY(group.First <= c && c <= group.Last);
+            if (group.First == c && group.Last > c)
+                groups << QStringLiteral("%1-%2").arg(group.First + 1).arg(group.Last + 1);
+        }
+        QCOMPARE(groups.join(QLatin1Char(' ')), cutOffGroups);
+    }
+
+    void calibrationShape_data() {
+        QTest::addColumn<CalibrationLayout>("layout");
+        QTest::addColumn<QList<int>>("gainsZerosBytesColumns");
+        QTest::newRow("RX-820") << CalibrationLayout::Rx820 << QList<int>{11, 0, 22, 12};
+        QTest::newRow("others") << CalibrationLayout::Standard << QList<int>{4, 4, 16, 9};
+    }
+    void calibrationShape() {
+        QFETCH(CalibrationLayout, layout);
+        QFETCH(QList<int>, gainsZerosBytesColumns);
+        const CalibrationShape shape = CalibrationShapeOf(layout);
+        QCOMPARE((QList<int>{shape.Gains, shape.Zeros, shape.ChannelBytes, shape.GridColumns}),
+                 gainsZerosBytesColumns);
+    }
+
+    void balanceLimit_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<int>("limit");
+        QTest::newRow("RX-720 version 41") << 1 << 41 << 4095;
+        QTest::newRow("RX-920 version 41") << 6 << 41 << 255;
+        QTest::newRow("RX-720 version 40") << 1 << 40 << 1023;
+        QTest::newRow("RX-920 version 40") << 6 << 40 << 1023;
+        QTest::newRow("RX-920 version 0") << 6 << 0 << 1023;
+        QTest::newRow("RX-920 version 255") << 6 << 255 << 255;
+        QTest::newRow("RX-830 version 200") << 4 << 200 << 4095;
+        QTest::newRow("code 12 version 41") << 12 << 41 << 4095;
+        QTest::newRow("code 12 version 40") << 12 << 40 << 1023;
+    }
+    void balanceLimit() {
+        QFETCH(int, code);
+        QFETCH(int, version);
+        QFETCH(int, limit);
+        ModuleRecord r{};
+        r.TypeCode = uint8_t(code);
+        r.Version = uint8_t(version);
+        QCOMPARE(BalanceLimit(r), limit);
+    }
+
+    // The groups never reach past the channels in use, and a run of channels widens to whole
+    // groups at both ends.
+    void cutOffGroupBounds_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<int>("channelCount");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("widenedFirst");
+        QTest::addColumn<int>("widenedLast");
+        QTest::newRow("channel 5 alone") << 2 << 16 << 4 << 4 << 3 << 5;
+        QTest::newRow("channels 5..8") << 2 << 16 << 4 << 7 << 3 << 7;
+        QTest::newRow("channel 8 joins 7") << 2 << 16 << 7 << 7 << 6 << 7;
+        QTest::newRow("channels 1..16") << 2 << 16 << 0 << 15 << 0 << 15;
+        QTest::newRow("7 channels in use") << 2 << 7 << 6 << 6 << 6 << 6;
+        QTest::newRow("8 channels in use") << 2 << 8 << 6 << 6 << 6 << 7;
+        QTest::newRow("no channel in use") << 2 << 0 << 0 << 0 << 0 << 0;
+        QTest::newRow("index -1") << 2 << 16 << -1 << -1 << -1 << -1;
+        QTest::newRow("index 16") << 2 << 16 << 16 << 16 << 16 << 16;
+        QTest::newRow("RX-930M") << 8 << 16 << 4 << 4 << 4 << 4;
+    }
+    void cutOffGroupBounds() {
+        QFETCH(int, code);
+        QFETCH(int, channelCount);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(int, widenedFirst);
+        QFETCH(int, widenedLast);
+        ModuleRecord r{};
+        r.TypeCode = uint8_t(code);
+        r.ChannelCount = int16_t(channelCount);
+        QCOMPARE(WidenToCutOffGroups(r, {first, last}), (ChannelSpan{widenedFirst, widenedLast}));
     }
 };
 
