@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/ModuleRecord.h"
+#include "model/TypeCatalogue.h"
 
 namespace {
 
@@ -11,25 +12,10 @@ constexpr int kDataBytes = 48; // frame offsets 6 .. 53
 constexpr int kWholeAnswer = 51;
 constexpr int kTwoByteMax = 0xFFFF;
 constexpr int kFirstValue = 3; // payload index of the first channel's first value
-constexpr uint8_t kRx820TypeCode = 3;
 
-// What one channel's block holds: its gains first, then its zeros, two bytes each.
-struct CalibrationLayout {
-    int ChannelBytes;
-    int Gains;
-    int Zeros;
-};
-
-constexpr CalibrationLayout kRx820Layout{22, 11, 0};
-constexpr CalibrationLayout kStandardLayout{16, 4, 4};
-
-// Stands in for the catalogue's model row until that is swapped in.
-bool UsesRx820Layout(const ModuleRecord& record) {
-    return record.TypeCode == kRx820TypeCode;
-}
-
-const CalibrationLayout& LayoutOf(const ModuleRecord& record) {
-    return UsesRx820Layout(record) ? kRx820Layout : kStandardLayout;
+// What one channel's block holds follows the model: its gains first, then its zeros.
+CalibrationShape LayoutOf(const ModuleRecord& record) {
+    return CalibrationShapeOf(CalibrationLayoutOf(record));
 }
 
 // A card number outside one byte would be cut to another module's address.
@@ -53,7 +39,7 @@ bool FitsTwoBytes(int32_t value) {
 
 // The first value of the group that two bytes cannot carry, in frame order.
 std::optional<RequestRefusal> FirstMisfit(const ModuleRecord& record, int group,
-                                          const CalibrationLayout& layout) {
+                                          const CalibrationShape& layout) {
     for (int h = 0; h < kChannelsPerGroup; ++h) {
         const int c = kChannelsPerGroup * group + h;
         const ChannelRecord& channel = record.Channels[size_t(c)];
@@ -97,7 +83,7 @@ BuiltRequest CalibrationWriteRequest(const ModuleRecord& record, int group) {
     const auto address = RequestAddress(record);
     if (!address)
         return Refused(RefusedValue::CardNumber, 0, 0, record.CardNumber);
-    const CalibrationLayout& layout = LayoutOf(record);
+    const CalibrationShape& layout = LayoutOf(record);
     if (const auto misfit = FirstMisfit(record, group, layout))
         return {QByteArray(), *misfit};
 
@@ -120,7 +106,7 @@ AnswerFault StoreCalibrationAnswer(ModuleRecord& record, const CheckedResponse& 
     const int group = int(response[2]) - kFirstCalibrationBlock;
     if (!ValidGroup(group))
         return AnswerFault::OutsideTables;
-    const CalibrationLayout& layout = LayoutOf(record);
+    const CalibrationShape& layout = LayoutOf(record);
     record.CardNumber = response[0];
     for (int h = 0; h < kChannelsPerGroup; ++h) {
         ChannelRecord& channel = record.Channels[size_t(kChannelsPerGroup * group + h)];

@@ -141,5 +141,5 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
 
     if (found)
         window.ModuleTabSelected();
-    window.SetVisible(ControlId::cmdBalance, HasAutomaticBalance(table.Current().TypeCode));
+    window.SetVisible(ControlId::cmdBalance, HasAutomaticBalance(table.Current()));
 }

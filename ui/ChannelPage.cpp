@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "model/ModuleRecord.h"
+#include "model/TypeCatalogue.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridShape.h"
 #include "ui/GridWidgets.h"
@@ -110,5 +111,6 @@ void ChannelPage::ShowChnGrid(const ModuleRecord& record) {
 }
 
 void ChannelPage::ShowCalibrationGrid(const ModuleRecord& record) {
-    ShapeGrid(MSHGridCalibration, ChannelsInUse(record), record.TypeCode == 3 ? 12 : 9);
+    ShapeGrid(MSHGridCalibration, ChannelsInUse(record),
+              CalibrationShapeOf(CalibrationLayoutOf(record)).GridColumns);
 }

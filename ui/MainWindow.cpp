@@ -335,7 +335,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::UpdateBalanceButton() {
-    Frame6_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current().TypeCode));
+    Frame6_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
