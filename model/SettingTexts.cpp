@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "model/MeasuredObject.h"
 #include "model/NumberFormat.h"
 #include "model/SettingTextTable.h"
 
@@ -42,7 +43,7 @@ QString FrequencyText(double base, int32_t divisor, int lowest, int language) {
     return NumberFormat::Frequency(base / divisor);
 }
 
-}   // namespace
+} // namespace
 
 QString NoSetupText(int language) {
     return T::NoSetup.In(language);
@@ -172,7 +173,7 @@ QString GainAdjustText(const ModuleRecord& record, int channel, int language) {
     case 1:
     case 2:
         return NumberFormat::General(Channel(record, channel).GainAdjust);
-    default:   // 3 ("8 bit") has no display rule
+    default: // 3 ("8 bit") has no display rule
         return Unrecognised(language);
     }
 }
@@ -202,33 +203,33 @@ QString GaugeFactorText(const ModuleRecord& record, int channel, int language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const ChannelRecord& ch = Channel(record, channel);
-    return IsTrue16(ch.IsStrain) ? NumberFormat::TwoOrThreeDecimals(ch.GaugeFactor) : QString();
+    return IsStrainChannel(ch) ? NumberFormat::TwoOrThreeDecimals(ch.GaugeFactor) : QString();
 }
 
 QString SensitivityText(const ModuleRecord& record, int channel, int language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const ChannelRecord& ch = Channel(record, channel);
-    return IsTrue16(ch.IsStrain) ? QString() : NumberFormat::TwoOrThreeDecimals(ch.Sensitivity);
+    return IsStrainChannel(ch) ? QString() : NumberFormat::TwoOrThreeDecimals(ch.Sensitivity);
 }
 
 QString MaxRangeText(const ModuleRecord& record, int channel, int language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const ChannelRecord& ch = Channel(record, channel);
-    return IsTrue16(ch.IsStrain) ? NumberFormat::Whole(ch.MaxRange)
-                                 : NumberFormat::ThreeDecimals(ch.MaxRange);
+    return IsStrainChannel(ch) ? NumberFormat::Whole(ch.MaxRange)
+                               : NumberFormat::ThreeDecimals(ch.MaxRange);
 }
 
 QString UnitText(const ModuleRecord& record, int channel, int language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
-    return QString::fromUtf8(IsTrue16(Channel(record, channel).IsStrain) ? T::UnitStrain
-                                                                         : T::UnitPressure);
+    return QString::fromUtf8(IsStrainChannel(Channel(record, channel)) ? T::UnitStrain
+                                                                       : T::UnitPressure);
 }
 
 QString ObjectTypeText(const ModuleRecord& record, int channel, int language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
-    return (IsTrue16(Channel(record, channel).IsStrain) ? T::Strain : T::Pressure).In(language);
+    return (IsStrainChannel(Channel(record, channel)) ? T::Strain : T::Pressure).In(language);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/ModuleRecord.h"
+#include "protocol/RequestAddress.h"
 #include "model/TypeCatalogue.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr int kFirstValue = 3; // payload index of the first channel's first val
 // What one channel's block holds follows the model: its gains first, then its zeros.
 CalibrationShape LayoutOf(const ModuleRecord& record) {
     return CalibrationShapeOf(CalibrationLayoutOf(record));
-}
-
-// A card number outside one byte would be cut to another module's address.
-std::optional<uint8_t> RequestAddress(const ModuleRecord& record) {
-    if (record.CardNumber < 0 || record.CardNumber > 0xFF)
-        return std::nullopt;
-    return uint8_t(record.CardNumber);
 }
 
 bool ValidGroup(int group) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "model/ModuleRecord.h"
+#include "protocol/RequestAddress.h"
 #include "protocol/CalibrationFrame.h"
 
 namespace {
@@ -16,13 +17,6 @@ constexpr int kTwoByteMax = 0xFFFF;
 // Payload index of a channel's first value: address, code and block come first.
 constexpr int kFirstValue = 3;
 constexpr int kFirstGain = kFirstValue + kValuesPerKind;
-
-// A card number outside one byte would be cut to another module's address.
-std::optional<uint8_t> RequestAddress(const ModuleRecord& record) {
-    if (record.CardNumber < 0 || record.CardNumber > 0xFF)
-        return std::nullopt;
-    return uint8_t(record.CardNumber);
-}
 
 bool ValidGroup(int group) {
     return group >= 0 && group < kNoOperateGroups;

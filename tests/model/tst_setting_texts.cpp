@@ -113,7 +113,7 @@ void Row(const char* name, const char* setting, int code, double value, const ch
                         << QString::fromUtf8(chinese) << QString::fromUtf8(english);
 }
 
-}   // namespace
+} // namespace
 
 class TestSettingTexts : public QObject {
     Q_OBJECT
@@ -193,6 +193,12 @@ private slots:
         Row("unit pressure", "Unit", 0, 0, "V", "V");
         Row("object strain", "ObjectType", -1, 0, "应变", "Strain");
         Row("object pressure", "ObjectType", 0, 0, "压力", "Pressure");
+        // Only all ones (-1) is strain: a flag of 1 is a pressure channel in every text.
+        Row("gauge factor flag 1", "GaugeFactor", 1, 2.0, "", "");
+        Row("sensitivity flag 1", "Sensitivity", 1, 2.0, "2.00", "2.00");
+        Row("range flag 1", "MaxRange", 1, 1.5, "1.500", "1.500");
+        Row("unit flag 1", "Unit", 1, 0, "V", "V");
+        Row("object flag 1", "ObjectType", 1, 0, "压力", "Pressure");
     }
     void texts() {
         QFETCH(QString, setting);
@@ -217,7 +223,7 @@ private slots:
     void channelOutsideTheRecord() {
         QFETCH(int, channel);
         ModuleRecord r{};
-        r.BalanceType = 0;   // even the no-setup case must not read past the table
+        r.BalanceType = 0; // even the no-setup case must not read past the table
         for (const auto& [name, setting] : Settings()) {
             QCOMPARE(setting.convert(r, channel, 1), QString::fromUtf8("未知"));
             QCOMPARE(setting.convert(r, channel, 2), QStringLiteral("Unknown"));
