@@ -223,6 +223,9 @@ void InfoPanel::ApplyTexts(int language) {
 }
 
 void InfoPanel::FillInfoPanel() {
+    // The fill stores what the lists correct (a code beyond a list becomes its unknown code) but
+    // announces the record once, at the end: one preview instead of one per box.
+    filling_ = true;
     const ModuleRecord& record = table_.Current();
     cmbComPort_->setEditText(QStringLiteral("COM%1").arg(record.ComPort));
 
@@ -239,6 +242,8 @@ void InfoPanel::FillInfoPanel() {
     if (cmbModuleIndex_->currentIndex() >= 0)
         CardNumberSelected();
 
+    // The number boxes still check what they are given (a serial number from a file may not fit
+    // its two bytes); only the announcement waits for the end.
     txtModuleNumber->setText(QString::number(table_.Current().SerialNumber));
     txtModulePar[1]->setText(txtModuleNumber->text());
     txtVer->setText(QString::number(table_.Current().Version));
@@ -247,7 +252,13 @@ void InfoPanel::FillInfoPanel() {
     for (const OptionBox& option : options_)
         FillOptionBox(option);
 
+    filling_ = false;
     emit Edited();
+}
+
+void InfoPanel::Announce() {
+    if (!filling_)
+        emit Edited();
 }
 
 void InfoPanel::FillOptionBox(const OptionBox& option) {
@@ -282,12 +293,12 @@ void InfoPanel::ClearTexts() {
 
 void InfoPanel::OptionSelected(const OptionBox& option) {
     SetOptionCode(table_.Current(), option.Kind, option.Box->currentData().toInt());
-    emit Edited();
+    Announce();
 }
 
 void InfoPanel::CardNumberSelected() {
     table_.Current().CardNumber = int16_t(cmbModuleIndex_->currentData().toInt());
-    emit Edited();
+    Announce();
 }
 
 void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
@@ -297,7 +308,7 @@ void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
             table_.Current().Version = uint8_t(value);
         else
             table_.Current().SerialNumber = int32_t(value);
-        emit Edited();
+        Announce();
         return;
     }
     window_.ShowMessage(MessageTexts::InputDataError.In(table_.Language),

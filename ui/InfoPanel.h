@@ -61,6 +61,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Edited(), unless the panel is being filled.
+    void Announce();
+
     struct OptionBox {
         QComboBox* Box;
         OptionKind Kind;
@@ -84,4 +87,5 @@ private:
     QHBoxLayout* buttons_ = nullptr;
     bool wide_ = true;
     int wideMinimum_ = 0;
+    bool filling_ = false;
 };

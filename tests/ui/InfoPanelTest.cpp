@@ -20,6 +20,7 @@
 
 #include "dialogs/AboutBox.h"
 #include "tests/ui/WindowRig.h"
+#include "ui/InfoPanel.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/Twips.h"
 
@@ -101,6 +102,23 @@ void InfoPanelTest::emptyVersionStoresZero() {
     QVERIFY(box->text().isEmpty());
     QCOMPARE(rig.table.Current().Version, uint8_t(0));
     QVERIFY(rig.answerer.seen.isEmpty());
+}
+
+void InfoPanelTest::fillAnnouncesOnce() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.table.Current().SerialNumber = 4321;
+    rig.table.Current().GainType = 12; // corrected by the fill: still one announcement
+    QSignalSpy edited(&rig.window.Info(), &InfoPanel::Edited);
+    rig.window.Bridge().FillInfoPanel();
+    QCOMPARE(edited.count(), 1);
+    QCOMPARE(rig.table.Current().GainType, uint8_t(8));
+    // The preview was rebuilt from the filled record.
+    QVERIFY(rig.Find<QLabel>("lblModuleString")->text().contains(QStringLiteral("E1  10  ")));
+    // A user's edit announces itself.
+    QTest::keyClick(rig.Find<QLineEdit>("txtModuleNumber"), Qt::Key_5);
+    QCOMPARE(edited.count(), 2);
 }
 
 void InfoPanelTest::unknownGainCodeShowsUnknown() {

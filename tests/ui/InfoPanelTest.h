@@ -11,6 +11,7 @@ private slots:
     void inputMethodTextIsFilteredToo();
     void emptyVersionStoresZero();
     void unknownGainCodeShowsUnknown();
+    void fillAnnouncesOnce();
     void choosingEntriesStoresCodes_data();
     void choosingEntriesStoresCodes();
     void choosingTheShownEntryStoresIt_data();
