@@ -15,7 +15,7 @@
 #include "protocol/ModuleCommands.h"
 #include "protocol/ModuleSearch.h"
 #include "protocol/NullWindow.h"
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 #include "sim/InProcessBus.h"
 
 namespace {

@@ -42,7 +42,7 @@ QStringList PortRegistry::SplitPortsVariable(const QString& value) {
 }
 
 int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) {
-    if (const auto known = m_numbers.constFind(device); known != m_numbers.constEnd())
+    if (const auto known = numbers_.constFind(device); known != numbers_.constEnd())
         return *known;
     int16_t number = 0;
 #ifdef Q_OS_WIN
@@ -51,18 +51,18 @@ int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) 
 #else
     Q_UNUSED(portName);
 #endif
-    if (number <= 0 || m_devices.contains(number)) {
-        if (m_nextNumber < kFirstFreeNumber)
-            m_nextNumber = kFirstFreeNumber;
-        while (m_devices.contains(m_nextNumber) &&
-               m_nextNumber < std::numeric_limits<int16_t>::max())
-            ++m_nextNumber;
-        if (m_devices.contains(m_nextNumber))
+    if (number <= 0 || devices_.contains(number)) {
+        if (nextNumber_ < kFirstFreeNumber)
+            nextNumber_ = kFirstFreeNumber;
+        while (devices_.contains(nextNumber_) &&
+               nextNumber_ < std::numeric_limits<int16_t>::max())
+            ++nextNumber_;
+        if (devices_.contains(nextNumber_))
             return 0; // every number is taken; the device stays unreachable
-        number = m_nextNumber++;
+        number = nextNumber_++;
     }
-    m_numbers.insert(device, number);
-    m_devices.insert(number, device);
+    numbers_.insert(device, number);
+    devices_.insert(number, device);
     return number;
 }
 
@@ -96,7 +96,7 @@ QList<PortEntry> PortRegistry::ListSerialPorts() {
 QString PortRegistry::DeviceFor(int16_t n) const {
     if (n <= 0)
         return {};
-    if (const auto known = m_devices.constFind(n); known != m_devices.constEnd())
+    if (const auto known = devices_.constFind(n); known != devices_.constEnd())
         return *known;
 #ifdef Q_OS_WIN
     // Any COM port opens by its number, listed or not.

@@ -38,7 +38,7 @@ public:
 private:
     int16_t NumberFor(const QString& device, const QString& portName);
 
-    QHash<QString, int16_t> m_numbers; // device -> number
-    QHash<int16_t, QString> m_devices; // number -> device
-    int16_t m_nextNumber = 0;
+    QHash<QString, int16_t> numbers_; // device -> number
+    QHash<int16_t, QString> devices_; // number -> device
+    int16_t nextNumber_ = 0;
 };

@@ -29,14 +29,14 @@ public:
     bool IsOpen() const override;
 
     // Whether the open port was lost since it was opened.
-    bool Vanished() const { return m_vanished; }
+    bool Vanished() const { return vanished_; }
 
 private:
     void OnError(QSerialPort::SerialPortError error);
     // Closes a vanished port; safe only outside QSerialPort's own notifications.
     bool Usable();
 
-    const PortRegistry& m_ports;
-    QSerialPort m_port;
-    bool m_vanished = false;
+    const PortRegistry& ports_;
+    QSerialPort port_;
+    bool vanished_ = false;
 };

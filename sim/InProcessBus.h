@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <map>
 
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 #include "sim/RequestAssembler.h"
 #include "sim/SimBus.h"
 
@@ -31,7 +31,7 @@ private:
     };
     void OnWrite(int16_t port, const QByteArray& bytes);
 
-    FakeSerialLink& m_link;
-    std::map<int16_t, Port> m_ports;
-    bool m_instant = false;
+    FakeSerialLink& link_;
+    std::map<int16_t, Port> ports_;
+    bool instant_ = false;
 };

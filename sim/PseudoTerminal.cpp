@@ -21,7 +21,7 @@ bool PseudoTerminal::Open() {
     int master = -1;
     int slave = -1;
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) {
-        m_error = QString::fromLocal8Bit(std::strerror(errno));
+        error_ = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
     // Raw from the start: with echo on, a late answer written while no client holds the port
@@ -38,18 +38,18 @@ bool PseudoTerminal::Open() {
     fcntl(master, F_SETFD, FD_CLOEXEC);
     fcntl(slave, F_SETFD, FD_CLOEXEC);
     char* name = ttyname(slave);
-    m_slavePath = name ? QString::fromLocal8Bit(name) : QString();
-    m_master = master;
-    m_slaveHolder = slave;
+    slavePath_ = name ? QString::fromLocal8Bit(name) : QString();
+    master_ = master;
+    slaveHolder_ = slave;
     return true;
 }
 
 bool PseudoTerminal::Write(const QByteArray& bytes) {
-    if (m_master < 0)
+    if (master_ < 0)
         return false;
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+        const ssize_t n = ::write(master_, bytes.constData() + done, size_t(bytes.size() - done));
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -62,11 +62,11 @@ bool PseudoTerminal::Write(const QByteArray& bytes) {
 
 QByteArray PseudoTerminal::ReadAvailable() {
     QByteArray all;
-    if (m_master < 0)
+    if (master_ < 0)
         return all;
     char buffer[512];
     for (;;) {
-        const ssize_t n = ::read(m_master, buffer, sizeof buffer);
+        const ssize_t n = ::read(master_, buffer, sizeof buffer);
         if (n > 0) {
             all.append(buffer, n);
             continue;
@@ -79,10 +79,10 @@ QByteArray PseudoTerminal::ReadAvailable() {
 }
 
 void PseudoTerminal::Close() {
-    if (m_slaveHolder >= 0)
-        ::close(m_slaveHolder);
-    if (m_master >= 0)
-        ::close(m_master);
-    m_slaveHolder = -1;
-    m_master = -1;
+    if (slaveHolder_ >= 0)
+        ::close(slaveHolder_);
+    if (master_ >= 0)
+        ::close(master_);
+    slaveHolder_ = -1;
+    master_ = -1;
 }

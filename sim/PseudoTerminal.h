@@ -17,11 +17,11 @@ public:
 
     // Opens a new pair; false (and ErrorText set) when the system refuses.
     bool Open();
-    bool IsOpen() const { return m_master >= 0; }
+    bool IsOpen() const { return master_ >= 0; }
     // The slave device path, e.g. /dev/pts/4.
-    QString SlavePath() const { return m_slavePath; }
-    int MasterFd() const { return m_master; }
-    QString ErrorText() const { return m_error; }
+    QString SlavePath() const { return slavePath_; }
+    int MasterFd() const { return master_; }
+    QString ErrorText() const { return error_; }
 
     // Writes to the client; false when the pair is closed or the write failed.
     bool Write(const QByteArray& bytes);
@@ -32,8 +32,8 @@ public:
     void Close();
 
 private:
-    int m_master = -1;
-    int m_slaveHolder = -1;
-    QString m_slavePath;
-    QString m_error;
+    int master_ = -1;
+    int slaveHolder_ = -1;
+    QString slavePath_;
+    QString error_;
 };

@@ -3,30 +3,30 @@
 #include "protocol/Frame.h"
 
 QList<QByteArray> RequestAssembler::Feed(const QByteArray& bytes) {
-    m_pending.append(bytes);
+    pending_.append(bytes);
     QList<QByteArray> frames;
     for (;;) {
-        const qsizetype start = m_pending.indexOf(QByteArray(2, char(kFrameStart)));
+        const qsizetype start = pending_.indexOf(QByteArray(2, char(kFrameStart)));
         if (start < 0) {
             // Keep a lone trailing AA: it may be the first half of a start.
-            const bool keepLast = !m_pending.isEmpty() && uint8_t(m_pending.back()) == kFrameStart;
-            m_pending = keepLast ? QByteArray(1, char(kFrameStart)) : QByteArray();
+            const bool keepLast = !pending_.isEmpty() && uint8_t(pending_.back()) == kFrameStart;
+            pending_ = keepLast ? QByteArray(1, char(kFrameStart)) : QByteArray();
             break;
         }
-        m_pending.remove(0, start);
-        if (m_pending.size() < 3)
+        pending_.remove(0, start);
+        if (pending_.size() < 3)
             break;
-        const int n = uint8_t(m_pending[2]);
+        const int n = uint8_t(pending_[2]);
         // No request is longer than a data frame; a longer length is a false start.
         if (n > kDataFrameBytes - 4) {
-            m_pending.remove(0, 1);
+            pending_.remove(0, 1);
             continue;
         }
         const int total = n + 4;
-        if (m_pending.size() < total)
+        if (pending_.size() < total)
             break;
-        frames.append(m_pending.left(total));
-        m_pending.remove(0, total);
+        frames.append(pending_.left(total));
+        pending_.remove(0, total);
     }
     return frames;
 }

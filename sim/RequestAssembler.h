@@ -9,9 +9,9 @@ class RequestAssembler {
 public:
     // Adds bytes and returns the frames they complete.
     QList<QByteArray> Feed(const QByteArray& bytes);
-    void Clear() { m_pending.clear(); }
-    const QByteArray& Pending() const { return m_pending; }
+    void Clear() { pending_.clear(); }
+    const QByteArray& Pending() const { return pending_; }
 
 private:
-    QByteArray m_pending;
+    QByteArray pending_;
 };

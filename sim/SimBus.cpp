@@ -23,11 +23,11 @@ void FixChecksum(QByteArray& frame) {
 } // namespace
 
 ModuleEmulator& SimBus::AddModule(uint8_t card, uint8_t type) {
-    return m_modules.emplace_back(card, type);
+    return modules_.emplace_back(card, type);
 }
 
 ModuleEmulator* SimBus::FindModule(uint8_t card) {
-    for (ModuleEmulator& module : m_modules)
+    for (ModuleEmulator& module : modules_)
         if (module.CardNumber() == card)
             return &module;
     return nullptr;
@@ -42,7 +42,7 @@ double SimBus::AddTimed(BusSchedule& schedule, double startMs, const QByteArray&
         else
             schedule.Chunks.append({atMs, part});
     };
-    if (m_instant) {
+    if (instant_) {
         add(int(std::ceil(startMs)), bytes);
         return startMs;
     }
@@ -59,8 +59,8 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
     QByteArray before;
     QByteArray after;
     bool badChecksum = false;
-    for (const BusFault& fault : m_faults) {
-        if (!fault.Hits(m_requests, card))
+    for (const BusFault& fault : faults_) {
+        if (!fault.Hits(requests_, card))
             continue;
         switch (fault.Kind) {
         case FaultKind::NoAnswer:
@@ -110,29 +110,29 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
 
 BusSchedule SimBus::Serve(const QByteArray& request) {
     BusSchedule schedule;
-    if (m_vanished) {
+    if (vanished_) {
         schedule.Vanish = true;
         return schedule;
     }
-    ++m_requests;
-    if (m_vanishAfter > 0 && m_requests > m_vanishAfter) {
-        m_vanished = true;
+    ++requests_;
+    if (vanishAfter_ > 0 && requests_ > vanishAfter_) {
+        vanished_ = true;
         schedule.Vanish = true;
         return schedule;
     }
 
     // The request itself takes its time on the line before any module can answer.
-    double lineFreeMs = m_instant ? 0.0 : double(request.size()) * kByteMs;
+    double lineFreeMs = instant_ ? 0.0 : double(request.size()) * kByteMs;
     const int addressed = request.size() > 3 ? uint8_t(request[3]) : -1;
-    for (const BusFault& fault : m_faults) {
-        if (fault.Kind == FaultKind::Echo && fault.Hits(m_requests, addressed)) {
+    for (const BusFault& fault : faults_) {
+        if (fault.Kind == FaultKind::Echo && fault.Hits(requests_, addressed)) {
             schedule.Chunks.append({int(std::ceil(lineFreeMs)), request});
             break;
         }
     }
 
     // Every module hears every request; those that take it answer one after the other.
-    for (ModuleEmulator& module : m_modules) {
+    for (ModuleEmulator& module : modules_) {
         const int card = module.CardNumber(); // before a block 0 write changes it
         std::optional<QByteArray> answer = module.Answer(request);
         if (!answer)
@@ -141,7 +141,7 @@ BusSchedule SimBus::Serve(const QByteArray& request) {
         const QByteArray bytes = Disturb(*answer, request, card, how);
         if (how.silent)
             continue;
-        double startMs = lineFreeMs + how.lateMs + (m_instant ? 0 : m_turnaroundMs);
+        double startMs = lineFreeMs + how.lateMs + (instant_ ? 0 : turnaroundMs_);
         if (how.splitAt >= 0 && how.splitAt < bytes.size()) {
             const double firstEnds = AddTimed(schedule, startMs, bytes.left(how.splitAt));
             startMs = firstEnds + how.splitPauseMs;

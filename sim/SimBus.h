@@ -22,23 +22,23 @@ public:
     ModuleEmulator& AddModule(uint8_t card, uint8_t type);
     // The first module with this card number, or nullptr.
     ModuleEmulator* FindModule(uint8_t card);
-    ModuleEmulator& ModuleAt(int index) { return m_modules.at(size_t(index)); }
-    int ModuleCount() const { return int(m_modules.size()); }
+    ModuleEmulator& ModuleAt(int index) { return modules_.at(size_t(index)); }
+    int ModuleCount() const { return int(modules_.size()); }
 
-    void AddFault(const BusFault& fault) { m_faults.append(fault); }
-    void ClearFaults() { m_faults.clear(); }
+    void AddFault(const BusFault& fault) { faults_.append(fault); }
+    void ClearFaults() { faults_.clear(); }
 
     // The port goes away when request number requests + 1 arrives; 0 never.
-    void VanishAfter(int requests) { m_vanishAfter = requests; }
-    bool Vanished() const { return m_vanished; }
+    void VanishAfter(int requests) { vanishAfter_ = requests; }
+    bool Vanished() const { return vanished_; }
 
     // Instant: every byte at once (fault pauses stay). Otherwise the request travels and the
     // answer comes back at 4800 baud, after the turnaround.
-    void SetInstant(bool instant) { m_instant = instant; }
-    bool Instant() const { return m_instant; }
-    void SetTurnaroundMs(int ms) { m_turnaroundMs = ms; }
+    void SetInstant(bool instant) { instant_ = instant; }
+    bool Instant() const { return instant_; }
+    void SetTurnaroundMs(int ms) { turnaroundMs_ = ms; }
 
-    int RequestCount() const { return m_requests; }
+    int RequestCount() const { return requests_; }
 
     // Serves one whole request frame.
     BusSchedule Serve(const QByteArray& request);
@@ -56,11 +56,11 @@ private:
     // Appends bytes that start to arrive at startMs; returns when the last one is in.
     double AddTimed(BusSchedule& schedule, double startMs, const QByteArray& bytes) const;
 
-    std::deque<ModuleEmulator> m_modules;
-    QList<BusFault> m_faults;
-    int m_requests = 0;
-    int m_vanishAfter = 0;
-    bool m_vanished = false;
-    bool m_instant = false;
-    int m_turnaroundMs = kDefaultTurnaroundMs;
+    std::deque<ModuleEmulator> modules_;
+    QList<BusFault> faults_;
+    int requests_ = 0;
+    int vanishAfter_ = 0;
+    bool vanished_ = false;
+    bool instant_ = false;
+    int turnaroundMs_ = kDefaultTurnaroundMs;
 };

@@ -15,31 +15,31 @@ QString HexText(const QByteArray& bytes) {
 SimServer::SimServer(QObject* parent) : QObject(parent) {}
 
 SimServer::~SimServer() {
-    for (const auto& served : m_buses) {
+    for (const auto& served : buses_) {
         served->notifier.reset();
         if (!served->link.isEmpty())
             QFile::remove(served->link);
     }
-    m_log.flush();
+    log_.flush();
 }
 
 bool SimServer::Start(const SimOptions& options, QString& error) {
     if (!options.LogFile.isEmpty()) {
-        m_logFile.setFileName(options.LogFile);
-        if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
+        logFile_.setFileName(options.LogFile);
+        if (!logFile_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
             error = QStringLiteral("cannot open log file %1: %2")
-                        .arg(options.LogFile, m_logFile.errorString());
+                        .arg(options.LogFile, logFile_.errorString());
             return false;
         }
-    } else if (!m_logFile.open(stderr, QIODevice::WriteOnly | QIODevice::Text)) {
+    } else if (!logFile_.open(stderr, QIODevice::WriteOnly | QIODevice::Text)) {
         error = QStringLiteral("cannot write to standard error");
         return false;
     }
-    m_log.setDevice(&m_logFile);
+    log_.setDevice(&logFile_);
 
     for (const BusOptions& busOptions : options.Buses) {
         auto served = std::make_unique<Served>();
-        served->number = int(m_buses.size()) + 1;
+        served->number = int(buses_.size()) + 1;
         for (const ModuleSpec& module : busOptions.Modules)
             served->bus.AddModule(module.Card, module.Type);
         for (const BusFault& fault : busOptions.Faults)
@@ -78,14 +78,14 @@ bool SimServer::Start(const SimOptions& options, QString& error) {
                                             : QStringLiteral(" (link %1)").arg(served->link),
                      busOptions.Instant ? QStringLiteral(", instant") : QString(),
                      modules.isEmpty() ? QStringLiteral(" none") : modules));
-        m_buses.push_back(std::move(served));
+        buses_.push_back(std::move(served));
     }
     return true;
 }
 
 QStringList SimServer::DevicePaths() const {
     QStringList paths;
-    for (const auto& served : m_buses)
+    for (const auto& served : buses_)
         paths.append(served->pty.SlavePath());
     return paths;
 }
@@ -129,7 +129,7 @@ void SimServer::Vanish(Served& served) {
 }
 
 void SimServer::Log(const Served& served, const QString& text) {
-    m_log << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << " bus " << served.number
+    log_ << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << " bus " << served.number
           << ' ' << text << '\n';
-    m_log.flush();
+    log_.flush();
 }

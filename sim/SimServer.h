@@ -39,7 +39,7 @@ private:
     void Vanish(Served& served);
     void Log(const Served& served, const QString& text);
 
-    std::vector<std::unique_ptr<Served>> m_buses;
-    QFile m_logFile;
-    QTextStream m_log;
+    std::vector<std::unique_ptr<Served>> buses_;
+    QFile logFile_;
+    QTextStream log_;
 };

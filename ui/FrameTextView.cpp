@@ -11,19 +11,6 @@
 
 namespace {
 
-QLabel* StackedLabel(const QString& name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(7);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return label;
-}
-
 QFrame* Sunken(QWidget* parent) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -32,6 +19,24 @@ QFrame* Sunken(QWidget* parent) {
 }
 
 } // namespace
+
+QLabel* FrameTextLabel(const QString& name, QWidget* parent, bool framed) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(7);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (framed) {
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+    }
+    // Four lines of frame text; the label never forces the window wider than its minimum.
+    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
 
 QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* returnCaption,
                            QWidget* returnText) {
@@ -68,10 +73,10 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     sendStack->setContentsMargins(2, 2, 2, 2);
     returnStack->setContentsMargins(2, 2, 2, 2);
     for (int k = 0; k < kGroups; ++k) {
-        SendLabels[size_t(k)] = StackedLabel(
-            QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox);
-        ReturnLabels[size_t(k)] = StackedLabel(
-            QStringLiteral("%1_%2").arg(QLatin1String(names.ReturnLabel)).arg(k), returnBox);
+        SendLabels[size_t(k)] = FrameTextLabel(
+            QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox, false);
+        ReturnLabels[size_t(k)] = FrameTextLabel(
+            QStringLiteral("%1_%2").arg(QLatin1String(names.ReturnLabel)).arg(k), returnBox, false);
         sendStack->addWidget(SendLabels[size_t(k)], 0, 0);
         returnStack->addWidget(ReturnLabels[size_t(k)], 0, 0);
         // Until the first tab change the labels of the first group are the ones seen.

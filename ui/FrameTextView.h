@@ -8,6 +8,10 @@ class QGridLayout;
 class QLabel;
 class QTabBar;
 
+// A label that shows a frame as hex text: fixed pitch, selectable, four lines high. `framed`
+// gives it a sunken frame of its own; the stacked labels share their stack's.
+QLabel* FrameTextLabel(const QString& name, QWidget* parent, bool framed);
+
 // The send text under its caption and the return text under its, each caption beside its text
 // so that the page stays short.
 QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* returnCaption,

@@ -28,22 +28,6 @@ namespace {
 constexpr int kMaxSerialNumber = 65535;
 constexpr int kMaxVersion = 255;
 
-QLabel* FrameTextLabel(const char* name, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSize(7);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    label->setFrameShape(QFrame::StyledPanel);
-    label->setFrameShadow(QFrame::Sunken);
-    // Four lines of frame text; the label never forces the window wider than its minimum.
-    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return label;
-}
-
 } // namespace
 
 InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
@@ -102,8 +86,8 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     cmdModuleInfoSend = new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoSend), this);
     cmdModuleInfoSend->setObjectName(QStringLiteral("cmdModuleInfoSend"));
 
-    lblModuleString = FrameTextLabel("lblModuleString", this);
-    lblModuleReturnString = FrameTextLabel("lblModuleReturnString", this);
+    lblModuleString = FrameTextLabel(QStringLiteral("lblModuleString"), this, true);
+    lblModuleReturnString = FrameTextLabel(QStringLiteral("lblModuleReturnString"), this, true);
     auto* sendCaption = new QLabel(QString::fromUtf8(WindowTexts::SendStringCaption), this);
     sendCaption->setObjectName(QStringLiteral("lblModuleStringCaption"));
     auto* returnCaption = new QLabel(QString::fromUtf8(WindowTexts::ReturnStringCaption), this);

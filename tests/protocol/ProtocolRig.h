@@ -6,7 +6,7 @@
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 #include "tests/protocol/RecordingWindow.h"
 #include "tests/support/EngineWait.h"
 

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 
 void FakeSerialLinkTest::missingPortDoesNotOpen() {
     FakeSerialLink link;

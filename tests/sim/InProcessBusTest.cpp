@@ -3,7 +3,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 #include "sim/InProcessBus.h"
 
 namespace {

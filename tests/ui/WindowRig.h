@@ -5,7 +5,7 @@
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 #include "sim/InProcessBus.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "ui/ConfigFileCommands.h"

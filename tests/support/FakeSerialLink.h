@@ -64,13 +64,13 @@ public:
 private:
     void Deliver(int16_t port, const QByteArray& bytes);
 
-    QSet<int16_t> m_ports;
-    QSet<int16_t> m_refused;
-    int16_t m_open = 0;
-    QByteArray m_received;
-    int m_openCount = 0;
-    int m_openAttempts = 0;
-    int m_pending = 0;
+    QSet<int16_t> ports_;
+    QSet<int16_t> refused_;
+    int16_t open_ = 0;
+    QByteArray received_;
+    int openCount_ = 0;
+    int openAttempts_ = 0;
+    int pending_ = 0;
     // Owns the delivery timers, so that none fires after the link is gone.
-    QObject m_timerOwner;
+    QObject timerOwner_;
 };

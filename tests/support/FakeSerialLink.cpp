@@ -1,4 +1,4 @@
-#include "serial/FakeSerialLink.h"
+#include "tests/support/FakeSerialLink.h"
 
 #include <QTimer>
 
@@ -7,18 +7,18 @@ FakeSerialLink::FakeSerialLink() = default;
 FakeSerialLink::~FakeSerialLink() = default;
 
 void FakeSerialLink::AddPort(int16_t n) {
-    m_ports.insert(n);
+    ports_.insert(n);
 }
 
 void FakeSerialLink::RefuseOpen(int16_t n, bool refuse) {
     if (refuse)
-        m_refused.insert(n);
+        refused_.insert(n);
     else
-        m_refused.remove(n);
+        refused_.remove(n);
 }
 
 void FakeSerialLink::QueueBytes(const QByteArray& bytes, int delayMs) {
-    QueueBytesOnPort(m_open, bytes, delayMs);
+    QueueBytesOnPort(open_, bytes, delayMs);
 }
 
 void FakeSerialLink::QueueBytesOnPort(int16_t port, const QByteArray& bytes, int delayMs) {
@@ -26,63 +26,63 @@ void FakeSerialLink::QueueBytesOnPort(int16_t port, const QByteArray& bytes, int
         Deliver(port, bytes);
         return;
     }
-    ++m_pending;
-    QTimer::singleShot(delayMs, Qt::PreciseTimer, &m_timerOwner, [this, port, bytes] {
-        --m_pending;
+    ++pending_;
+    QTimer::singleShot(delayMs, Qt::PreciseTimer, &timerOwner_, [this, port, bytes] {
+        --pending_;
         Deliver(port, bytes);
     });
 }
 
 void FakeSerialLink::Deliver(int16_t port, const QByteArray& bytes) {
-    if (m_open > 0 && (port == 0 || port == m_open))
-        m_received.append(bytes);
+    if (open_ > 0 && (port == 0 || port == open_))
+        received_.append(bytes);
 }
 
 void FakeSerialLink::DropPort() {
-    if (m_open > 0)
-        m_ports.remove(m_open);
-    m_open = 0;
-    m_received.clear();
+    if (open_ > 0)
+        ports_.remove(open_);
+    open_ = 0;
+    received_.clear();
 }
 
 int16_t FakeSerialLink::OpenedPort() const {
-    return m_open;
+    return open_;
 }
 
 int FakeSerialLink::OpenCount() const {
-    return m_openCount;
+    return openCount_;
 }
 
 int FakeSerialLink::OpenAttempts() const {
-    return m_openAttempts;
+    return openAttempts_;
 }
 
 int FakeSerialLink::PendingDeliveries() const {
-    return m_pending;
+    return pending_;
 }
 
 bool FakeSerialLink::OpenPort(int16_t n) {
-    ++m_openAttempts;
+    ++openAttempts_;
     // One port at a time: whatever was open is let go first.
     ClosePort();
-    if (n <= 0 || !m_ports.contains(n) || m_refused.contains(n))
+    if (n <= 0 || !ports_.contains(n) || refused_.contains(n))
         return false;
-    m_open = n;
-    m_received.clear(); // the purge
-    ++m_openCount;
+    open_ = n;
+    received_.clear(); // the purge
+    ++openCount_;
     return true;
 }
 
 bool FakeSerialLink::ClosePort() {
-    m_open = 0;
-    m_received.clear();
+    open_ = 0;
+    received_.clear();
     return true;
 }
 
 bool FakeSerialLink::WritePort(const QByteArray& bytes) {
-    if (m_open <= 0)
+    if (open_ <= 0)
         return false;
-    const int16_t port = m_open;
+    const int16_t port = open_;
     Written.append({port, bytes});
     if (OnWrite)
         OnWrite(port, bytes);
@@ -90,17 +90,17 @@ bool FakeSerialLink::WritePort(const QByteArray& bytes) {
 }
 
 int32_t FakeSerialLink::BytesWaiting() {
-    return m_open > 0 ? static_cast<int32_t>(m_received.size()) : 0;
+    return open_ > 0 ? static_cast<int32_t>(received_.size()) : 0;
 }
 
 QByteArray FakeSerialLink::ReadWaiting(int32_t minimum) {
-    if (m_open <= 0 || m_received.size() < minimum)
+    if (open_ <= 0 || received_.size() < minimum)
         return {};
     QByteArray all;
-    all.swap(m_received);
+    all.swap(received_);
     return all;
 }
 
 bool FakeSerialLink::IsOpen() const {
-    return m_open > 0;
+    return open_ > 0;
 }
