@@ -29,8 +29,9 @@ void CommandsTest::busyLockDuringExchange() {
 
     rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
     QVERIFY(rig.engine.Busy());
-    for (const char* name : kBusyLock)
-        QVERIFY2(!OwnEnabled(rig.Find<QWidget>(name)), name);
+    QCOMPARE(BusyLockNames().size(), 20);
+    for (const QString& name : BusyLockNames())
+        QVERIFY2(!OwnEnabled(rig.Find<QWidget>(name)), qPrintable(name));
     QVERIFY(!rig.Find<QWidget>("TabStrip1")->isEnabled());
     QVERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
     QVERIFY(search->isEnabled());
@@ -42,8 +43,8 @@ void CommandsTest::busyLockDuringExchange() {
     QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
     QVERIFY(!rig.engine.ExchangeFailed());
     QVERIFY(rig.answerer.seen.isEmpty());
-    for (const char* name : kBusyLock)
-        QVERIFY2(OwnEnabled(rig.Find<QWidget>(name)), name);
+    for (const QString& name : BusyLockNames())
+        QVERIFY2(OwnEnabled(rig.Find<QWidget>(name)), qPrintable(name));
     QVERIFY(rig.Find<QWidget>("TabStrip1")->isEnabled());
     QVERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
     QVERIFY(rig.Find<QWidget>("Frame2")->isEnabled());
