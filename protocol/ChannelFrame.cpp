@@ -2,6 +2,7 @@
 
 #include "model/ModuleRecord.h"
 #include "model/RequestFaultTexts.h"
+#include "protocol/InfoFrame.h"
 #include "protocol/RequestAddress.h"
 
 namespace {
@@ -190,14 +191,20 @@ ChannelAnswer ApplyChannelResponse(ModuleRecord& record, const QByteArray& candi
         result.FrameRejection = answer.Reason;
         return result;
     }
+    const int block = answer[2];
+    if (block == 0) {
+        // A module information block: its values without the model, the tabs or the channels.
+        StoreInfoPayload(record, answer);
+        KeepAdjustPerGain(record);
+        return result;
+    }
     // A module always sends all four channels; a shorter answer would fill the missing fields
     // with zeros and the checksum byte.
     if (answer.N != kFullGroupN) {
         result.Fault = ChannelAnswerFault::PartialGroup;
         return result;
     }
-    const int block = answer[2];
-    if (block < 1 || block > kChannelGroups) {
+    if (block > kChannelGroups) {
         result.Fault = ChannelAnswerFault::NotChannelGroup;
         return result;
     }

@@ -55,13 +55,13 @@ enum class ChannelAnswerFault {
     None,
     Frame,           // a common acceptance step failed: FrameRejection says which
     PartialGroup,    // N is not 51: a short answer would store zeros as settings
-    NotChannelGroup, // block 0 carries no channel settings
+    NotChannelGroup, // a block beyond the channel groups
 };
 
 struct ChannelAnswer {
     ChannelAnswerFault Fault = ChannelAnswerFault::None;
     Rejection FrameRejection = Rejection::None;
-    int Block = 0; // of an accepted answer: 1..4
+    int Block = 0; // of an accepted answer: 0 (module information) or 1..4
 
     bool Accepted() const { return Fault == ChannelAnswerFault::None; }
 };

@@ -249,6 +249,31 @@ private slots:
         QCOMPARE(r.Channels[8].Gain, int16_t(0));
     }
 
+    void blockZeroStoresModuleInformation() {
+        ModuleRecord r = StartUpRecord();
+        r.Channels[2].Gain = 2;
+        r.Channels[2].ZeroAdjust = 17;
+        const TextField name = r.ModelName;
+        const int16_t channels = r.ChannelCount;
+        // Card 7 answers with serial 1234, type 1, version 2 and option codes 1..9.
+        QByteArray payload = Hex("07 41 00 07 D2 04 01 02 01 02 03 04 05 06 07 08 09");
+        payload = payload.leftJustified(51, '\0');
+        const ChannelAnswer answer = ApplyChannelResponse(r, Answer(payload), 0x41);
+        QVERIFY(answer.Accepted());
+        QCOMPARE(answer.Block, 0);
+        QCOMPARE(r.CardNumber, int16_t(7));
+        QCOMPARE(r.SerialNumber, 1234);
+        QCOMPARE(r.TypeCode, uint8_t(1));
+        QCOMPARE(r.Version, uint8_t(2));
+        QCOMPARE(r.ExcitationType, uint8_t(1));
+        QCOMPARE(r.IntegralType, uint8_t(9));
+        // Neither the model nor the channels change; the adjustments are still kept per gain.
+        QCOMPARE(r.ModelName, name);
+        QCOMPARE(r.ChannelCount, channels);
+        QCOMPARE(r.Channels[2].Gain, int16_t(2));
+        QCOMPARE(r.Channels[2].NoOperateZero[2], 17);
+    }
+
     void rejectedAnswers_data() {
         QTest::addColumn<QByteArray>("candidate");
         QTest::addColumn<int>("code");
@@ -258,8 +283,6 @@ private slots:
         const QByteArray blocks = Group1Blocks();
         QTest::newRow("block 5") << Answer(Hex("07 41 05") + blocks) << 0x41 << F::Frame
                                  << Rejection::BadBlock;
-        QTest::newRow("block 0 carries no channels")
-            << Answer(Hex("07 41 00") + blocks) << 0x41 << F::NotChannelGroup << Rejection::None;
         QTest::newRow("code 41 to a write")
             << Answer(Hex("07 41 02") + blocks) << 0x42 << F::Frame << Rejection::BadCode;
         QTest::newRow("echoed request code")
