@@ -118,13 +118,14 @@ bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, Contro
     return true;
 }
 
-bool ExchangeEngine::SendRequest(const QByteArray& frame, LabelId sendLabel, int16_t port,
-                                 const OpenFailure& failure, bool restoreWindow) {
+bool ExchangeEngine::SendRequest(const QByteArray& frame, std::optional<LabelId> sendLabel,
+                                 int16_t port, const OpenFailure& failure, bool restoreWindow) {
     if (aborted_) {
         Finish(ExchangeEnd::Aborted);
         return false;
     }
-    Window().SetLabelText(sendLabel, FrameText(frame));
+    if (sendLabel)
+        Window().SetLabelText(*sendLabel, FrameText(frame));
     if (!link_.OpenPort(port)) {
         Window().ShowMessage(failure.Text, failure.Title, MessageButtons::Ok);
         if (restoreWindow)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include <QObject>
 #include <QString>
@@ -108,7 +109,8 @@ public:
     // When the port does not open, shows `failure` and ends the exchange as failed; with
     // `restoreWindow` false (the search probe) the window is left as the caller set it.
     // Returns true when the request went out.
-    bool SendRequest(const QByteArray& frame, LabelId sendLabel, int16_t port,
+    // `sendLabel` nothing: the request's text is shown nowhere.
+    bool SendRequest(const QByteArray& frame, std::optional<LabelId> sendLabel, int16_t port,
                      const OpenFailure& failure, bool restoreWindow = true);
     // The request could not be built: "Error" message with the description, exchange failed.
     void FailCommand(const QString& description, bool restoreWindow = true);

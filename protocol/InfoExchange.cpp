@@ -2,9 +2,11 @@
 
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "model/RequestFaultTexts.h"
 #include "model/TypeCatalogue.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/InfoFrame.h"
+#include "protocol/RequestAddress.h"
 
 namespace {
 
@@ -34,8 +36,13 @@ bool InfoExchange::StartInfoRead() {
                                ControlId::Frame3))
         return false;
     const ModuleRecord& record = engine_.Table().Current();
-    return engine_.SendRequest(InfoReadRequest(uint8_t(record.CardNumber & 0xFF)),
-                               LabelId::lblModuleString, record.ComPort, InfoOpenFailure(engine_));
+    const std::optional<uint8_t> address = RequestAddress(record);
+    if (!address) {
+        FailCardNumber(record);
+        return false;
+    }
+    return engine_.SendRequest(InfoReadRequest(*address), LabelId::lblModuleString,
+                               record.ComPort, InfoOpenFailure(engine_));
 }
 
 bool InfoExchange::StartInfoWrite() {
@@ -43,6 +50,11 @@ bool InfoExchange::StartInfoWrite() {
                                ControlId::Frame3))
         return false;
     const ModuleRecord& record = engine_.Table().Current();
+    // The frame carries the card number for the module to take: another one must not go out.
+    if (!RequestAddress(record)) {
+        FailCardNumber(record);
+        return false;
+    }
     const auto frame = InfoWriteRequest(record);
     if (!frame) {
         engine_.FailCommand(engine_.Text(MessageTexts::SerialNumberTooLarge));
@@ -50,6 +62,11 @@ bool InfoExchange::StartInfoWrite() {
     }
     return engine_.SendRequest(*frame, LabelId::lblModuleString, record.ComPort,
                                InfoOpenFailure(engine_));
+}
+
+void InfoExchange::FailCardNumber(const ModuleRecord& record) {
+    engine_.FailCommand(
+        engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(record.CardNumber));
 }
 
 bool InfoExchange::StartBeckon() {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+struct ModuleRecord;
 class ExchangeEngine;
 
 // The module information exchanges: read, write, beckon and the search probe, and the handling
@@ -30,5 +31,8 @@ public:
     void RenderInfoFrame(uint8_t code);
 
 private:
+    // "Error": a card number outside its byte would reach another module.
+    void FailCardNumber(const ModuleRecord& record);
+
     ExchangeEngine& engine_;
 };

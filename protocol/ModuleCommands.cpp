@@ -2,14 +2,15 @@
 
 #include "model/MessageTexts.h"
 #include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleBatches.h"
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortRegistry& ports)
     : ModuleCommands(engine, [&ports] { return ports.ListSerialPorts(); }) {}
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
-    : engine_(engine), listPorts_(std::move(listPorts)), info_(engine), runner_(engine),
-      search_(engine, info_, [this] {
+    : engine_(engine), listPorts_(std::move(listPorts)), info_(engine), channels_(engine),
+      calibration_(engine), balance_(engine),
+      exchanges_{engine, info_, channels_, calibration_, balance_}, runner_(engine),
+      search_(exchanges_, [this] {
           ListSerialPorts();
           return portNumbers_;
       }) {}
@@ -59,12 +60,57 @@ void ModuleCommands::Search() {
 
 void ModuleCommands::ChangeCardNumber() {
     if (MayStart())
-        RunList(ModuleBatches::ChangeCardNumber(engine_, info_));
+        RunList(Batches::ChangeCardNumber(exchanges_));
 }
 
 void ModuleCommands::ReadAll() {
     if (MayStart())
-        RunList(ModuleBatches::ReadAll(engine_, info_));
+        RunList(Batches::ReadEverything(exchanges_));
+}
+
+void ModuleCommands::SendAll() {
+    if (MayStart())
+        RunList(Batches::SendEverything(exchanges_));
+}
+
+void ModuleCommands::Balance() {
+    if (MayStart())
+        RunList(Batches::BridgeBalance(exchanges_));
+}
+
+void ModuleCommands::SendGroup(int group) {
+    if (MayStart())
+        channels_.SendChannelGroup(group);
+}
+
+void ModuleCommands::ReceiveGroup(int group) {
+    if (MayStart())
+        channels_.ReadChannelGroup(group);
+}
+
+void ModuleCommands::ReadChannels() {
+    if (MayStart())
+        RunList(Batches::ReadChannels(exchanges_));
+}
+
+void ModuleCommands::NoOperateSend(int group) {
+    if (MayStart())
+        calibration_.SendNoOperateGroup(group);
+}
+
+void ModuleCommands::NoOperateReceive(int group) {
+    if (MayStart())
+        calibration_.ReadNoOperateGroup(group);
+}
+
+void ModuleCommands::ReadNoOperate() {
+    if (MayStart())
+        RunList(Batches::ReadNoOperate(exchanges_));
+}
+
+void ModuleCommands::SendNoOperate() {
+    if (MayStart())
+        RunList(Batches::SendNoOperate(exchanges_));
 }
 
 int ModuleCommands::ListSerialPorts() {
@@ -83,4 +129,12 @@ int ModuleCommands::ListSerialPorts() {
 
 void ModuleCommands::RenderInfoFrame(uint8_t code) {
     info_.RenderInfoFrame(code);
+}
+
+void ModuleCommands::RenderChannelFrames(uint8_t code) {
+    channels_.RenderChannelFrames(code);
+}
+
+void ModuleCommands::RenderNoOperateFrames(uint8_t code) {
+    calibration_.RenderNoOperateFrames(code);
 }

@@ -5,17 +5,21 @@
 
 #include <QList>
 
+#include "protocol/BalanceExchange.h"
 #include "protocol/BatchRunner.h"
+#include "protocol/Batches.h"
+#include "protocol/CalibrationExchange.h"
+#include "protocol/ChannelExchange.h"
 #include "protocol/InfoExchange.h"
 #include "protocol/ModuleSearch.h"
 #include "serial/PortList.h"
 
 class ExchangeEngine;
 
-// The commands the window offers on the module information page and the operation area:
-// module information read and write, the beckon, the search, the card number change and the
-// read-all. Each refuses to start (with a status note) while the engine is busy. Composite
-// commands return once their step list has started; the runner carries them on.
+// Every command the window offers on a module: the single exchanges of the pages, the search,
+// the card number change, the batches and the bridge balance. Each refuses to start (with a
+// status note) while the engine is busy. Composite commands return once their step list has
+// started; the runner carries them on and says when they have ended.
 class ModuleCommands {
 public:
     using PortLister = std::function<QList<PortEntry>()>;
@@ -24,23 +28,41 @@ public:
     // With another source of the port list (tests).
     ModuleCommands(ExchangeEngine& engine, PortLister listPorts);
 
+    // The module information page and the operation area.
     void ModuleInfoReceive(); // cmdModuleInfoReceive
     void ModuleInfoSend();    // cmdModuleInfoSend
     void Beckon();            // cmdBeckon
     void Search();            // cmdSearch, MnuOperate_Search
     void ChangeCardNumber();  // cmdFrame3Send
-    void ReadAll();           // cmdFrame3Receive, MnuOperate_Read
+    void ReadAll();           // cmdFrame3Receive, MnuOperate_Read, tool bar 4
+    void SendAll();           // cmdFrame1Send, MnuOperate_Send, tool bar 5
+    void Balance();           // cmdBalance, MnuOperate_Balance
+
+    // The channel page.
+    void SendGroup(int group);    // cmdSend(0..1)
+    void ReceiveGroup(int group); // cmdReceive(0..1)
+    void ReadChannels();          // cmdFrame1Receive
+
+    // The non-operate page.
+    void NoOperateSend(int group);    // cmdNoOperateSend(0..1)
+    void NoOperateReceive(int group); // cmdNoOperateReceive(0..1)
+    void ReadNoOperate();             // cmdFrame2Receive
+    void SendNoOperate();             // cmdFrame2Send
 
     // Rebuilds the port list in the window (cmbComPort); returns the number of entries.
     int ListSerialPorts();
     // The port numbers of the list as last rebuilt, in list order.
     const QList<int16_t>& PortNumbers() const { return portNumbers_; }
 
-    // Builds the information frame from the current record and shows its text: in the return
-    // label for a response code (0x40 and above), otherwise as a preview in the send label.
+    // The frame previews of the current record (code 0x12) and the texts of an answer.
     void RenderInfoFrame(uint8_t code);
+    void RenderChannelFrames(uint8_t code);
+    void RenderNoOperateFrames(uint8_t code);
 
     InfoExchange& Info() { return info_; }
+    ChannelExchange& Channels() { return channels_; }
+    CalibrationExchange& Calibration() { return calibration_; }
+    const ModuleExchanges& Exchanges() const { return exchanges_; }
     // Runs the step lists of the composite commands; its Finished says a command has ended.
     BatchRunner& Runner() { return runner_; }
 
@@ -53,6 +75,10 @@ private:
     PortLister listPorts_;
     QList<int16_t> portNumbers_;
     InfoExchange info_;
+    ChannelExchange channels_;
+    CalibrationExchange calibration_;
+    BalanceExchange balance_;
+    ModuleExchanges exchanges_;
     BatchRunner runner_;
     ModuleSearch search_;
 };

@@ -8,10 +8,10 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/InfoExchange.h"
-#include "protocol/ModuleBatches.h"
 
-ModuleSearch::ModuleSearch(ExchangeEngine& engine, InfoExchange& info, PortRebuild rebuildPorts)
-    : engine_(engine), info_(info), rebuildPorts_(std::move(rebuildPorts)) {}
+ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuildPorts)
+    : x_(exchanges), engine_(exchanges.Engine), info_(exchanges.Info),
+      rebuildPorts_(std::move(rebuildPorts)) {}
 
 std::optional<StepList> ModuleSearch::Prepare() {
     ModuleTable& table = engine_.Table();
@@ -43,7 +43,7 @@ std::optional<StepList> ModuleSearch::Prepare() {
             table.BalanceMask[size_t(i)] = -1;
             table.CurrentModule = i;
         })};
-        Steps::Append(read, ModuleBatches::ReadAll(engine_, info_));
+        Steps::Append(read, Batches::ReadEverything(x_));
         Steps::Append(steps, Steps::Guarded(std::move(read), [&table, i](const ModuleRecord&) {
                           return i < table.ModuleCount;
                       }));

@@ -8,6 +8,7 @@
 #include <QList>
 
 #include "protocol/BatchStep.h"
+#include "protocol/Batches.h"
 
 class ExchangeEngine;
 class InfoExchange;
@@ -21,7 +22,7 @@ public:
     // Rebuilds the window's port list and returns the port numbers in list order.
     using PortRebuild = std::function<QList<int16_t>()>;
 
-    ModuleSearch(ExchangeEngine& engine, InfoExchange& info, PortRebuild rebuildPorts);
+    ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuildPorts);
 
     // The steps before the first probe; returns the list to run, or nothing when there is no
     // port to search (the message has then been shown).
@@ -36,6 +37,7 @@ private:
     void ShowModuleTabs();
     void ShowOutcome(bool tableFull);
 
+    ModuleExchanges x_;
     ExchangeEngine& engine_;
     InfoExchange& info_;
     PortRebuild rebuildPorts_;

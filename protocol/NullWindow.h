@@ -31,4 +31,5 @@ public:
     void ShowChnGrid() override {}
     void ShowNoOperateGrid() override {}
     void ShowCalibrationGrid() override {}
+    void CalcChnRange(int, int) override {}
 };

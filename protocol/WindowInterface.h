@@ -105,4 +105,6 @@ public:
     virtual void ShowChnGrid() = 0;
     virtual void ShowNoOperateGrid() = 0;
     virtual void ShowCalibrationGrid() = 0;
+    // The reference ranges of channel rows firstRow .. lastRow (1-based) from their gains.
+    virtual void CalcChnRange(int firstRow, int lastRow) = 0;
 };

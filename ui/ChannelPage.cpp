@@ -114,3 +114,5 @@ void ChannelPage::ShowCalibrationGrid(const ModuleRecord& record) {
     ShapeGrid(MSHGridCalibration, ChannelsInUse(record),
               CalibrationShapeOf(CalibrationLayoutOf(record)).GridColumns);
 }
+
+void ChannelPage::CalcChnRange(int, int) {}

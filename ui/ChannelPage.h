@@ -27,6 +27,8 @@ public:
     // The grids' shape for the record.
     void ShowChnGrid(const ModuleRecord& record);
     void ShowCalibrationGrid(const ModuleRecord& record);
+    // The reference ranges of channel rows firstRow .. lastRow from their gains.
+    void CalcChnRange(int firstRow, int lastRow);
 
     QLabel* lblCaption;
     QComboBox* cmbGain;

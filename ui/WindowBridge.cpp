@@ -153,3 +153,7 @@ void WindowBridge::ShowNoOperateGrid() {
 void WindowBridge::ShowCalibrationGrid() {
     window_.Channels().ShowCalibrationGrid(table_.Current());
 }
+
+void WindowBridge::CalcChnRange(int firstRow, int lastRow) {
+    window_.Channels().CalcChnRange(firstRow, lastRow);
+}

@@ -41,6 +41,7 @@ public:
     void ShowChnGrid() override;
     void ShowNoOperateGrid() override;
     void ShowCalibrationGrid() override;
+    void CalcChnRange(int firstRow, int lastRow) override;
 
 private:
     MainWindow& window_;

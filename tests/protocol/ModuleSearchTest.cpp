@@ -44,8 +44,12 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
 
     QCOMPARE(rig.window.PortNames, (QStringList{"ttyA", "ttyB"}));
     QCOMPARE(rig.window.Statuses.size(), 1);
-    // 17 probes on the first port, all 17 on the second (4 .. 16 too), then the read-all.
-    const auto expected = CardsOnPort(1, 0, 16) + CardsOnPort(2, 0, 16) + CardsOnPort(2, 3, 3);
+    // 17 probes on the first port, all 17 on the second (4 .. 16 too), then the read-all of the
+    // 8-channel RX-820: information, two channel, two non-operate and four calibration groups.
+    QList<QPair<int, int>> readAll;
+    for (int i = 0; i < 9; ++i)
+        readAll.append({2, 3});
+    const auto expected = CardsOnPort(1, 0, 16) + CardsOnPort(2, 0, 16) + readAll;
     QCOMPARE(Probes(rig.link), expected);
     QCOMPARE(rig.link.Written[3].second.toHex(' '), Hex("AA AA 03 03 11 00 14").toHex(' '));
 
@@ -164,7 +168,8 @@ void ModuleSearchTest::fullTableStopsAtLastSlot() {
     // Probing stopped with the last slot: card 16 of the second port was never asked.
     const auto probes = Probes(rig.link);
     QCOMPARE(probes.mid(0, 33), CardsOnPort(1, 0, 16) + CardsOnPort(2, 0, 15));
-    QCOMPARE(probes.size(), 33 + 33);
+    // Every module is then read in full: 17 exchanges for each 16-channel RX-930.
+    QCOMPARE(probes.size(), 33 + 33 * 17);
     QCOMPARE(rig.window.MessageTexts(),
              QStringList{"Found 33 modules. The module table is full (33); the search stopped."});
     QVERIFY(!rig.window.IsVisible(ControlId::cmdBalance));
@@ -189,7 +194,11 @@ void ModuleSearchTest::rejectedAnswerCountsAsEmpty() {
 
     // The rejection is reported even while searching, and the search goes on past it.
     QCOMPARE(rig.window.MessageTexts(), (QStringList{"Return data fail.", "Found 1 modules."}));
-    QCOMPARE(Probes(rig.link), CardsOnPort(1, 0, 16) + CardsOnPort(1, 4, 4));
+    // The read-all of the RX-820 on card 4 makes 9 exchanges.
+    QList<QPair<int, int>> readAll;
+    for (int i = 0; i < 9; ++i)
+        readAll.append({1, 4});
+    QCOMPARE(Probes(rig.link), CardsOnPort(1, 0, 16) + readAll);
     QCOMPARE(rig.table.ModuleCount, 1);
     QCOMPARE(rig.table.Modules[0].CardNumber, int16_t(4));
     QCOMPARE(rig.window.ModuleTabs, QStringList{"1 RX-820              "});

@@ -41,6 +41,7 @@ public:
     int ChnGridShows = 0;
     int NoOperateGridShows = 0;
     int CalibrationGridShows = 0;
+    QList<QPair<int, int>> RangeCalculations; // every CalcChnRange
     int Calls = 0; // every call, to see that nothing more arrives
 
     bool IsEnabled(ControlId control) const {
@@ -146,5 +147,9 @@ public:
     void ShowCalibrationGrid() override {
         ++Calls;
         ++CalibrationGridShows;
+    }
+    void CalcChnRange(int firstRow, int lastRow) override {
+        ++Calls;
+        RangeCalculations.append({firstRow, lastRow});
     }
 };
