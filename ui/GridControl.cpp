@@ -46,9 +46,7 @@ GridControl::GridControl(QWidget* parent)
     view_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     FixHeader(view_->horizontalHeader());
     FixHeader(view_->verticalHeader());
-    rowHeight_ = std::max(fontMetrics().height() + 8, kLowestRowHeight);
-    view_->verticalHeader()->setDefaultSectionSize(rowHeight_);
-    view_->horizontalHeader()->setFixedHeight(rowHeight_);
+    ApplyRowHeight();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -185,6 +183,19 @@ void GridControl::ApplyColWidth(int col) {
     view_->setColumnHidden(col - 1, twips == 0);
     if (twips > 0)
         view_->setColumnWidth(col - 1, pixels);
+}
+
+void GridControl::ApplyRowHeight() {
+    rowHeight_ = std::max(fontMetrics().height() + 8, kLowestRowHeight);
+    view_->verticalHeader()->setDefaultSectionSize(rowHeight_);
+    view_->horizontalHeader()->setFixedHeight(rowHeight_);
+}
+
+void GridControl::changeEvent(QEvent* event) {
+    // Rows follow the grid's font, which the page may set after the grid is made.
+    if (event->type() == QEvent::FontChange)
+        ApplyRowHeight();
+    QWidget::changeEvent(event);
 }
 
 GridAlignment GridControl::ColAlignment(int col) const {

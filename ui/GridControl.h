@@ -89,6 +89,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     struct Cell {
@@ -111,6 +112,7 @@ private:
     void ExtendTo(Cell cell);
     void ShapeChanged();
     void ApplyColWidth(int col);
+    void ApplyRowHeight();
     void ShowSelection();
     void ScrollToCell(Cell cell);
     int ToTwips(int pixels) const;

@@ -87,6 +87,7 @@ private slots:
     void hiddenColumnKeepsItsCells();
     void geometryInTwips();
     void geometryFollowsScrolling();
+    void rowsFollowTheFont();
     void click_data();
     void click();
     void pressOutsideTheCellsDoesNothing();
@@ -352,6 +353,17 @@ void GridControlTest::geometryFollowsScrolling() {
     QCOMPARE(grid_->CellGeometry(2, 2).top(), first.top());
     QVERIFY(grid_->CellGeometry(1, 2).top() < first.top());
     QCOMPARE(grid_->CellGeometry(2, 2).height(), second.height());
+}
+
+void GridControlTest::rowsFollowTheFont() {
+    const int before = grid_->CellGeometry(2, 1).height();
+    QFont font = grid_->font();
+    font.setPixelSize(QFontInfo(font).pixelSize() * 3);
+    grid_->setFont(font);
+    const QRect header = grid_->CellGeometry(0, 1);
+    const QRect cell = grid_->CellGeometry(2, 1);
+    QVERIFY(cell.height() > before * 2);
+    QCOMPARE(header.height(), cell.height());
 }
 
 void GridControlTest::click_data() {
