@@ -339,27 +339,37 @@ std::optional<GridControl::Cell> GridControl::CellAt(QPoint viewportPos) const {
 }
 
 GridControl::Cell GridControl::NearestCellTo(QPoint viewportPos) const {
+    // Past the top or bottom edge of the view the end first goes to the row shown whole at that
+    // edge and then one row further on each move, past the left or right edge one column further
+    // on each move, so that a drag scrolls the grid. In the empty space after the last row or
+    // column it is the last one.
     const QSize size = view_->viewport()->size();
-    const int lastRow = Rows() - 1;
-    int row = view_->rowAt(viewportPos.y()) + 1;
-    // Past an edge the next row or column comes in view, so a drag scrolls the grid.
-    if (viewportPos.y() < 0)
-        row = view_->rowAt(0);
-    else if (viewportPos.y() >= size.height())
-        row = view_->rowAt(size.height() - 1) + 2;
-    if (row <= 0)
-        row = viewportPos.y() < 0 ? 1 : lastRow;
-    row = std::clamp(row, 1, std::max(lastRow, 1));
+    const int lastRow = std::max(Rows() - 1, 1);
+    int row = lastRow;
+    if (viewportPos.y() < 0) {
+        const int top = view_->rowAt(0) + 1;
+        row = top <= 0 ? 1 : rowEnd_ > top ? top : rowEnd_ - 1;
+    } else if (viewportPos.y() >= size.height()) {
+        int bottom = view_->rowAt(size.height() - 1);
+        if (bottom > view_->rowAt(0) &&
+            view_->rowViewportPosition(bottom) + view_->rowHeight(bottom) > size.height())
+            --bottom; // shown in part only
+        ++bottom;
+        row = bottom <= 0 ? lastRow : rowEnd_ < bottom ? bottom : rowEnd_ + 1;
+    } else if (const int under = view_->rowAt(viewportPos.y()); under >= 0) {
+        row = under + 1;
+    }
+    row = std::clamp(row, 1, lastRow);
 
-    int col = view_->columnAt(viewportPos.x()) + 1;
-    if (viewportPos.x() < 0)
-        col = NextShownCol(view_->columnAt(0) + 1, -1);
-    else if (viewportPos.x() >= size.width())
-        col = NextShownCol(view_->columnAt(size.width() - 1) + 1, +1);
-    if (col <= 0)
-        col = viewportPos.x() < 0 ? NextShownCol(0, +1) : NextShownCol(Cols(), -1);
-    if (col <= 0)
-        col = colEnd_;
+    int col = NextShownCol(Cols(), -1);
+    if (col < 0)
+        return {row, colEnd_};
+    if (viewportPos.x() < 0 || viewportPos.x() >= size.width()) {
+        const int further = NextShownCol(colEnd_, viewportPos.x() < 0 ? -1 : +1);
+        col = further > 0 ? further : colEnd_;
+    } else if (const int under = view_->columnAt(viewportPos.x()); under >= 0) {
+        col = under + 1;
+    }
     return {row, col};
 }
 
@@ -419,9 +429,11 @@ void GridControl::MouseDrag(QMouseEvent* event) {
 void GridControl::MouseUp(QMouseEvent* event) {
     if (!dragging_ || event->button() != Qt::LeftButton)
         return;
-    const Cell cell = NearestCellTo(event->position().toPoint());
-    if (cell != Cell{rowEnd_, colEnd_})
-        ExtendTo(cell);
+    // A release outside the view leaves the end where the last move put it.
+    const QPoint at = event->position().toPoint();
+    if (view_->viewport()->rect().contains(at))
+        if (const std::optional<Cell> cell = CellAt(at); cell && *cell != Cell{rowEnd_, colEnd_})
+            ExtendTo(*cell);
     dragging_ = false;
     if (!clickPending_)
         return;

@@ -96,6 +96,7 @@ private slots:
     void twoSlowClicksAreTwoClicks();
     void dragSelectsRows_data();
     void dragSelectsRows();
+    void dragPastTheEdges();
     void shiftClickExtendsTheSelection();
     void keys_data();
     void keys();
@@ -482,6 +483,22 @@ void GridControlTest::dragSelectsRows() {
     }
 }
 
+// Past the last row and column, shown with empty space after them, the drag ends on them.
+void GridControlTest::dragPastTheEdges() {
+    Recorder recorder(*grid_);
+    QWidget* surface = Surface(*grid_);
+    const QPoint from = CentreOf(*grid_, 2, 4);
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, QPoint(from.x(), surface->height() - 2));
+    QCOMPARE(grid_->RowEnd(), 8);
+    QTest::mouseMove(surface, QPoint(from.x(), surface->height() + 30));
+    QCOMPARE(grid_->RowEnd(), 8);
+    QTest::mouseMove(surface, QPoint(surface->width() + 30, surface->height() + 30));
+    QTest::mouseRelease(surface, Qt::LeftButton, {},
+                        QPoint(surface->width() + 30, surface->height() + 30));
+    QCOMPARE(recorder.events, (QStringList{"leave 1,1", "click 2,4 to 8,5"}));
+}
+
 void GridControlTest::shiftClickExtendsTheSelection() {
     Recorder recorder(*grid_);
     QTest::mouseClick(Surface(*grid_), Qt::LeftButton, {}, CentreOf(*grid_, 2, 4));
@@ -681,6 +698,21 @@ void GridControlTest::scrollsInsteadOfGrowing() {
     QVERIFY(window.minimumSizeHint().height() < allRows / 4);
     QCOMPARE(window.height(), 300);
     QVERIFY(ViewOf(*grid)->verticalScrollBar()->maximum() > 0);
+
+    // A drag past the bottom edge brings one more row into view with every move.
+    QWidget* surface = Surface(*grid);
+    QScrollBar* bar = ViewOf(*grid)->verticalScrollBar();
+    QTest::mousePress(surface, Qt::LeftButton, {}, CentreOf(*grid, 1, 2));
+    const QPoint below(CentreOf(*grid, 1, 2).x(), surface->height() + 10);
+    QTest::mouseMove(surface, below);
+    const int firstEnd = grid->RowEnd();
+    const int firstScroll = bar->value();
+    QTest::mouseMove(surface, below + QPoint(0, 1));
+    QTest::mouseMove(surface, below + QPoint(0, 2));
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, below + QPoint(0, 2));
+    QCOMPARE(grid->RowEnd(), firstEnd + 2);
+    QVERIFY(bar->value() > firstScroll);
+    QCOMPARE(grid->Row(), 1);
 
     // The keyboard brings the current cell into view.
     QTest::keyClick(ViewOf(*grid), Qt::Key_End, Qt::ControlModifier);
