@@ -7,12 +7,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "model/ModuleRecord.h"
 #include "model/TypeCatalogue.h"
 #include "ui/FrameTextView.h"
+#include "ui/GridControl.h"
 #include "ui/GridShape.h"
 #include "ui/GridWidgets.h"
 #include "ui/Twips.h"

@@ -11,7 +11,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class GridControl;
 
 // Frame1, the channel parameter page: the editor row, the channel grid and the calibration grid
 // in one place, the frame texts of the channel groups and the group commands.
@@ -33,8 +33,8 @@ public:
     QLabel* lblCaption;
     QComboBox* cmbGain;
     std::array<QRadioButton*, 2> Option1{};
-    QTableWidget* MSHGridOperate;
-    QTableWidget* MSHGridCalibration;
+    GridControl* MSHGridOperate;
+    GridControl* MSHGridCalibration;
     QLineEdit* txtOperate;     // floats over a cell while a value is typed
     QLineEdit* txtCalibration; // the same for the calibration grid
     QPushButton* cmdShow;

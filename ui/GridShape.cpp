@@ -1,31 +1,25 @@
 #include "ui/GridShape.h"
 
-#include <QTableWidget>
+#include <QString>
 
-namespace {
+#include "ui/GridControl.h"
 
-void SetCellText(QTableWidget* grid, int row, int column, const QString& text) {
-    QTableWidgetItem* item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
+void ShapeGrid(GridControl* grid, int channels, int columns) {
+    grid->SetRedraw(false);
+    grid->SetRows(1);
+    grid->SetCols(columns);
+    grid->SetRows(channels + 1);
+    for (int row = 1; row <= channels; ++row) {
+        for (int column = 0; column < columns; ++column)
+            grid->SetCellText(row, column, QString());
+        grid->SetCellText(row, 0, QStringLiteral("CH%1").arg(row));
     }
-    item->setText(text);
+    grid->SetRedraw(true);
 }
 
-} // namespace
-
-void ShapeGrid(QTableWidget* grid, int channels, int columns) {
-    grid->clearContents();
-    grid->setRowCount(channels + 1);
-    grid->setColumnCount(columns);
-    for (int row = 1; row <= channels; ++row)
-        SetCellText(grid, row, 0, QStringLiteral("CH%1").arg(row));
-}
-
-void ClearGridValues(QTableWidget* grid) {
-    for (int row = 1; row < grid->rowCount(); ++row) {
-        for (int column = 1; column < grid->columnCount(); ++column)
-            SetCellText(grid, row, column, QString());
+void ClearGridValues(GridControl* grid) {
+    for (int row = 1; row < grid->Rows(); ++row) {
+        for (int column = 1; column < grid->Cols(); ++column)
+            grid->SetCellText(row, column, QString());
     }
 }

@@ -1,21 +1,16 @@
 #include "ui/GridWidgets.h"
 
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 
+#include "ui/GridControl.h"
 #include "ui/Twips.h"
 
-QTableWidget* NamedGrid(const char* name, QWidget* parent) {
-    auto* grid = new QTableWidget(parent);
+GridControl* NamedGrid(const char* name, QWidget* parent) {
+    auto* grid = new GridControl(parent);
     grid->setObjectName(QString::fromLatin1(name));
-    // Row 0 and column 0 are the grid's own header cells, as the pages address them.
-    grid->horizontalHeader()->setVisible(false);
-    grid->verticalHeader()->setVisible(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Room for the header row and about six channel rows.
-    grid->setMinimumHeight(Twips(grid, 2800));
+    // Room for the header row and a few channel rows; more scroll.
+    grid->setMinimumHeight(Twips(grid, 1800));
     return grid;
 }
 

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -150,24 +149,23 @@ void MainWindow::ConnectHandlers() {
     command(Frame3_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
     command(Frame3_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
 
-    // Commands whose exchanges come with later work.
-    const QList<QPushButton*> pending = {
-        Frame6_->cmdFrame1Send,
-        Frame6_->cmdBalance,
-        Frame1_->cmdSend[0],
-        Frame1_->cmdSend[1],
-        Frame1_->cmdReceive[0],
-        Frame1_->cmdReceive[1],
-        Frame1_->cmdFrame1Receive,
-        Frame2_->cmdNoOperateSend[0],
-        Frame2_->cmdNoOperateSend[1],
-        Frame2_->cmdNoOperateReceive[0],
-        Frame2_->cmdNoOperateReceive[1],
-        Frame2_->cmdFrame2Receive,
-        Frame2_->cmdFrame2Send,
+    command(Frame6_->cmdFrame1Send, &ModuleCommands::SendAll);
+    command(Frame6_->cmdBalance, &ModuleCommands::Balance);
+    command(Frame1_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
+    command(Frame2_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
+    command(Frame2_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
+    const auto groupCommand = [this](QPushButton* button, void (ModuleCommands::*run)(int),
+                                     int group) {
+        connect(button, &QPushButton::clicked, this,
+                [this, run, group] { (commands_.*run)(group); });
     };
-    for (QPushButton* button : pending)
-        connect(button, &QPushButton::clicked, this, &MainWindow::NotAvailableYet);
+    for (int g = 0; g < 2; ++g) {
+        groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
+        groupCommand(Frame1_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
+        groupCommand(Frame2_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
+        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive,
+                     g);
+    }
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
     connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
@@ -177,9 +175,10 @@ void MainWindow::ConnectHandlers() {
     connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
     connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
-    connect(menus_->MnuOperate_Send, &QAction::triggered, this, &MainWindow::NotAvailableYet);
+    connect(menus_->MnuOperate_Send, &QAction::triggered, this, [this] { commands_.SendAll(); });
     connect(menus_->MnuOperate_Read, &QAction::triggered, this, [this] { commands_.ReadAll(); });
-    connect(menus_->MnuOperate_Balance, &QAction::triggered, this, &MainWindow::NotAvailableYet);
+    connect(menus_->MnuOperate_Balance, &QAction::triggered, this,
+            [this] { commands_.Balance(); });
     connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
@@ -279,7 +278,7 @@ void MainWindow::ToolbarButtonClicked(int index) {
         commands_.ReadAll();
         break;
     case 5:
-        NotAvailableYet();
+        commands_.SendAll();
         break;
     case 7:
         ShowHelp();
@@ -317,10 +316,6 @@ void MainWindow::PortSelected(int index) {
     const QVariant number = Frame6_->cmbComPort->itemData(index);
     if (number.isValid())
         table_.Current().ComPort = int16_t(number.toInt());
-}
-
-void MainWindow::NotAvailableYet() {
-    bridge_.ShowStatus(WindowTexts::NotAvailableYet.In(table_.Language));
 }
 
 void MainWindow::ShowHelp() {

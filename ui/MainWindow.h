@@ -67,7 +67,6 @@ private:
     void ShowPage(int index);
     void ToolbarButtonClicked(int index);
     void ModuleTabClicked(int index);
-    void NotAvailableYet();
     void ShowHelp();
     void ShowAbout();
     void UpdateBalanceButton();

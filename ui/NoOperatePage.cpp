@@ -4,11 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "model/ModuleRecord.h"
 #include "ui/FrameTextView.h"
+#include "ui/GridControl.h"
 #include "ui/GridShape.h"
 #include "ui/GridWidgets.h"
 #include "ui/Twips.h"

@@ -8,7 +8,7 @@ struct ModuleRecord;
 class FrameTextView;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class GridControl;
 
 // Frame2, the non-operate page: the non-operate value grid, its frame texts and commands.
 class NoOperatePage : public QGroupBox {
@@ -19,7 +19,7 @@ public:
     // The grid's shape for the record.
     void ShowNoOperateGrid(const ModuleRecord& record);
 
-    QTableWidget* MSHGridNoOperate;
+    GridControl* MSHGridNoOperate;
     QLineEdit* txtEdit; // floats over a cell while a value is typed
     FrameTextView* Frame5;
     std::array<QPushButton*, 2> cmdNoOperateSend{};

@@ -95,8 +95,6 @@ inline constexpr LanguageText ButtonOk{"确定", "OK"};
 inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
 
 // Status notes
-inline constexpr LanguageText NotAvailableYet{"此命令尚不可用。",
-                                              "This command is not available yet."};
 inline constexpr LanguageText SaveDone{"配置已保存。", "Configuration saved."};
 
 // About box
