@@ -9,16 +9,17 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "model/ModuleRecord.h"
-#include "model/TypeCatalogue.h"
+#include "ui/CalibrationGrid.h"
+#include "ui/ChannelGrid.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridControl.h"
-#include "ui/GridShape.h"
 #include "ui/GridWidgets.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
-ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
+ChannelPage::ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+                         QWidget* parent)
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame1"));
 
     lblCaption = new QLabel(this);
@@ -39,6 +40,8 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
     MSHGridOperate = NamedGrid("MSHGridOperate", this);
     MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
     MSHGridCalibration->setVisible(false);
+    OperateGrid = new ChannelGrid(*MSHGridOperate, table, commands, window, this);
+    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, commands, window, this);
     txtOperate = FloatingEditor("txtOperate", this);
     txtCalibration = FloatingEditor("txtCalibration", this);
 
@@ -69,13 +72,13 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
     editorRow->addStretch(1);
     editorRow->addWidget(cmdShow);
 
-    auto* commands = new QHBoxLayout;
-    commands->addWidget(cmdReceive[0]);
-    commands->addWidget(cmdReceive[1]);
-    commands->addWidget(cmdSend[0]);
-    commands->addWidget(cmdSend[1]);
-    commands->addStretch(1);
-    commands->addWidget(cmdFrame1Receive);
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(cmdReceive[0]);
+    commandRow->addWidget(cmdReceive[1]);
+    commandRow->addWidget(cmdSend[0]);
+    commandRow->addWidget(cmdSend[1]);
+    commandRow->addStretch(1);
+    commandRow->addWidget(cmdFrame1Receive);
 
     auto* layout = new QVBoxLayout(this);
     // The grid is 235 twips narrower than the frame.
@@ -87,7 +90,7 @@ ChannelPage::ChannelPage(QWidget* parent) : QGroupBox(parent) {
     layout->addWidget(MSHGridOperate, 1);
     layout->addWidget(MSHGridCalibration, 1);
     layout->addWidget(Frame4);
-    layout->addLayout(commands);
+    layout->addLayout(commandRow);
 
     connect(cmdShow, &QPushButton::clicked, this, &ChannelPage::ToggleCalibrationGrid);
     ApplyTexts(1);
@@ -106,13 +109,14 @@ void ChannelPage::ToggleCalibrationGrid() {
         QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid));
 }
 
-void ChannelPage::ShowChnGrid(const ModuleRecord& record) {
-    ShapeGrid(MSHGridOperate, ChannelsInUse(record), 17);
+void ChannelPage::ShowChnGrid() {
+    OperateGrid->Show();
 }
 
-void ChannelPage::ShowCalibrationGrid(const ModuleRecord& record) {
-    ShapeGrid(MSHGridCalibration, ChannelsInUse(record),
-              CalibrationShapeOf(CalibrationLayoutOf(record)).GridColumns);
+void ChannelPage::ShowCalibrationGrid() {
+    CalibrationValues->Show();
 }
 
-void ChannelPage::CalcChnRange(int, int) {}
+void ChannelPage::CalcChnRange(int firstRow, int lastRow) {
+    OperateGrid->CalcChnRange(firstRow, lastRow);
+}

@@ -4,7 +4,11 @@
 
 #include <QGroupBox>
 
-struct ModuleRecord;
+class CalibrationGrid;
+class ChannelGrid;
+class ModuleCommands;
+class ModuleTable;
+class WindowInterface;
 class FrameTextView;
 class QComboBox;
 class QLabel;
@@ -18,15 +22,16 @@ class GridControl;
 class ChannelPage : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ChannelPage(QWidget* parent = nullptr);
+    ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+                QWidget* parent = nullptr);
 
     void ApplyTexts(int language);
     // Shows the calibration grid instead of the channel grid, or back.
     void ToggleCalibrationGrid();
 
     // The grids' shape for the record.
-    void ShowChnGrid(const ModuleRecord& record);
-    void ShowCalibrationGrid(const ModuleRecord& record);
+    void ShowChnGrid();
+    void ShowCalibrationGrid();
     // The reference ranges of channel rows firstRow .. lastRow from their gains.
     void CalcChnRange(int firstRow, int lastRow);
 
@@ -42,4 +47,7 @@ public:
     std::array<QPushButton*, 2> cmdSend{};
     std::array<QPushButton*, 2> cmdReceive{};
     QPushButton* cmdFrame1Receive;
+
+    ChannelGrid* OperateGrid;
+    CalibrationGrid* CalibrationValues;
 };

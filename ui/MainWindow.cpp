@@ -97,8 +97,8 @@ void MainWindow::BuildWidgets() {
     for (const char* caption : WindowTexts::PageTabs)
         TabStrip1_->addTab(QString::fromUtf8(caption));
 
-    Frame1_ = new ChannelPage(moduleFrame);
-    Frame2_ = new NoOperatePage(moduleFrame);
+    Frame1_ = new ChannelPage(table_, commands_, bridge_, moduleFrame);
+    Frame2_ = new NoOperatePage(table_, commands_, bridge_, moduleFrame);
     Frame3_ =
         new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
     // One page at a time, and the information page first: it is the one that the search fills,

@@ -6,18 +6,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "model/ModuleRecord.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridControl.h"
-#include "ui/GridShape.h"
+#include "ui/NoOperateGrid.h"
 #include "ui/GridWidgets.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
-NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
+NoOperatePage::NoOperatePage(ModuleTable& table, ModuleCommands& commands,
+                             WindowInterface& window, QWidget* parent)
+    : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame2"));
 
     MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
+    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, commands, window, this);
     txtEdit = FloatingEditor("txtEdit", this);
 
     Frame5 = new FrameTextView({"Frame5", "TabStripNoOperate", "Label3", "Label4",
@@ -61,6 +63,6 @@ NoOperatePage::NoOperatePage(QWidget* parent) : QGroupBox(parent) {
     layout->addLayout(pageCommands);
 }
 
-void NoOperatePage::ShowNoOperateGrid(const ModuleRecord& record) {
-    ShapeGrid(MSHGridNoOperate, ChannelsInUse(record), 9);
+void NoOperatePage::ShowNoOperateGrid() {
+    NoOperateValues->Show();
 }

@@ -4,7 +4,10 @@
 
 #include <QGroupBox>
 
-struct ModuleRecord;
+class ModuleCommands;
+class ModuleTable;
+class NoOperateGrid;
+class WindowInterface;
 class FrameTextView;
 class QLineEdit;
 class QPushButton;
@@ -14,10 +17,11 @@ class GridControl;
 class NoOperatePage : public QGroupBox {
     Q_OBJECT
 public:
-    explicit NoOperatePage(QWidget* parent = nullptr);
+    NoOperatePage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+                  QWidget* parent = nullptr);
 
     // The grid's shape for the record.
-    void ShowNoOperateGrid(const ModuleRecord& record);
+    void ShowNoOperateGrid();
 
     GridControl* MSHGridNoOperate;
     QLineEdit* txtEdit; // floats over a cell while a value is typed
@@ -26,4 +30,6 @@ public:
     std::array<QPushButton*, 2> cmdNoOperateReceive{};
     QPushButton* cmdFrame2Receive;
     QPushButton* cmdFrame2Send;
+
+    NoOperateGrid* NoOperateValues;
 };

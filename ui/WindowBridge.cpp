@@ -143,15 +143,15 @@ void WindowBridge::FillInfoPanel() {
 }
 
 void WindowBridge::ShowChnGrid() {
-    window_.Channels().ShowChnGrid(table_.Current());
+    window_.Channels().ShowChnGrid();
 }
 
 void WindowBridge::ShowNoOperateGrid() {
-    window_.NoOperate().ShowNoOperateGrid(table_.Current());
+    window_.NoOperate().ShowNoOperateGrid();
 }
 
 void WindowBridge::ShowCalibrationGrid() {
-    window_.Channels().ShowCalibrationGrid(table_.Current());
+    window_.Channels().ShowCalibrationGrid();
 }
 
 void WindowBridge::CalcChnRange(int firstRow, int lastRow) {

@@ -1,0 +1,16 @@
+#include "ui/ChannelGrid.h"
+
+#include "model/ModuleTable.h"
+#include "model/TypeCatalogue.h"
+#include "ui/GridControl.h"
+#include "ui/GridShape.h"
+
+ChannelGrid::ChannelGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+                         WindowInterface& window, QObject* parent)
+    : QObject(parent), grid_(grid), table_(table), commands_(commands), window_(window) {}
+
+void ChannelGrid::Show() {
+    ShapeGrid(&grid_, ChannelsInUse(table_.Current()), 17);
+}
+
+void ChannelGrid::CalcChnRange(int, int) {}

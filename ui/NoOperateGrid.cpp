@@ -1,0 +1,14 @@
+#include "ui/NoOperateGrid.h"
+
+#include "model/ModuleTable.h"
+#include "model/TypeCatalogue.h"
+#include "ui/GridControl.h"
+#include "ui/GridShape.h"
+
+NoOperateGrid::NoOperateGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+                             WindowInterface& window, QObject* parent)
+    : QObject(parent), grid_(grid), table_(table), commands_(commands), window_(window) {}
+
+void NoOperateGrid::Show() {
+    ShapeGrid(&grid_, ChannelsInUse(table_.Current()), 9);
+}
