@@ -8,7 +8,7 @@ BatchRunner::BatchRunner(ExchangeEngine& engine, QObject* parent)
     : QObject(parent), engine_(engine) {
     waitTimer_.setSingleShot(true);
     waitTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&waitTimer_, &QTimer::timeout, this, &BatchRunner::Advance);
+    connect(&waitTimer_, &QTimer::timeout, this, &BatchRunner::WaitElapsed);
     connect(&engine_, &ExchangeEngine::ExchangeEnded, this, &BatchRunner::OnExchangeEnded);
     connect(&engine_, &ExchangeEngine::AbortRequested, this, &BatchRunner::Stop);
 }
@@ -80,7 +80,9 @@ void BatchRunner::Advance() {
             step.Run();
             break;
         case BatchStep::Kind::Wait:
-            waitTimer_.start(step.WaitMs);
+            waitMs_ = step.WaitMs;
+            waitClock_.start();
+            waitTimer_.start(waitMs_);
             yielded = true;
             break;
         case BatchStep::Kind::BatchBegin:
@@ -97,6 +99,15 @@ void BatchRunner::Advance() {
     advancing_ = false;
     if (running_ && !awaitingExchange_ && !waitTimer_.isActive() && next_ >= steps_.size())
         Finish();
+}
+
+void BatchRunner::WaitElapsed() {
+    const qint64 rest = waitMs_ - waitClock_.elapsed();
+    if (rest > 0) {
+        waitTimer_.start(int(rest));
+        return;
+    }
+    Advance();
 }
 
 void BatchRunner::SkipToBatchEnd() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <QObject>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "protocol/BatchStep.h"
@@ -44,7 +45,13 @@ private:
     bool running_ = false;
     bool awaitingExchange_ = false;
     bool advancing_ = false;
+    void WaitElapsed();
+
     QTimer waitTimer_;
+    // A wait is measured on the monotonic clock from its start; a timer that fires early (a
+    // coarse system timer) is set again for the rest.
+    QElapsedTimer waitClock_;
+    int waitMs_ = 0;
     // One hold per open BatchBegin: an inner batch gives the buttons back at its own end.
     std::vector<std::unique_ptr<ExchangeEngine::ReleaseHold>> holds_;
 };

@@ -1,0 +1,265 @@
+// The composite commands: which exchanges each batch makes for a record, that a batch stops at
+// its first failed exchange, the rebuilds that follow, the busy lock over the whole batch, and
+// the bridge balance with its wait.
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "model/ModuleTable.h"
+#include "model/TypeCatalogue.h"
+#include "protocol/BalanceExchange.h"
+#include "protocol/Batches.h"
+#include "sim/InProcessBus.h"
+#include "tests/protocol/ProtocolRig.h"
+
+namespace {
+
+QStringList Names(const char* kind, std::initializer_list<int> groups) {
+    QStringList names;
+    for (int g : groups)
+        names.append(QStringLiteral("%1 %2").arg(QLatin1String(kind)).arg(g));
+    return names;
+}
+
+// A rig whose current record is a module of `type` on card 5 of port 1, answered by the
+// in-process bus at once.
+struct BusRig {
+    ProtocolRig rig{ExchangeTiming::Fast()};
+    InProcessBus bus{rig.link};
+    SimBus* simBus = nullptr;
+
+    explicit BusRig(int type, int reportedType = -1) {
+        bus.SetInstant(true);
+        simBus = &bus.BusOnPort(1);
+        simBus->AddModule(5, uint8_t(reportedType < 0 ? type : reportedType));
+        ModuleRecord& record = rig.table.Current();
+        SetModelType(record, type);
+        record.ComPort = 1;
+        record.CardNumber = 5;
+    }
+
+    // The block byte of every request written, in order.
+    QList<int> Blocks() const {
+        QList<int> blocks;
+        for (const auto& w : rig.link.Written)
+            blocks.append(uint8_t(w.second.at(5)));
+        return blocks;
+    }
+};
+
+} // namespace
+
+class BatchesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void plannedExchanges_data() {
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList info{QStringLiteral("ReadModuleInformation")};
+        // RX-710: 4 channels; RX-720: 8; RX-930: 16.
+        QTest::newRow("read everything, 4") << 0 << 0
+                                            << info + Names("ReadChannelGroup", {0}) +
+                                                   Names("ReadNoOperateGroup", {0}) +
+                                                   Names("ReadCalibrationGroup", {0, 1});
+        QTest::newRow("read everything, 8")
+            << 0 << 1
+            << info + Names("ReadChannelGroup", {0, 1}) + Names("ReadNoOperateGroup", {0, 1}) +
+                   Names("ReadCalibrationGroup", {0, 1, 2, 3});
+        QTest::newRow("read everything, 16")
+            << 0 << 2
+            << info + Names("ReadChannelGroup", {0, 1, 2, 3}) +
+                   Names("ReadNoOperateGroup", {0, 1, 2, 3}) +
+                   Names("ReadCalibrationGroup", {0, 1, 2, 3, 4, 5, 6, 7});
+        QTest::newRow("send everything, 4") << 1 << 0
+                                            << Names("SendChannelGroup", {0}) +
+                                                   Names("SendNoOperateGroup", {0}) +
+                                                   Names("SendCalibrationGroup", {0, 1});
+        QTest::newRow("send everything, 16")
+            << 1 << 2
+            << Names("SendChannelGroup", {0, 1, 2, 3}) + Names("SendNoOperateGroup", {0, 1, 2, 3}) +
+                   Names("SendCalibrationGroup", {0, 1, 2, 3, 4, 5, 6, 7});
+        QTest::newRow("read channels, 8") << 2 << 1 << Names("ReadChannelGroup", {0, 1});
+        QTest::newRow("read non-operate, 16")
+            << 3 << 2 << Names("ReadNoOperateGroup", {0, 1, 2, 3});
+        QTest::newRow("send non-operate, 4") << 4 << 0 << Names("SendNoOperateGroup", {0});
+    }
+    void plannedExchanges() {
+        QFETCH(int, batch);
+        QFETCH(int, type);
+        QFETCH(QStringList, expected);
+        ProtocolRig rig;
+        SetModelType(rig.table.Current(), type);
+        const ModuleExchanges& x = rig.commands.Exchanges();
+        const StepList steps[] = {Batches::ReadEverything(x), Batches::SendEverything(x),
+                                  Batches::ReadChannels(x), Batches::ReadNoOperate(x),
+                                  Batches::SendNoOperate(x)};
+        QCOMPARE(PlannedExchanges(steps[batch], rig.table.Current()), expected);
+        QVERIFY(rig.link.Written.isEmpty()); // reading a list sends nothing
+    }
+
+    void readAllFollowsTheReportedModel() {
+        // The record says RX-930 (16 channels); the module answers as an RX-720 (8).
+        BusRig r(2, 1);
+        r.rig.commands.ReadAll();
+        r.rig.Finish();
+        QCOMPARE(r.Blocks(), (QList<int>{0, 1, 2, 5, 6, 9, 10, 11, 12}));
+        QCOMPARE(r.rig.table.Current().ChannelCount, int16_t(8));
+        QVERIFY(r.rig.window.Messages.isEmpty());
+        QCOMPARE(r.rig.window.InfoPanelFills, 1);
+        QCOMPARE(r.rig.window.ChnGridShows, 1);
+        QCOMPARE(r.rig.window.NoOperateGridShows, 1);
+        QCOMPARE(r.rig.window.CalibrationGridShows, 2); // ReadAllCalibration's and the batch's
+        QCOMPARE(r.rig.window.RangeCalculations, (QList<QPair<int, int>>{{1, 8}}));
+        QVERIFY(r.rig.engine.ReleaseAllowed());
+        QVERIFY(!r.rig.engine.Busy());
+    }
+
+    // A module that stays silent at request k of a 16-channel batch: nothing is sent after it.
+    void failureStopsTheBatch_data() {
+        QTest::addColumn<int>("batch");
+        QTest::addColumn<int>("failAt");
+        QTest::addColumn<int>("noOperateShows");
+        QTest::addColumn<int>("chnShows");
+        // Send everything: 4 channel, 4 non-operate, 8 calibration groups.
+        QTest::newRow("send, channel group 1") << 1 << 2 << 0 << 0;
+        QTest::newRow("send, last non-operate group") << 1 << 8 << 0 << 0;
+        QTest::newRow("send, first of a calibration pair") << 1 << 9 << 1 << 0;
+        QTest::newRow("send, last calibration group") << 1 << 16 << 1 << 0;
+        // Read channels: a failure of the last group still rebuilds the grid.
+        QTest::newRow("read channels, group 1") << 2 << 2 << 0 << 0;
+        QTest::newRow("read channels, last group") << 2 << 4 << 0 << 1;
+        // Read non-operate: a failure on group 1 leaves the grid as it was.
+        QTest::newRow("read non-operate, group 1") << 3 << 2 << 0 << 0;
+    }
+    void failureStopsTheBatch() {
+        QFETCH(int, batch);
+        QFETCH(int, failAt);
+        QFETCH(int, noOperateShows);
+        QFETCH(int, chnShows);
+        BusRig r(2);
+        BusFault silent;
+        silent.FirstRequest = failAt;
+        silent.Times = 1;
+        r.simBus->AddFault(silent);
+        if (batch == 1)
+            r.rig.commands.SendAll();
+        else if (batch == 2)
+            r.rig.commands.ReadChannels();
+        else
+            r.rig.commands.ReadNoOperate();
+        r.rig.Finish();
+        QCOMPARE(int(r.rig.link.Written.size()), failAt);
+        QCOMPARE(r.rig.window.MessageTexts(), QStringList{"No respond."});
+        QCOMPARE(r.rig.window.NoOperateGridShows, noOperateShows);
+        QCOMPARE(r.rig.window.ChnGridShows, chnShows);
+        QVERIFY(r.rig.window.IsEnabled(ControlId::cmdFrame1Send));
+        QVERIFY(!r.rig.engine.Busy());
+    }
+
+    void rejectedAnswerStopsReadAll() {
+        BusRig r(1); // 8 channels
+        BusFault bad;
+        bad.Kind = FaultKind::BadChecksum;
+        bad.FirstRequest = 4; // non-operate group 0
+        bad.Times = 1;
+        r.simBus->AddFault(bad);
+        r.rig.commands.ReadAll();
+        r.rig.Finish();
+        QCOMPARE(r.Blocks(), (QList<int>{0, 1, 2, 5}));
+        QCOMPARE(r.rig.window.MessageTexts(), QStringList{"Return data fail."});
+        QCOMPARE(r.rig.window.InfoPanelFills, 0);
+        QCOMPARE(r.rig.window.CalibrationGridShows, 0);
+    }
+
+    void buttonsStayLockedForTheWholeBatch() {
+        BusRig r(2);
+        QList<bool> lockedAtWrite;
+        bool busyAtWrite = true;
+        const auto answer = r.rig.link.OnWrite;
+        r.rig.link.OnWrite = [&](int16_t port, const QByteArray& bytes) {
+            lockedAtWrite.append(!r.rig.window.IsEnabled(ControlId::cmdFrame1Send) &&
+                                 !r.rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
+            busyAtWrite = busyAtWrite && r.rig.engine.Busy();
+            answer(port, bytes);
+        };
+        r.rig.commands.SendAll();
+        // A second start while the batch runs is refused.
+        QTimer::singleShot(30, &r.rig.engine, [&] { r.rig.commands.ReadAll(); });
+        r.rig.Finish();
+        QCOMPARE(lockedAtWrite.size(), 16);
+        QVERIFY(!lockedAtWrite.contains(false));
+        QVERIFY(busyAtWrite);
+        QCOMPARE(r.rig.window.Statuses.size(), 1);
+        QVERIFY(r.rig.window.IsEnabled(ControlId::cmdFrame1Send));
+    }
+
+    void balanceRequest_data() {
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("all") << -1 << Hex("AA AA 06 02 14 00 09 FF FF 1D");
+        QTest::newRow("1, 3 and 16") << 0x8005 << Hex("AA AA 06 02 14 00 09 05 80 A4");
+        QTest::newRow("none") << 0 << Hex("AA AA 06 02 14 00 09 00 00 1F");
+        QTest::newRow("bits above 16 do not travel") << 0x70001 << Hex("AA AA 06 02 14 00 09 01 00 20");
+    }
+    void balanceRequest() {
+        QFETCH(int, mask);
+        QFETCH(QByteArray, expected);
+        ModuleRecord record;
+        record.CardNumber = 2;
+        QCOMPARE(BalanceRequest(record, mask).value_or(QByteArray()).toHex(' '),
+                 expected.toHex(' '));
+        record.CardNumber = 258;
+        QVERIFY(!BalanceRequest(record, mask));
+    }
+
+    void balanceWaitsThenReadsBack() {
+        BusRig r(4); // RX-830, 16 channels
+        r.rig.table.BalanceMask[0] = 0x0003;
+        QList<qint64> writeTimes;
+        QElapsedTimer clock;
+        const auto answer = r.rig.link.OnWrite;
+        bool lockedInWait = true;
+        QString balanceShown;
+        r.rig.link.OnWrite = [&](int16_t port, const QByteArray& bytes) {
+            writeTimes.append(clock.elapsed());
+            if (writeTimes.size() == 2)
+                balanceShown = r.rig.window.Label(LabelId::lblModuleOperateReturnString_1);
+            answer(port, bytes);
+        };
+        clock.start();
+        r.rig.commands.Balance();
+        QTimer::singleShot(150, &r.rig.engine, [&] {
+            lockedInWait = !r.rig.window.IsEnabled(ControlId::cmdBalance) && r.rig.engine.Busy();
+        });
+        r.rig.Finish();
+        QCOMPARE(r.rig.link.Written[0].second.toHex(' '),
+                 Hex("AA AA 06 05 14 00 09 03 00 25").toHex(' '));
+        QVERIFY2(balanceShown.startsWith(QStringLiteral("AA  AA  06  05  44  ")),
+                 qPrintable(balanceShown));
+        QVERIFY(lockedInWait);
+        QCOMPARE(r.rig.link.Written.size(), 1 + 17);
+        QCOMPARE(uint8_t(r.rig.link.Written[1].second.at(4)), uint8_t(0x11)); // the read-back
+        // The read-back starts only after the settling time (300 ms on these timings).
+        QVERIFY2(writeTimes[1] - writeTimes[0] >= 300, qPrintable(QString::number(writeTimes[1])));
+        QVERIFY(r.rig.window.IsEnabled(ControlId::cmdBalance));
+    }
+
+    void failedBalanceNeitherWaitsNorReads() {
+        BusRig r(4);
+        BusFault bad;
+        bad.Kind = FaultKind::WrongCode;
+        r.simBus->AddFault(bad);
+        QElapsedTimer clock;
+        clock.start();
+        r.rig.commands.Balance();
+        r.rig.Finish();
+        QCOMPARE(r.rig.link.Written.size(), 1);
+        QCOMPARE(r.rig.window.MessageTexts(), QStringList{"Return data fail."});
+        QVERIFY(clock.elapsed() < 300);
+        QVERIFY(r.rig.window.IsEnabled(ControlId::cmdBalance));
+        QVERIFY(!r.rig.engine.Busy());
+    }
+};
+
+QTEST_GUILESS_MAIN(BatchesTest)
+#include "tst_protocol_batches.moc"
