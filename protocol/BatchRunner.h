@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include <QObject>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QTimer>
 
 #include "protocol/BatchStep.h"

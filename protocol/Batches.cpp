@@ -30,10 +30,18 @@ BatchStep CheckWhen(int channels) {
 
 using GroupStart = bool (*)(const ModuleExchanges&, int);
 
-bool SendChannel(const ModuleExchanges& x, int g) { return x.Channels.SendChannelGroup(g); }
-bool ReadChannel(const ModuleExchanges& x, int g) { return x.Channels.ReadChannelGroup(g); }
-bool SendNoOperateGroup(const ModuleExchanges& x, int g) { return x.Calibration.SendNoOperateGroup(g); }
-bool ReadNoOperateGroup(const ModuleExchanges& x, int g) { return x.Calibration.ReadNoOperateGroup(g); }
+bool SendChannel(const ModuleExchanges& x, int g) {
+    return x.Channels.SendChannelGroup(g);
+}
+bool ReadChannel(const ModuleExchanges& x, int g) {
+    return x.Channels.ReadChannelGroup(g);
+}
+bool SendNoOperateGroup(const ModuleExchanges& x, int g) {
+    return x.Calibration.SendNoOperateGroup(g);
+}
+bool ReadNoOperateGroup(const ModuleExchanges& x, int g) {
+    return x.Calibration.ReadNoOperateGroup(g);
+}
 bool SendCalibration(const ModuleExchanges& x, int g) {
     return x.Calibration.SendCalibrationGroup(g);
 }
@@ -146,9 +154,8 @@ StepList BridgeBalance(const ModuleExchanges& x) {
         Steps::Action([balanced] { *balanced = true; }),
         Steps::Wait(x.Engine.Timing().BalanceWaitMs),
     });
-    Steps::Append(steps, Steps::Guarded(ReadEverything(x), [balanced](const ModuleRecord&) {
-                      return *balanced;
-                  }));
+    Steps::Append(steps, Steps::Guarded(ReadEverything(x),
+                                        [balanced](const ModuleRecord&) { return *balanced; }));
     return steps;
 }
 

@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "model/ModuleRecord.h"
-#include "protocol/RequestAddress.h"
 #include "model/TypeCatalogue.h"
+#include "protocol/RequestAddress.h"
 
 namespace {
 

@@ -15,13 +15,13 @@ constexpr uint8_t Read = 0x11;
 constexpr uint8_t Write = 0x12;
 constexpr uint8_t Balance = 0x14;
 constexpr uint8_t ResponseOffset = 0x30;
-}   // namespace FrameCode
+} // namespace FrameCode
 
 constexpr uint8_t kFrameStart = 0xAA;
 constexpr uint8_t kAnyModule = 0xFF;
-constexpr int kDataFrameBytes = 55;      // N = 51
-constexpr int kReadRequestBytes = 7;     // N = 3
-constexpr int kBalanceFrameBytes = 10;   // N = 6
+constexpr int kDataFrameBytes = 55;    // N = 51
+constexpr int kReadRequestBytes = 7;   // N = 3
+constexpr int kBalanceFrameBytes = 10; // N = 6
 
 // Sum of bytes 3 .. N+2 modulo 256. Bytes beyond the end of frame count as 0.
 uint8_t FrameChecksum(const QByteArray& frame, int n);
@@ -34,21 +34,21 @@ QByteArray LocateFrame(const QByteArray& received);
 
 // Which blocks a response handler accepts, and how its work buffer is laid out.
 enum class BlockRule {
-    ModuleInformation,      // block == 0, limit N <= 51
-    ChannelParameters,      // block 0..4, limit N <= 51, checksum copied to entry N
-    NoOperateCalibration,   // block 5..20, limit N <= 51
-    Balance,                // status <= 9, limit N <= 6, 10 entries, checksum copied to entry N
+    ModuleInformation,    // block == 0, limit N <= 51
+    ChannelParameters,    // block 0..4, limit N <= 51, checksum copied to entry N
+    NoOperateCalibration, // block 5..20, limit N <= 51
+    Balance,              // status <= 9, limit N <= 6, 10 entries, checksum copied to entry N
 };
 
 enum class Rejection {
     None,
-    NoFrame,        // no 0xAA in what was read
-    BadStart,       // bytes 0 and 1 are not both 0xAA
-    TooLong,        // N at or above the limit
-    TooShort,       // the candidate ends before byte N + 3
+    NoFrame,  // no 0xAA in what was read
+    BadStart, // bytes 0 and 1 are not both 0xAA
+    TooLong,  // N at or above the limit
+    TooShort, // the candidate ends before byte N + 3
     BadChecksum,
-    BadCode,        // payload 1 is not the expected response code
-    BadBlock,       // payload 2 fails the handler's block rule
+    BadCode,  // payload 1 is not the expected response code
+    BadBlock, // payload 2 fails the handler's block rule
 };
 
 constexpr int kWorkBufferEntries = 52;

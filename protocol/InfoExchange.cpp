@@ -41,8 +41,8 @@ bool InfoExchange::StartInfoRead() {
         FailCardNumber(record);
         return false;
     }
-    return engine_.SendRequest(InfoReadRequest(*address), LabelId::lblModuleString,
-                               record.ComPort, InfoOpenFailure(engine_));
+    return engine_.SendRequest(InfoReadRequest(*address), LabelId::lblModuleString, record.ComPort,
+                               InfoOpenFailure(engine_));
 }
 
 bool InfoExchange::StartInfoWrite() {

@@ -1,6 +1,9 @@
 #include "protocol/ModuleCommands.h"
 
+#include <algorithm>
+
 #include "model/MessageTexts.h"
+#include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortRegistry& ports)
@@ -8,9 +11,9 @@ ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortRegistry& ports)
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
     : engine_(engine), listPorts_(std::move(listPorts)), info_(engine), channels_(engine),
-      calibration_(engine), balance_(engine),
-      exchanges_{engine, info_, channels_, calibration_, balance_}, runner_(engine),
-      search_(exchanges_, [this] {
+      calibration_(engine),
+      balance_(engine), exchanges_{engine, info_, channels_, calibration_, balance_},
+      runner_(engine), search_(exchanges_, [this] {
           ListSerialPorts();
           return portNumbers_;
       }) {}
@@ -37,8 +40,24 @@ void ModuleCommands::ModuleInfoReceive() {
 }
 
 void ModuleCommands::ModuleInfoSend() {
-    if (MayStart())
+    if (!MayStart())
+        return;
+    // The write goes to the any-module address: every module on the port takes it. When the
+    // last search found several there, the user confirms first, as for the card number change.
+    if (ModulesFoundOnPort(engine_.Table().Current().ComPort) > 1)
+        RunList(Batches::ChangeCardNumber(exchanges_));
+    else
         info_.StartInfoWrite();
+}
+
+int ModuleCommands::ModulesFoundOnPort(int16_t port) const {
+    const ModuleTable& table = engine_.Table();
+    int found = 0;
+    for (int i = 0; i < std::clamp(table.ModuleCount, 0, kModuleSlots); ++i) {
+        if (table.Modules[size_t(i)].ComPort == port)
+            ++found;
+    }
+    return found;
 }
 
 void ModuleCommands::Beckon() {

@@ -69,6 +69,8 @@ public:
 private:
     // True when a command may start now; otherwise says why in the status bar.
     bool MayStart();
+    // How many of the modules that the last search found are on `port`.
+    int ModulesFoundOnPort(int16_t port) const;
     void RunList(StepList steps);
 
     ExchangeEngine& engine_;

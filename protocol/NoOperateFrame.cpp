@@ -3,8 +3,8 @@
 #include <optional>
 
 #include "model/ModuleRecord.h"
-#include "protocol/RequestAddress.h"
 #include "protocol/CalibrationFrame.h"
+#include "protocol/RequestAddress.h"
 
 namespace {
 

@@ -87,14 +87,14 @@ public:
     // The module tab strip TabStripCom.
     virtual void ClearModuleTabs() = 0;
     virtual void AddModuleTab(const QString& caption) = 0;
-    virtual void SelectModuleTab(int index) = 0;   // 1-based, as the tab strip counts
+    virtual void SelectModuleTab(int index) = 0; // 1-based, as the tab strip counts
     // Runs the module tab strip's selection handling for the selected tab.
     virtual void ModuleTabSelected() = 0;
 
     // The channel group tabs of TabStripOperate and TabStripNoOperate: one per four channels.
     virtual void SetChannelGroupTabs(int groups) = 0;
-    virtual void SelectOperateTab(int index) = 0;      // 1-based
-    virtual void SelectNoOperateTab(int index) = 0;    // 1-based
+    virtual void SelectOperateTab(int index) = 0;   // 1-based
+    virtual void SelectNoOperateTab(int index) = 0; // 1-based
 
     // The progress bar of the search.
     virtual void SetProgressMaximum(int maximum) = 0;

@@ -57,10 +57,10 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList info{QStringLiteral("ReadModuleInformation")};
         // RX-710: 4 channels; RX-720: 8; RX-930: 16.
-        QTest::newRow("read everything, 4") << 0 << 0
-                                            << info + Names("ReadChannelGroup", {0}) +
-                                                   Names("ReadNoOperateGroup", {0}) +
-                                                   Names("ReadCalibrationGroup", {0, 1});
+        QTest::newRow("read everything, 4")
+            << 0 << 0
+            << info + Names("ReadChannelGroup", {0}) + Names("ReadNoOperateGroup", {0}) +
+                   Names("ReadCalibrationGroup", {0, 1});
         QTest::newRow("read everything, 8")
             << 0 << 1
             << info + Names("ReadChannelGroup", {0, 1}) + Names("ReadNoOperateGroup", {0, 1}) +
@@ -70,10 +70,10 @@ private slots:
             << info + Names("ReadChannelGroup", {0, 1, 2, 3}) +
                    Names("ReadNoOperateGroup", {0, 1, 2, 3}) +
                    Names("ReadCalibrationGroup", {0, 1, 2, 3, 4, 5, 6, 7});
-        QTest::newRow("send everything, 4") << 1 << 0
-                                            << Names("SendChannelGroup", {0}) +
-                                                   Names("SendNoOperateGroup", {0}) +
-                                                   Names("SendCalibrationGroup", {0, 1});
+        QTest::newRow("send everything, 4")
+            << 1 << 0
+            << Names("SendChannelGroup", {0}) + Names("SendNoOperateGroup", {0}) +
+                   Names("SendCalibrationGroup", {0, 1});
         QTest::newRow("send everything, 16")
             << 1 << 2
             << Names("SendChannelGroup", {0, 1, 2, 3}) + Names("SendNoOperateGroup", {0, 1, 2, 3}) +
@@ -193,13 +193,73 @@ private slots:
         QVERIFY(r.rig.window.IsEnabled(ControlId::cmdFrame1Send));
     }
 
+    // The information write reaches every module on the port: with several found there, the
+    // card number change's question comes first; with one, the write goes out at once.
+    void informationWriteAsksWithSeveralModules_data() {
+        QTest::addColumn<int>("onPort");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("writes");
+        QTest::newRow("one module") << 1 << int(MessageAnswer::Ok) << 0 << 1;
+        QTest::newRow("three, OK") << 3 << int(MessageAnswer::Ok) << 1 << 1;
+        QTest::newRow("three, Cancel") << 3 << int(MessageAnswer::Cancel) << 1 << 0;
+    }
+    void informationWriteAsksWithSeveralModules() {
+        QFETCH(int, onPort);
+        QFETCH(int, answer);
+        QFETCH(int, questions);
+        QFETCH(int, writes);
+        BusRig r(1);
+        ModuleTable& table = r.rig.table;
+        table.ModuleCount = 4;
+        for (int i = 0; i < 4; ++i)
+            table.Modules[size_t(i)].ComPort = int16_t(i < onPort ? 1 : 2);
+        table.CurrentModule = 0;
+        r.rig.window.Answers.append(MessageAnswer(answer));
+        r.rig.commands.ModuleInfoSend();
+        r.rig.Finish();
+        QCOMPARE(r.rig.window.Messages.size(), questions);
+        if (questions)
+            QCOMPARE(r.rig.window.Messages[0].Text, QStringLiteral("Only one module."));
+        QCOMPARE(int(r.rig.link.Written.size()), writes);
+        if (writes)
+            QCOMPARE(uint8_t(r.rig.link.Written[0].second.at(3)), uint8_t(0xFF));
+    }
+
+    // A card number that does not fit its byte would address another module (259 -> card 3):
+    // every request that carries it stops before anything is sent.
+    void cardNumberBeyondItsByteSendsNothing_data() {
+        QTest::addColumn<int>("command");
+        for (int c = 0; c < 6; ++c)
+            QTest::newRow(qPrintable(QString::number(c))) << c;
+    }
+    void cardNumberBeyondItsByteSendsNothing() {
+        QFETCH(int, command);
+        BusRig r(1);
+        r.simBus->AddModule(3, 1);
+        r.rig.table.Current().CardNumber = 259;
+        ModuleCommands& c = r.rig.commands;
+        const std::function<void()> commands[] = {
+            [&] { c.ModuleInfoReceive(); }, [&] { c.ModuleInfoSend(); }, [&] { c.ReceiveGroup(0); },
+            [&] { c.NoOperateReceive(1); }, [&] { c.Balance(); },        [&] { c.ReadAll(); },
+        };
+        commands[command]();
+        r.rig.Finish();
+        QVERIFY(r.rig.link.Written.isEmpty());
+        QCOMPARE(r.rig.window.Messages.size(), 1);
+        QCOMPARE(r.rig.window.Messages[0].Title, QStringLiteral("Error"));
+        QVERIFY(r.rig.window.Messages[0].Text.contains(QStringLiteral("259")));
+        QVERIFY(r.rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
+    }
+
     void balanceRequest_data() {
         QTest::addColumn<int>("mask");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("all") << -1 << Hex("AA AA 06 02 14 00 09 FF FF 1D");
         QTest::newRow("1, 3 and 16") << 0x8005 << Hex("AA AA 06 02 14 00 09 05 80 A4");
         QTest::newRow("none") << 0 << Hex("AA AA 06 02 14 00 09 00 00 1F");
-        QTest::newRow("bits above 16 do not travel") << 0x70001 << Hex("AA AA 06 02 14 00 09 01 00 20");
+        QTest::newRow("bits above 16 do not travel")
+            << 0x70001 << Hex("AA AA 06 02 14 00 09 01 00 20");
     }
     void balanceRequest() {
         QFETCH(int, mask);
