@@ -36,8 +36,8 @@ QString LinkTarget(QString path) {
     return path;
 }
 
-// Qt only hands its buffer to the system; a write error that the disk reports late (a full
-// file system over the network, for one) shows here.
+// The system keeps written bytes in its cache for a while; an error that the disk reports late
+// (a full file system over the network, for one) shows only when they are synced.
 bool FlushToDisk(QFile& file) {
 #ifdef Q_OS_WIN
     return ::_commit(file.handle()) == 0;
