@@ -40,7 +40,7 @@ int ConfigShow(QStringList args) {
     const QString path = args.first();
     ModuleRecord record = StartUpRecord();
     const ConfigReadResult result = ReadConfigFile(path, record);
-    if (!result.Opened)
+    if (!result.Opened || result.ReadFailed)
         return Fail(result.Reason);
     if (result.BytesRead < kConfigFileBytes) {
         PrintError(QStringLiteral("tarvex-cli: warning: %1 holds only %2 bytes of %3; the "
@@ -53,7 +53,7 @@ int ConfigShow(QStringList args) {
     return 0;
 }
 
-}   // namespace
+} // namespace
 
 int RunConfigCommand(const QStringList& args) {
     if (args.isEmpty())

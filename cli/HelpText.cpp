@@ -7,7 +7,12 @@ QString HelpText() {
         "Commands:\n"
         "  config new FILE          Write the configuration file that Save writes right after\n"
         "                           start-up: the start-up record (RX-930, 16 channels, COM port\n"
-        "                           1), 8679 bytes. An existing FILE is replaced.\n"
+        "                           1), 8679 bytes. An existing FILE is replaced: the bytes\n"
+        "                           go to FILE.tarvex-save first, which then takes FILE's\n"
+        "                           place, so a failed or interrupted run leaves FILE as it\n"
+        "                           was; a FILE.tarvex-save left by an interrupted run goes\n"
+        "                           with the next. In a folder that takes no new files a\n"
+        "                           writable FILE is written in place.\n"
         "  config show FILE         List every field of the record in FILE, one field a line,\n"
         "                           the channels in a table. The file is read over the start-up\n"
         "                           record as Open reads it over the current one: a file shorter\n"
@@ -24,6 +29,7 @@ QString HelpText() {
         "                           port at all gives exit status 1.\n"
         "  --help, help             Show this text.\n"
         "\n"
-        "Errors (a missing or unreadable file, a folder, a file that cannot be written) go to\n"
+        "Errors (a missing or unreadable file, a folder, a device or pipe, a file that cannot\n"
+        "be written, a name whose bytes are not valid in the file name encoding) go to\n"
         "stderr as one line, and the exit status is 1. On success the exit status is 0.\n");
 }

@@ -2,13 +2,19 @@
 #include <QStringList>
 
 #include "cli/CliOutput.h"
+#include "cli/CommandLine.h"
 #include "cli/ConfigCommand.h"
 #include "cli/HelpText.h"
 #include "cli/SearchCommand.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    QStringList args = app.arguments().mid(1);
+    const CommandLine line = ReadCommandLine(argc, argv);
+    if (!line.Error.isEmpty()) {
+        PrintError(line.Error);
+        return 1;
+    }
+    QStringList args = line.Arguments;
     if (args.isEmpty()) {
         PrintError(QStringLiteral("tarvex-cli: no command given; see tarvex-cli --help"));
         return 1;

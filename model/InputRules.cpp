@@ -10,9 +10,9 @@ namespace {
 constexpr int kKeyPoint = '.';
 constexpr double kLowest100k = 1.52593;
 constexpr double kLowest150k = 2.28889;
-// The module stores the divisor in 16 bits; anything past this cannot come from a valid entry
-// and would overflow the code.
-constexpr double kLargestDivisor = 65535.0 * 2;
+// The module stores the divisor code in 16 bits. The bound is on the code itself: with codes 2m
+// a bound on m lets through codes up to twice the limit.
+constexpr double kLargestCode = 65535.0;
 
 bool IsDigit(int key) {
     return key >= '0' && key <= '9';
@@ -36,9 +36,9 @@ DivisorChoice Divisor(double frequency, double upper, double lower, double base,
         if (!(frequency > 0) || !std::isfinite(frequency))
             return choice;
         m = std::floor(base / frequency);
-        if (m < 1 || m > kLargestDivisor)
-            return choice;
     }
+    if (m < 1 || m * codeFactor > kLargestCode)
+        return choice;
     choice.Code = int(m) * codeFactor;
     if (frequency == lowest) {
         choice.Upper = choice.Lower = Rounded(base / m);
@@ -50,7 +50,7 @@ DivisorChoice Divisor(double frequency, double upper, double lower, double base,
     return choice;
 }
 
-}   // namespace
+} // namespace
 
 int DigitKeyFilter(int key) {
     return (IsDigit(key) || key == kKeyBackspace) ? key : kKeyRefused;

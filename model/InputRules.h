@@ -27,8 +27,8 @@ QString FrequencyCheckText(FrequencyCheck check, int language);
 
 // A wanted frequency turned into the divisor code the module stores, with the frequency of that
 // divisor (Upper, not below the wanted one) and of the next larger divisor (Lower).
-// Changed is false when no divisor was computed (Code 0): the frequencies are then the ones
-// passed in.
+// Changed is false when no divisor was computed (Code 0), also when the code would not fit the
+// module's 16 bits: the frequencies are then the ones passed in.
 struct DivisorChoice {
     int Code = 0;
     double Upper = 0;

@@ -3,6 +3,8 @@
 #include <QString>
 
 // The number at the start of a text, as the number boxes read it: leading blanks are skipped,
-// then an optional sign, digits, an optional decimal part and exponent; whatever follows is
-// ignored. A text that starts with no number (also an empty text) counts as 0.
+// then an optional sign, digits and at most one decimal point; the first other character ends
+// it (an "e" too: there is no exponent). A text that starts with no number (also an empty
+// text) counts as 0. A number too large for a double is infinite with its sign, so that every
+// range check refuses it; callers check the range before they convert to a field's type.
 double LeadingNumber(const QString& text);

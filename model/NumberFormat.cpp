@@ -12,10 +12,16 @@ namespace {
 // printf's own rounding of the tail cannot reach the digit we round on.
 constexpr int kGuardDigits = 24;
 
+// A number as the formats show it: the digits of the magnitude, and the sign apart from them.
+struct Rounded {
+    QByteArray Digits;
+    bool Negative = false;
+};
+
 // The magnitude of value with `decimals` decimals, rounded half away from zero, as plain digits
-// "123.45" (always an integer part, possibly "0"). Sign is returned separately.
-QByteArray RoundedDigits(double value, int decimals, bool* negative) {
-    *negative = std::signbit(value);
+// "123.45" (always an integer part, possibly "0"). The sign travels in the same value as the
+// digits, so that no caller can read it before it is set.
+Rounded RoundedDigits(double value, int decimals) {
     const double magnitude = std::fabs(value);
     const int precision = decimals + kGuardDigits;
     const int size = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
@@ -43,7 +49,7 @@ QByteArray RoundedDigits(double value, int decimals, bool* negative) {
     QByteArray result = digits.left(intDigits);
     if (decimals > 0)
         result += '.' + digits.mid(intDigits);
-    return result;
+    return {result, std::signbit(value)};
 }
 
 bool AllZero(const QByteArray& digits) {
@@ -61,31 +67,29 @@ QString NonFinite(double value) {
     return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
 }
 
-QString Signed(const QByteArray& digits, bool negative) {
+QString Signed(const Rounded& number) {
     // A value that rounds to zero shows without a minus sign.
-    const bool minus = negative && !AllZero(digits);
-    return QString::fromLatin1(minus ? '-' + digits : digits);
+    const bool minus = number.Negative && !AllZero(number.Digits);
+    return QString::fromLatin1(minus ? '-' + number.Digits : number.Digits);
 }
 
-}   // namespace
+} // namespace
 
 namespace NumberFormat {
 
 QString Fixed(double value, int decimals) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    bool negative = false;
-    return Signed(RoundedDigits(value, decimals, &negative), negative);
+    return Signed(RoundedDigits(value, decimals));
 }
 
 QString TwoOrThreeDecimals(double value) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    bool negative = false;
-    QByteArray digits = RoundedDigits(value, 3, &negative);
-    if (digits.endsWith('0'))
-        digits.chop(1);
-    return Signed(digits, negative);
+    Rounded number = RoundedDigits(value, 3);
+    if (number.Digits.endsWith('0'))
+        number.Digits.chop(1);
+    return Signed(number);
 }
 
 QString Whole(double value) {
@@ -99,11 +103,10 @@ QString ThreeDecimals(double value) {
 QString Frequency(double value) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    bool negative = false;
-    QByteArray digits = RoundedDigits(value, 5, &negative);
-    if (digits.startsWith("0."))
-        digits.remove(0, 1);
-    return Signed(digits, negative);
+    Rounded number = RoundedDigits(value, 5);
+    if (number.Digits.startsWith("0."))
+        number.Digits.remove(0, 1);
+    return Signed(number);
 }
 
 QString General(double value) {
@@ -120,4 +123,4 @@ double RoundDecimals(double value, int decimals) {
     return Fixed(value, decimals).toDouble();
 }
 
-}   // namespace NumberFormat
+} // namespace NumberFormat

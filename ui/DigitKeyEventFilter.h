@@ -4,6 +4,8 @@
 
 // Lets only the keys through that the digit filter passes (the digits and backspace). Keys that
 // type no character (arrows, Delete, Tab) and shortcuts are not typing and pass unchanged.
+// Text that reaches a line edit in one piece (pasted by key or menu, dropped, pasted with the
+// middle button) passes the same filter character by character: only its digits arrive.
 class DigitKeyEventFilter : public QObject {
     Q_OBJECT
 public:

@@ -2,8 +2,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -13,9 +22,7 @@ struct Run {
     QByteArray err;
 };
 
-Run Cli(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(TARVEX_CLI_PATH), args);
+Run Finished(QProcess& process) {
     Run run;
     if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -23,6 +30,51 @@ Run Cli(const QStringList& args) {
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+Run Cli(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(TARVEX_CLI_PATH), args);
+    return Finished(process);
+}
+
+#ifdef Q_OS_UNIX
+// Arguments as bytes, which need not be text in any encoding: a shell prints each from octal
+// escapes, so nothing on the way decodes them.
+Run CliWithRawArguments(const QList<QByteArray>& args) {
+    QString script = QStringLiteral("exec \"$0\"");
+    for (const QByteArray& arg : args) {
+        QString octal;
+        for (const char c : arg)
+            octal += QStringLiteral("\\%1").arg(uint(static_cast<unsigned char>(c)), 3, 8,
+                                                QLatin1Char('0'));
+        script += QStringLiteral(" \"$(printf '%1')\"").arg(octal);
+    }
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), script, QStringLiteral(TARVEX_CLI_PATH)});
+    return Finished(process);
+}
+
+// The names in a folder as the file system holds them.
+QList<QByteArray> RawEntries(const QString& folder) {
+    QList<QByteArray> names;
+    DIR* dir = ::opendir(QFile::encodeName(folder).constData());
+    if (!dir)
+        return names;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+#endif
+
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -55,7 +107,7 @@ QStringList Sorted(QStringList list) {
     return list;
 }
 
-}   // namespace
+} // namespace
 
 class TestCliConfig : public QObject {
     Q_OBJECT
@@ -81,7 +133,7 @@ private slots:
         const QByteArray bytes = ReadAll(path);
         QCOMPARE(bytes.size(), 8679);
         QCOMPARE(bytes.left(20), QByteArray("RX-930              "));
-        QCOMPARE(bytes.mid(20, 6).toHex(), QByteArray("010000001000"));   // COM 1, card 0, 16 ch
+        QCOMPARE(bytes.mid(20, 6).toHex(), QByteArray("010000001000")); // COM 1, card 0, 16 ch
         QCOMPARE(bytes.mid(32, 11).toHex(), QByteArray("0200010001020101000000"));
         QCOMPARE(bytes.mid(80, 20).toHex(), QByteArray("0000000000000000010000006400000000000000"));
         QCOMPARE(bytes.mid(528, 4).toHex(), QByteArray("0024f448"));
@@ -151,6 +203,18 @@ private slots:
         QTest::newRow("unknown config command") << QStringList{"config", "delete", missing};
         QTest::newRow("no command") << QStringList{};
         QTest::newRow("unknown command") << QStringList{"frobnicate"};
+#ifdef Q_OS_UNIX
+        // A pipe with no writer would block the read for ever; a device is no file either.
+        const QString pipe = Path("show.pipe");
+        if (!QFile::exists(pipe))
+            QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QTest::newRow("show pipe") << QStringList{"config", "show", pipe};
+        QTest::newRow("show device") << QStringList{"config", "show", "/dev/null"};
+#endif
+#ifdef Q_OS_LINUX
+        // Opens, then fails to read (EIO): an error, not a file of 0 bytes.
+        QTest::newRow("show unreadable file") << QStringList{"config", "show", "/proc/self/mem"};
+#endif
     }
     void failures() {
         QFETCH(QStringList, args);
@@ -186,12 +250,12 @@ private slots:
     void oddValuesShow() {
         QByteArray bytes = ReadAll(NewFile("odd.cfg"));
         bytes.replace(0, 20, QByteArray::fromHex("fffe80a6a6cc00ff0d0a81308130e4b8ad20ff7f"));
-        bytes.replace(24, 2, QByteArray::fromHex("8403"));             // ChannelCount 900
-        bytes.replace(32, 1, QByteArray::fromHex("c8"));               // TypeCode 200
-        bytes.replace(37, 1, QByteArray::fromHex("ff"));               // GainType 255
-        bytes.replace(90, 2, QByteArray::fromHex("8813"));             // channel 0 Gain 5000
-        bytes.replace(80 + 448, 4, QByteArray::fromHex("0000c07f"));   // MaxRange NaN
-        bytes.replace(80 + 454, 20, QByteArray(20, char(0xA6)));       // Unit of half characters
+        bytes.replace(24, 2, QByteArray::fromHex("8403"));           // ChannelCount 900
+        bytes.replace(32, 1, QByteArray::fromHex("c8"));             // TypeCode 200
+        bytes.replace(37, 1, QByteArray::fromHex("ff"));             // GainType 255
+        bytes.replace(90, 2, QByteArray::fromHex("8813"));           // channel 0 Gain 5000
+        bytes.replace(80 + 448, 4, QByteArray::fromHex("0000c07f")); // MaxRange NaN
+        bytes.replace(80 + 454, 20, QByteArray(20, char(0xA6)));     // Unit of half characters
         const QString path = Path("odd2.cfg");
         WriteAll(path, bytes);
 
@@ -211,6 +275,69 @@ private slots:
         const QJsonObject ch0 = record["Channels"].toArray()[0].toObject();
         QCOMPARE(ch0["Gain"].toInt(), 5000);
         QVERIFY(ch0["MaxRange"].isNull());
+    }
+
+    // Runs killed at random moments of a save: the file is always whole, at most one staged
+    // copy stands beside it, and a run that ends takes that copy away.
+    void interruptedSavesLeaveNothingBehind() {
+        const QString folder = Path("killed");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("k.cfg"));
+        QRandomGenerator random(8);
+        for (int i = 0; i < 200; ++i) {
+            QProcess process;
+            process.start(QStringLiteral(TARVEX_CLI_PATH), {"config", "new", path});
+            QVERIFY(process.waitForStarted());
+            QThread::usleep(random.bounded(8000));
+            process.kill();
+            QVERIFY(process.waitForFinished());
+            if (QFile::exists(path))
+                QCOMPARE(QFileInfo(path).size(), 8679);
+            QVERIFY2(Entries(folder).size() <= 2, qPrintable(Entries(folder).join(' ')));
+        }
+        QCOMPARE(Cli({"config", "new", path}).exitCode, 0);
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("k.cfg")});
+    }
+
+    // A name is used as its bytes stand; bytes that cannot name a file through the file name
+    // encoding are refused instead of naming another file.
+    void fileNamesAreTakenAsGiven_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QByteArray>("named"); // how the refusal names it
+        QTest::newRow("UTF-8") << QByteArray("\xe6\x96\xb0.cfg") << true << QByteArray();
+        QTest::newRow("Latin-1 byte")
+            << QByteArray("new\xfe.cfg") << false << QByteArray("new\\xfe.cfg");
+        QTest::newRow("cut UTF-8")
+            << QByteArray("x\xe6\x96.cfg") << false << QByteArray("x\\xe6\\x96.cfg");
+    }
+    void fileNamesAreTakenAsGiven() {
+#ifdef Q_OS_UNIX
+        QFETCH(QByteArray, name);
+        QFETCH(bool, usable);
+        QFETCH(QByteArray, named);
+        QTemporaryDir folder;
+        const QByteArray path = QFile::encodeName(folder.path()) + '/' + name;
+        const Run made = CliWithRawArguments({"config", "new", path});
+        if (usable) {
+            QCOMPARE(made.exitCode, 0);
+            QCOMPARE(RawEntries(folder.path()), QList<QByteArray>{name});
+            QCOMPARE(CliWithRawArguments({"config", "show", path}).exitCode, 0);
+            return;
+        }
+        ExpectFailure(made);
+        QVERIFY2(made.err.contains(named), made.err.constData());
+        QCOMPARE(RawEntries(folder.path()), QList<QByteArray>{});
+        // A file of that name made by another program is not taken for a missing one.
+        const int fd = ::open(path.constData(), O_CREAT | O_WRONLY, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        const Run shown = CliWithRawArguments({"config", "show", path});
+        ExpectFailure(shown);
+        QVERIFY2(!shown.err.contains("No such file"), shown.err.constData());
+#else
+        QSKIP("Windows takes its command line as UTF-16");
+#endif
     }
 
     void helpNamesEveryCommand() {

@@ -5,7 +5,13 @@
 #include <QtTest>
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <sys/mount.h>
 #endif
 
 #include "model/ConfigFile.h"
@@ -41,7 +47,98 @@ QByteArray RandomBytes(int size, quint32 seed) {
     return bytes;
 }
 
-}   // namespace
+QStringList Entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+ModuleRecord OtherRecord() {
+    ModuleRecord record = StartUpRecord();
+    record.SerialNumber = 4242;
+    record.Channels[3].Gain = 2;
+    return record;
+}
+
+// A file system of its own with a few KiB of room, so that a save really runs out of space.
+// Mounting needs privileges that a build machine may not grant; Valid() says whether it worked.
+class SmallFileSystem {
+public:
+    SmallFileSystem(const QString& folder, int kib) : folder_(folder) {
+#ifdef Q_OS_LINUX
+        const QByteArray options = "size=" + QByteArray::number(kib) + "k";
+        mounted_ = ::mount("tarvex-test", QFile::encodeName(folder).constData(), "tmpfs", 0,
+                           options.constData()) == 0;
+#else
+        Q_UNUSED(kib);
+#endif
+    }
+    ~SmallFileSystem() {
+#ifdef Q_OS_LINUX
+        if (mounted_)
+            ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);
+#endif
+    }
+    bool Valid() const {
+        return mounted_;
+    }
+
+private:
+    QString folder_;
+    bool mounted_ = false;
+};
+
+#ifdef Q_OS_UNIX
+// Files of this process cannot grow past the limit while it lives: a write past it fails as a
+// full disk does, on any Unix and without privileges.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        valid_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousSignal_);
+    }
+    bool Valid() const { return valid_; }
+
+private:
+    rlimit previous_{};
+    void (*previousSignal_)(int) = SIG_DFL;
+    bool valid_ = false;
+};
+
+// While it lives, the checks of file permissions are those of an ordinary user, also when the
+// test runs as root (who may write anywhere).
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (::geteuid() != 0) {
+            valid_ = true;
+            return;
+        }
+        valid_ = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        switched_ = true;
+    }
+    ~OrdinaryUser() {
+        if (switched_) {
+            [[maybe_unused]] const int user = ::seteuid(0);
+            [[maybe_unused]] const int group = ::setegid(0);
+        }
+    }
+    bool Valid() const { return valid_; }
+
+private:
+    static constexpr uid_t kNobody = 65534;
+    bool valid_ = false;
+    bool switched_ = false;
+};
+#endif
+
+} // namespace
 
 class TestConfigFile : public QObject {
     Q_OBJECT
@@ -105,6 +202,142 @@ private slots:
 #endif
     }
 
+    // A save that runs out of room reports it, and the file it was to replace keeps every byte.
+    void saveOnAFullFileSystemKeepsThePreviousFile_data() {
+        QTest::addColumn<int>("freeKib");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("4 KiB free") << 4;
+        QTest::newRow("8 KiB free") << 8;
+    }
+    void saveOnAFullFileSystemKeepsThePreviousFile() {
+        QFETCH(int, freeKib);
+        const QString folder = Path("small");
+        QVERIFY(QDir().mkpath(folder));
+        // The previous file fills three pages of 4 KiB; the rest is the room left.
+        const SmallFileSystem fileSystem(folder, 12 + freeKib);
+        if (!fileSystem.Valid())
+            QSKIP("cannot mount a small file system here");
+        const QString path = QDir(folder).filePath(QStringLiteral("full.cfg"));
+        const QByteArray previous = RandomBytes(8679, 5);
+        WriteAll(path, previous);
+
+        const ConfigWriteResult result = WriteConfigFile(path, OtherRecord());
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("full.cfg")});
+    }
+
+    // The same with a limit on the size of files, which needs no privileges.
+    void saveOverTheFileSizeLimitKeepsThePreviousFile_data() {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("4096 bytes fit") << 4096;
+        QTest::newRow("8192 bytes fit") << 8192;
+    }
+    void saveOverTheFileSizeLimitKeepsThePreviousFile() {
+#ifdef Q_OS_UNIX
+        QFETCH(int, limit);
+        const QString folder = Path("limited");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("limited.cfg"));
+        const QByteArray previous = RandomBytes(8679, 6);
+        WriteAll(path, previous);
+
+        ConfigWriteResult result;
+        {
+            const FileSizeLimit sizeLimit{rlim_t(limit)};
+            QVERIFY(sizeLimit.Valid());
+            result = WriteConfigFile(path, OtherRecord());
+        }
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("limited.cfg")});
+        QVERIFY(QDir(folder).removeRecursively());
+#else
+        QSKIP("file size limits are a Unix thing");
+#endif
+    }
+
+    // What a save killed half-way left beside the file goes with the next save; the user's own
+    // files beside it stay, also those that look like temporary files of other programs.
+    void leftoverOfAnInterruptedSaveIsRemoved() {
+        const QString folder = Path("leftover");
+        QVERIFY(QDir().mkpath(folder));
+        const QDir dir(folder);
+        WriteAll(dir.filePath(QStringLiteral("x.cfg")), QByteArray(8679, 'o'));
+        WriteAll(dir.filePath(QStringLiteral("x.cfg.tarvex-save")), QByteArray(4096, 'h'));
+        WriteAll(dir.filePath(QStringLiteral("x.cfg.backup")), QByteArray(8679, 'b'));
+        WriteAll(dir.filePath(QStringLiteral("x.cfg.AbCdEf")), QByteArray(8679, 'q'));
+
+        QVERIFY(WriteConfigFile(dir.filePath(QStringLiteral("x.cfg")), OtherRecord()).Written);
+        QCOMPARE(Entries(folder), (QStringList{"x.cfg", "x.cfg.AbCdEf", "x.cfg.backup"}));
+        const QByteArray saved = ReadAll(dir.filePath(QStringLiteral("x.cfg")));
+        QCOMPARE(saved.size(), 8679);
+        QCOMPARE(saved.mid(28, 4).toHex(), QByteArray("92100000")); // SerialNumber 4242
+        QCOMPARE(ReadAll(dir.filePath(QStringLiteral("x.cfg.backup"))), QByteArray(8679, 'b'));
+    }
+
+    // A save through a symbolic link replaces the file it names and keeps the link.
+    void saveThroughALinkKeepsTheLink() {
+#ifdef Q_OS_UNIX
+        const QString folder = Path("linked");
+        QVERIFY(QDir().mkpath(folder));
+        const QDir dir(folder);
+        WriteAll(dir.filePath(QStringLiteral("real.cfg")), QByteArray(10, 'o'));
+        QVERIFY(QFile::link(QStringLiteral("real.cfg"), dir.filePath(QStringLiteral("link.cfg"))));
+        QVERIFY(WriteConfigFile(dir.filePath(QStringLiteral("link.cfg")), OtherRecord()).Written);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("link.cfg"))).isSymbolicLink());
+        QCOMPARE(ReadAll(dir.filePath(QStringLiteral("real.cfg"))).size(), 8679);
+        QCOMPARE(Entries(folder), (QStringList{"link.cfg", "real.cfg"}));
+#else
+        QSKIP("symbolic links need privileges on Windows");
+#endif
+    }
+
+    // A writable file in a folder that takes no new files is written in place; a failure of
+    // that is reported too.
+    void saveInAReadOnlyFolderWritesInPlace() {
+#ifdef Q_OS_UNIX
+        const QString folder = Path("readonly");
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = QDir(folder).filePath(QStringLiteral("ro.cfg"));
+        WriteAll(path, QByteArray(8679, 'o'));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
+        QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7755)));
+
+        struct stat before {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
+
+        ConfigWriteResult inPlace;
+        QByteArray written;
+        ConfigWriteResult failed;
+        {
+            const OrdinaryUser user;
+            QVERIFY(user.Valid());
+            inPlace = WriteConfigFile(path, OtherRecord());
+            written = ReadAll(path);
+            const FileSizeLimit sizeLimit{4096};
+            failed = WriteConfigFile(path, StartUpRecord());
+        }
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+        QVERIFY2(inPlace.Written, qPrintable(inPlace.Reason));
+        QCOMPARE(written.size(), 8679);
+        QCOMPARE(written.mid(28, 4).toHex(), QByteArray("92100000"));
+        // The same file, not a new one renamed over it.
+        struct stat after {};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QVERIFY(!failed.Written);
+        QVERIFY(!failed.Reason.isEmpty());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("ro.cfg")});
+#else
+        QSKIP("folder permissions are a Unix thing here");
+#endif
+    }
+
     // A file of 100 bytes replaces the header and ChannelNo .. Integral of channel entry 0.
     void shortFileReplacesOnlyWhatItHolds() {
         const QByteArray file = QByteArray("RX-720              ") +
@@ -112,7 +345,7 @@ private slots:
                                                     "0700"
                                                     "0800"
                                                     "0000"
-                                                    "39300000"   // ComPort .. SerialNumber
+                                                    "39300000" // ComPort .. SerialNumber
                                                     "01"
                                                     "03"
                                                     "02"
@@ -138,10 +371,11 @@ private slots:
         WriteAll(path, file);
 
         ModuleRecord record = StartUpRecord();
-        record.Channels[0].ZeroAdjust = 99;   // past byte 100: must survive
+        record.Channels[0].ZeroAdjust = 99; // past byte 100: must survive
         record.Channels[1].CutOff = 555;
         const ConfigReadResult result = ReadConfigFile(path, record);
         QVERIFY(result.Opened);
+        QVERIFY(!result.ReadFailed);
         QCOMPARE(result.BytesRead, 100);
         QCOMPARE(QByteArray(record.ModelName.data(), 20), QByteArray("RX-720              "));
         QCOMPARE(record.ComPort, int16_t(5));
@@ -167,12 +401,46 @@ private slots:
         QCOMPARE(record.Channels[15].ChannelNo, int16_t(15));
     }
 
+    // A pipe would block the read until something writes to it: it is refused unopened.
+    void pipeIsRefusedBeforeItIsOpened() {
+#ifdef Q_OS_UNIX
+        const QString path = Path("reading.pipe");
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        ModuleRecord record = StartUpRecord();
+        const QByteArray before = RecordToImage(record);
+        const ConfigReadResult result = ReadConfigFile(path, record);
+        QVERIFY(!result.Opened);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(RecordToImage(record), before);
+#else
+        QSKIP("named pipes are a Unix thing");
+#endif
+    }
+
+    // A file that opens but fails to read is an error, not a file of 0 bytes.
+    void readErrorIsAnErrorNotAShortFile() {
+#ifdef Q_OS_LINUX
+        ModuleRecord record = StartUpRecord();
+        record.Channels[2].Gain = 3;
+        const QByteArray before = RecordToImage(record);
+        // The start of a process's own memory is never mapped: reading it fails with EIO.
+        const ConfigReadResult result = ReadConfigFile(QStringLiteral("/proc/self/mem"), record);
+        QVERIFY(result.Opened);
+        QVERIFY(result.ReadFailed);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(RecordToImage(record), before);
+#else
+        QSKIP("needs a file that fails to read");
+#endif
+    }
+
     void missingFileLeavesTheRecord() {
         ModuleRecord record = StartUpRecord();
         record.Channels[2].Gain = 3;
         const QByteArray before = RecordToImage(record);
         const ConfigReadResult result = ReadConfigFile(Path("missing.cfg"), record);
         QVERIFY(!result.Opened);
+        QVERIFY(!result.ReadFailed);
         QCOMPARE(result.BytesRead, 0);
         QVERIFY(!result.Reason.isEmpty());
         QCOMPARE(RecordToImage(record), before);
@@ -201,7 +469,7 @@ private slots:
         QCOMPARE(QByteArray(unit.data(), 20), QByteArray(17, char(0xEE)) + QByteArray("RST"));
         QCOMPARE(record.Channels[16].ChannelExtra[0], int16_t(0x0102));
         QCOMPARE(record.Channels[16].ChannelExtra[16], int16_t(0x0304));
-        QCOMPARE(record.ChannelCount, int16_t(-4370));   // EE EE
+        QCOMPARE(record.ChannelCount, int16_t(-4370)); // EE EE
     }
 
     // Whatever a file holds, odd values and text bytes that are no GBK text included, loading
@@ -212,14 +480,14 @@ private slots:
         QTest::newRow("random 2") << RandomBytes(8679, 99);
         QByteArray odd(8679, '\0');
         odd.replace(0, 20, QByteArray::fromHex("fffe80a6a6cc00ff0d0a81308130e4b8ad20ff7f"));
-        odd.replace(24, 2, QByteArray::fromHex("8403"));             // ChannelCount 900
-        odd.replace(26, 2, QByteArray::fromHex("abcd"));             // alignment
-        odd.replace(32, 1, QByteArray::fromHex("c8"));               // TypeCode 200
-        odd.replace(79, 1, QByteArray::fromHex("5a"));               // alignment
-        odd.replace(90, 2, QByteArray::fromHex("8813"));             // channel 0 Gain 5000
-        odd.replace(80 + 300, 4, QByteArray::fromHex("deadbeef"));   // reserved
-        odd.replace(80 + 448, 4, QByteArray::fromHex("0000c07f"));   // MaxRange NaN
-        odd.replace(80 + 454, 20, QByteArray(20, char(0xA6)));       // Unit: half characters
+        odd.replace(24, 2, QByteArray::fromHex("8403"));           // ChannelCount 900
+        odd.replace(26, 2, QByteArray::fromHex("abcd"));           // alignment
+        odd.replace(32, 1, QByteArray::fromHex("c8"));             // TypeCode 200
+        odd.replace(79, 1, QByteArray::fromHex("5a"));             // alignment
+        odd.replace(90, 2, QByteArray::fromHex("8813"));           // channel 0 Gain 5000
+        odd.replace(80 + 300, 4, QByteArray::fromHex("deadbeef")); // reserved
+        odd.replace(80 + 448, 4, QByteArray::fromHex("0000c07f")); // MaxRange NaN
+        odd.replace(80 + 454, 20, QByteArray(20, char(0xA6)));     // Unit: half characters
         QTest::newRow("odd values") << odd;
     }
     void loadAndSaveIsByteIdentical() {

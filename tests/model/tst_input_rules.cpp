@@ -121,6 +121,10 @@ private slots:
         QTest::newRow("150k 1000") << true << 1000.0 << 150 << 1000.0 << 993.37748;
         QTest::newRow("150k lowest") << true << 2.28889 << 65534 << 2.28889 << 2.28889;
         QTest::newRow("150k 30000") << true << 30000.0 << 5 << 30000.0 << 25000.0;
+        // The largest codes that fit the module's 16 bits.
+        QTest::newRow("100k code 65534") << false << 1.5259 << 65534 << 1.52593 << 1.52588;
+        QTest::newRow("150k code 65533") << true << 2.2889 << 65533 << 2.28892 << 2.28889;
+        QTest::newRow("150k code 65535") << true << 2.28884 << 65535 << 2.28885 << 2.28882;
     }
     void divisors() {
         QFETCH(bool, for150k);
@@ -148,6 +152,10 @@ private slots:
         QTest::newRow("negative") << false << -5.0;
         QTest::newRow("nan") << true << std::nan("");
         QTest::newRow("tiny") << false << 1e-9;
+        // Codes past 16 bits: 2 x 100000 and 65536.
+        QTest::newRow("100k 0.5") << false << 0.5;
+        QTest::newRow("100k code 65536") << false << 1.52587;
+        QTest::newRow("150k 2.2888") << true << 2.2888;
     }
     void noDivisor() {
         QFETCH(bool, for150k);

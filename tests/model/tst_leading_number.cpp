@@ -1,3 +1,6 @@
+#include <cmath>
+#include <limits>
+
 #include <QTest>
 
 #include "model/LeadingNumber.h"
@@ -15,10 +18,22 @@ private slots:
         QTest::newRow("trailing letters") << "12ab" << 12.0;
         QTest::newRow("decimal") << "2.5V" << 2.5;
         QTest::newRow("sign and blanks") << "  -3" << -3.0;
+        QTest::newRow("plus sign") << "+7" << 7.0;
         QTest::newRow("no number") << "abc" << 0.0;
         QTest::newRow("lone sign") << "-" << 0.0;
-        QTest::newRow("exponent") << "1e3x" << 1000.0;
+        QTest::newRow("point first") << ".5" << 0.5;
+        QTest::newRow("point last") << "5." << 5.0;
+        QTest::newRow("second point ends it") << "1.2.3" << 1.2;
+        // No exponent: the letter ends the number like any other.
+        QTest::newRow("exponent") << "1e3" << 1.0;
+        QTest::newRow("exponent after a decimal") << "1.5E2x" << 1.5;
         QTest::newRow("bare exponent letter") << "5e" << 5.0;
+        QTest::newRow("many leading zeros") << QString(400, u'0') + u'1' << 1.0;
+        // Far too large for any field: infinite, never 0, so that a range check refuses it.
+        QTest::newRow("400 digits")
+            << QString(400, u'9') << std::numeric_limits<double>::infinity();
+        QTest::newRow("400 digits negative")
+            << u'-' + QString(400, u'9') << -std::numeric_limits<double>::infinity();
     }
     void reads() {
         QFETCH(QString, text);
