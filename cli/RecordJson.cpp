@@ -34,7 +34,7 @@ private:
 
 QString JsonString(const QString& text) {
     QByteArray doc = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(doc.mid(1, doc.size() - 2));   // strip [ ]
+    return QString::fromUtf8(doc.mid(1, doc.size() - 2)); // strip [ ]
 }
 
 QString JsonFloat(float value) {
@@ -79,7 +79,7 @@ QString ChannelJson(const ChannelRecord& ch) {
     return o.Text();
 }
 
-}   // namespace
+} // namespace
 
 QString RecordJson(const ModuleRecord& r) {
     JsonObject o(0);

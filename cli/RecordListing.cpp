@@ -134,7 +134,7 @@ QString ChannelTables(const ModuleRecord& r) {
     return out;
 }
 
-}   // namespace
+} // namespace
 
 QString RecordListing(const ModuleRecord& record) {
     return Header(record) + QLatin1Char('\n') + ChannelTable(record) + QLatin1Char('\n') +

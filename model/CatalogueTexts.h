@@ -56,4 +56,4 @@ inline constexpr std::array<LanguageText, 5> Adjust{{
     UnknownEntry,
 }};
 
-}   // namespace CatalogueTexts
+} // namespace CatalogueTexts

@@ -21,7 +21,8 @@ inline constexpr LanguageText NoRespond{"通讯失败，没有响应。", "No re
 inline constexpr LanguageText NoComPort{"当前系统中没有串口，无法正常操作。",
                                         "No COM port in the computer."};
 inline constexpr LanguageText NoModuleFound{"没有发现模块。", "No module to be found."};
-inline constexpr LanguageText OnlyOneModule{"确定当前串口中连接的模块只有一个。", "Only one module."};
+inline constexpr LanguageText OnlyOneModule{"确定当前串口中连接的模块只有一个。",
+                                            "Only one module."};
 inline constexpr LanguageText InputDataError{"输入数据错误", "Input data error."};
 inline constexpr LanguageText OpenConfigFail{"打开配置文件操作失败!", "Open configure file fail!"};
 // Shown in place of the two offered frequencies when a wanted cut-off lies outside the filter.
@@ -53,4 +54,4 @@ inline QString OpenComFail(int language, int port) {
                          : QStringLiteral("Open COM%1 fail.").arg(port);
 }
 
-}   // namespace MessageTexts
+} // namespace MessageTexts

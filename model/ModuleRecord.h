@@ -15,10 +15,10 @@ TextField MakeTextField(const QString& text);
 // Decodes the 20 bytes of a text field; trailing spaces are kept.
 QString TextFieldToString(const TextField& field);
 
-constexpr int kChannelEntries = 17;   // Channels[0..16]; entry 16 is never used
-constexpr int kShownChannels = 16;    // channels a module can have
+constexpr int kChannelEntries = 17; // Channels[0..16]; entry 16 is never used
+constexpr int kShownChannels = 16;  // channels a module can have
 constexpr int kInfoReservedBytes = 36;
-constexpr int kTableEntries = 17;     // per-channel tables NoOperateZero etc.
+constexpr int kTableEntries = 17; // per-channel tables NoOperateZero etc.
 
 struct ChannelRecord {
     int16_t ChannelNo = 0;
@@ -41,7 +41,7 @@ struct ChannelRecord {
     float Sensitivity = 0.0f;
     float GaugeFactor = 0.0f;
     float MaxRange = 0.0f;
-    int16_t IsStrain = 0;   // -1 true, 0 false
+    int16_t IsStrain = 0; // -1 true, 0 false
     TextField Unit{};
     std::array<int16_t, kTableEntries> ChannelExtra{};
 };
@@ -51,7 +51,7 @@ struct ModuleRecord {
     int16_t ComPort = 0;
     int16_t CardNumber = 0;
     int16_t ChannelCount = 0;
-    uint16_t Alignment26 = 0;   // kept so that a loaded image writes back unchanged
+    uint16_t Alignment26 = 0; // kept so that a loaded image writes back unchanged
     int32_t SerialNumber = 0;
     uint8_t TypeCode = 0;
     uint8_t Version = 0;
@@ -76,4 +76,6 @@ int ChannelsInUse(const ModuleRecord& record);
 // Booleans of the record are 16-bit: -1 true, 0 false.
 constexpr int16_t kTrue16 = -1;
 constexpr int16_t kFalse16 = 0;
-inline bool IsTrue16(int16_t v) { return v != 0; }
+inline bool IsTrue16(int16_t v) {
+    return v != 0;
+}

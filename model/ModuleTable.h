@@ -14,11 +14,11 @@ public:
     ModuleTable();
 
     std::array<ModuleRecord, kModuleSlots> Modules{};
-    int32_t CurrentModule = 0;   // always 0..32
+    int32_t CurrentModule = 0; // always 0..32
     int32_t ModuleCount = 0;
     bool Searching = false;
     std::array<int32_t, kModuleSlots> BalanceMask{};
-    int32_t Language = 2;   // 1 Chinese, anything else English
+    int32_t Language = 2; // 1 Chinese, anything else English
 
     // Gives all 33 records their start-up values.
     void InitialiseModules();

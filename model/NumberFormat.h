@@ -22,4 +22,4 @@ QString General(double value);
 // The value rounded to the given number of decimals as the formats above round it.
 double RoundDecimals(double value, int decimals);
 
-}   // namespace NumberFormat
+} // namespace NumberFormat

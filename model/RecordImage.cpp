@@ -32,7 +32,7 @@ constexpr int MaxRange = 448;
 constexpr int IsStrain = 452;
 constexpr int Unit = 454;
 constexpr int ChannelExtra = 474;
-}   // namespace ChannelOffset
+} // namespace ChannelOffset
 
 static_assert(ChannelOffset::ChannelExtra + 2 * kTableEntries == kChannelImageBytes);
 static_assert(kRecordHeaderBytes + kChannelEntries * kChannelImageBytes == kRecordImageBytes);
@@ -138,7 +138,7 @@ void ReadChannel(const ImageReader& r, int base, ChannelRecord& ch) {
     r.GetArray(base + O::ChannelExtra, ch.ChannelExtra);
 }
 
-}   // namespace
+} // namespace
 
 QByteArray RecordToImage(const ModuleRecord& record) {
     QByteArray image(kRecordImageBytes, '\0');

@@ -5,7 +5,7 @@
 #include "model/ModuleRecord.h"
 
 constexpr int kRecordImageBytes = 8716;
-constexpr int kConfigFileBytes = 8679;   // the file holds the image up to here
+constexpr int kConfigFileBytes = 8679; // the file holds the image up to here
 constexpr int kRecordHeaderBytes = 80;
 constexpr int kChannelImageBytes = 508;
 

@@ -72,4 +72,4 @@ inline constexpr LanguageText Pressure{"压力", "Pressure"};
 inline constexpr const char* UnitStrain = "με";
 inline constexpr const char* UnitPressure = "V";
 
-}   // namespace SettingTextTable
+} // namespace SettingTextTable

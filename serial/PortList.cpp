@@ -54,8 +54,7 @@ int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) 
     if (number <= 0 || devices_.contains(number)) {
         if (nextNumber_ < kFirstFreeNumber)
             nextNumber_ = kFirstFreeNumber;
-        while (devices_.contains(nextNumber_) &&
-               nextNumber_ < std::numeric_limits<int16_t>::max())
+        while (devices_.contains(nextNumber_) && nextNumber_ < std::numeric_limits<int16_t>::max())
             ++nextNumber_;
         if (devices_.contains(nextNumber_))
             return 0; // every number is taken; the device stays unreachable

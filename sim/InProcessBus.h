@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <map>
 
-#include "tests/support/FakeSerialLink.h"
 #include "sim/RequestAssembler.h"
 #include "sim/SimBus.h"
+#include "tests/support/FakeSerialLink.h"
 
 // Simulated buses behind a FakeSerialLink: a request written to port p is answered by the bus
 // on port p, its bytes landing in the link's queue on the bus's timing (QTimer), so that the

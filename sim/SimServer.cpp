@@ -130,6 +130,6 @@ void SimServer::Vanish(Served& served) {
 
 void SimServer::Log(const Served& served, const QString& text) {
     log_ << QDateTime::currentDateTime().toString(Qt::ISODateWithMs) << " bus " << served.number
-          << ' ' << text << '\n';
+         << ' ' << text << '\n';
     log_.flush();
 }

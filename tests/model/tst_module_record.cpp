@@ -15,7 +15,7 @@ QByteArray Spaces(int n) {
     return QByteArray(n, ' ');
 }
 
-}   // namespace
+} // namespace
 
 class TestModuleRecord : public QObject {
     Q_OBJECT

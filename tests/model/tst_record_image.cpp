@@ -79,7 +79,7 @@ ModuleRecord DistinctRecord() {
     return r;
 }
 
-}   // namespace
+} // namespace
 
 class TestRecordImage : public QObject {
     Q_OBJECT

@@ -6,9 +6,9 @@
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
-#include "tests/support/FakeSerialLink.h"
 #include "tests/protocol/RecordingWindow.h"
 #include "tests/support/EngineWait.h"
+#include "tests/support/FakeSerialLink.h"
 
 // Hex text with any spacing: "AA AA 03 05 11 00 16".
 inline QByteArray Hex(const char* text) {

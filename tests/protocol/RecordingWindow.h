@@ -42,7 +42,7 @@ public:
     int NoOperateGridShows = 0;
     int CalibrationGridShows = 0;
     QList<QPair<int, int>> RangeCalculations; // every CalcChnRange
-    int Calls = 0; // every call, to see that nothing more arrives
+    int Calls = 0;                            // every call, to see that nothing more arrives
 
     bool IsEnabled(ControlId control) const {
         const auto it = Enabled.find(control);

@@ -11,5 +11,5 @@
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     return RunTestClasses<FrameTest, ExchangeEngineTest, InfoExchangeTest, ModuleSearchTest>(argc,
-                                                                                          argv);
+                                                                                             argv);
 }

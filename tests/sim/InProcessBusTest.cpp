@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "tests/support/FakeSerialLink.h"
 #include "sim/InProcessBus.h"
+#include "tests/support/FakeSerialLink.h"
 
 namespace {
 

@@ -19,6 +19,6 @@ int main(int argc, char* argv[]) {
                           EndToEndTest>(argc, argv);
 #else
     return RunTestClasses<ModuleEmulatorTest, SimBusTest, SimOptionsTest, InProcessBusTest>(argc,
-                                                                                           argv);
+                                                                                            argv);
 #endif
 }
