@@ -304,6 +304,22 @@ private slots:
         QVERIFY(r.rig.window.IsEnabled(ControlId::cmdBalance));
     }
 
+    void abortDuringTheBalanceWaitEndsEverything() {
+        BusRig r(3);
+        r.rig.commands.Balance();
+        // The balance answer comes at once; at 100 ms the list is in its 300 ms wait.
+        QTimer::singleShot(100, &r.rig.engine, [&] {
+            QVERIFY(r.rig.commands.Runner().Running());
+            QVERIFY(!r.rig.engine.ExchangeInFlight());
+            r.rig.engine.AbortAll();
+        });
+        QTest::qWait(600);
+        QVERIFY(!r.rig.commands.Runner().Running());
+        QCOMPARE(r.rig.link.Written.size(), 1); // no read-back after the close
+        QVERIFY(!r.rig.link.IsOpen());
+        QVERIFY(!r.rig.engine.Busy());
+    }
+
     void failedBalanceNeitherWaitsNorReads() {
         BusRig r(4);
         BusFault bad;
