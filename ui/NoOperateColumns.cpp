@@ -1,6 +1,7 @@
 #include "ui/NoOperateColumns.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "model/LeadingNumber.h"
 #include "model/ModuleRecord.h"
@@ -48,10 +49,11 @@ QString NoOperateHeader(const NoOperateColumn& column, int language) {
 }
 
 std::optional<int32_t> NoOperateEntry(double answer, const NoOperateColumn& column) {
-    const std::optional<int32_t> value = GridNumbers::Rounded(answer);
-    if (!value)
+    if (!std::isfinite(answer))
         return std::nullopt;
-    return std::min(*value, column.Maximum);
+    // Capped before it meets the field: any large answer stores the maximum, while a large
+    // negative one has no value that the field could hold.
+    return GridNumbers::Rounded(std::min(std::nearbyint(answer), double(column.Maximum)));
 }
 
 std::optional<int32_t> NoOperateTyped(double typed, const NoOperateColumn& column) {
