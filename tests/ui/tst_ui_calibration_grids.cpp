@@ -17,6 +17,7 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/ui/CalibrationGridsTestSupport.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/ConfigFileCommands.h"
 #include "ui/GridControl.h"
@@ -33,50 +34,6 @@ constexpr uint8_t kRx710 = 0; // 4 channels
 constexpr uint8_t kRx720 = 1; // 8 channels
 constexpr uint8_t kRx930 = 2; // 16 channels
 constexpr uint8_t kRx820 = 3; // 8 channels, eleven gains
-
-// Answers every modal window: a message box with OK, the input box with the next queued answer
-// (Cancel when none is queued), a file dialog with the file set. Records what each showed.
-class BoxAnswerer : public QObject {
-public:
-    struct Seen {
-        QString Title;
-        QString Text; // the message, or the input box's prompt
-        QString Default;
-    };
-
-    BoxAnswerer() {
-        connect(&timer_, &QTimer::timeout, this, &BoxAnswerer::Look);
-        timer_.start(5);
-    }
-
-    QList<Seen> seen;
-    QStringList answers;
-    QString file;
-
-private:
-    void Look() {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.append({box->windowTitle(), box->text(), {}});
-            box->buttons().first()->click();
-        } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-            seen.append({input->windowTitle(), input->labelText(), input->textValue()});
-            if (answers.isEmpty()) {
-                input->reject();
-            } else {
-                input->setTextValue(answers.takeFirst());
-                input->accept();
-            }
-        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->selectFile(file);
-            static_cast<QDialog*>(files)->accept();
-        }
-    }
-
-    QTimer timer_;
-};
 
 // The window over a link without modules: the tests put the records in place themselves.
 struct GridRig {
@@ -129,38 +86,6 @@ struct GridRig {
     }
     ChannelRecord& Channel(int row) { return table.Current().Channels[size_t(row - 1)]; }
 };
-
-QTableView* ViewOf(GridControl& grid) {
-    return grid.findChild<QTableView*>();
-}
-
-QPoint CentreOf(GridControl& grid, int row, int col) {
-    QTableView* view = ViewOf(grid);
-    return view->visualRect(view->model()->index(row - 1, col - 1)).center();
-}
-
-// A press on one cell and the release on another of the same column: the rows between are
-// selected and the grid raises its click.
-void DragDown(GridControl& grid, int fromRow, int toRow, int col) {
-    QWidget* surface = ViewOf(grid)->viewport();
-    QTest::mousePress(surface, Qt::LeftButton, {}, CentreOf(grid, fromRow, col));
-    for (int row = fromRow + 1; row <= toRow; ++row)
-        QTest::mouseMove(surface, CentreOf(grid, row, col));
-    QTest::mouseRelease(surface, Qt::LeftButton, {}, CentreOf(grid, toRow, col));
-}
-
-void DoubleClick(GridControl& grid, int row, int col) {
-    QWidget* surface = ViewOf(grid)->viewport();
-    QTest::mouseClick(surface, Qt::LeftButton, {}, CentreOf(grid, row, col));
-    QTest::mouseDClick(surface, Qt::LeftButton, {}, CentreOf(grid, row, col));
-}
-
-QStringList Row(const GridControl& grid, int row) {
-    QStringList texts;
-    for (int col = 0; col < grid.Cols(); ++col)
-        texts << grid.CellText(row, col);
-    return texts;
-}
 
 QStringList Numbered(const QString& kind, int from, int to) {
     QStringList texts;
