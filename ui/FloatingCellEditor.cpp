@@ -20,9 +20,12 @@ constexpr int kHeightLess = 24;
 FloatingCellEditor::FloatingCellEditor(QLineEdit& box, GridControl& grid, QObject* parent)
     : QObject(parent), box_(box), grid_(grid) {
     box_.installEventFilter(this);
+    grid_.installEventFilter(this);
 }
 
 void FloatingCellEditor::Open(int row, int col) {
+    row_ = row;
+    col_ = col;
     Place(row, col);
     box_.setText(grid_.CellText(row, col));
     box_.selectAll();
@@ -61,6 +64,10 @@ void FloatingCellEditor::Close(bool commit) {
 }
 
 bool FloatingCellEditor::eventFilter(QObject* watched, QEvent* event) {
+    // A grid just shown, or a window resized, lays the grid out anew: the box follows its cell.
+    if (watched == &grid_ && open_ &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        Place(row_, col_);
     if (watched == &box_ && open_) {
         if (event->type() == QEvent::FocusOut) {
             // A message box or another window taking the focus is no leaving: the focus comes

@@ -33,4 +33,6 @@ private:
     QLineEdit& box_;
     GridControl& grid_;
     bool open_ = false;
+    int row_ = 0;
+    int col_ = 0;
 };

@@ -68,6 +68,13 @@ inline QPoint CentreOf(GridControl& grid, int row, int col) {
     return view->visualRect(view->model()->index(row - 1, col - 1)).center();
 }
 
+// Where the cell is drawn, in the coordinates of another widget of the window.
+inline QRect ShownCell(GridControl& grid, int row, int col, QWidget* in) {
+    QTableView* view = ViewOf(grid);
+    const QRect cell = view->visualRect(view->model()->index(row - 1, col - 1));
+    return {view->viewport()->mapTo(in, cell.topLeft()), cell.size()};
+}
+
 // A press on one cell and the release on another of the same column: the rows between are
 // selected and the grid raises its click.
 inline void DragDown(GridControl& grid, int fromRow, int toRow, int col) {

@@ -491,8 +491,9 @@ void CalibrationGridsTest::textBoxOverTheCell() {
     QVERIFY(qAbs(box->y() - (gridAt.y() + Twips(&grid, cell.top() + 8))) <= slack);
     QVERIFY(qAbs(box->width() - Twips(&grid, cell.width() - 50)) <= slack);
     QVERIFY(qAbs(box->height() - Twips(&grid, cell.height() - 24)) <= slack);
-    // And drawn over the grid.
+    // And drawn over the grid, inside the cell as it is seen.
     QCOMPARE(box->parentWidget()->childAt(box->geometry().center()), box);
+    QVERIFY(ShownCell(grid, 5, 7, box->parentWidget()).contains(box->geometry()));
 
     // Escape leaves the record and the cell as they were.
     QTest::keyClicks(box, "7");
@@ -542,6 +543,7 @@ void CalibrationGridsTest::calibrationTextBox() {
     DoubleClick(grid, 2, col);
     auto* box = rig.Find<QLineEdit>("txtCalibration");
     QVERIFY(box->isVisible());
+    QVERIFY(ShownCell(grid, 2, col, box->parentWidget()).contains(box->geometry()));
     QCOMPARE(box->selectedText(), grid.CellText(2, col));
     QTest::keyClicks(box, keys); // replaces the selected text
     QTest::keyClick(box, Qt::Key_Tab);
