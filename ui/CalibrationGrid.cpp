@@ -59,6 +59,7 @@ void CalibrationGrid::Show() {
             grid_.SetCellText(row, col,
                               CalibrationCellText(record.Channels[size_t(row - 1)], column));
     }
+    FitColumnsToHeaders(grid_);
     grid_.SetRedraw(true);
 }
 

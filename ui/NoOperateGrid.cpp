@@ -49,6 +49,7 @@ void NoOperateGrid::Show() {
             grid_.SetCellText(row, col,
                               NoOperateCellText(record.Channels[size_t(row - 1)], column));
     }
+    FitColumnsToHeaders(grid_);
     grid_.SetRedraw(true);
     commands_.RenderNoOperateFrames(FrameCode::Write);
 }

@@ -1,5 +1,9 @@
 #include "ui/ParameterGridShape.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFontMetrics>
 #include <QString>
 
 #include "ui/CalibrationGridTexts.h"
@@ -9,6 +13,8 @@ namespace {
 
 constexpr int kLabelColumnTwips = 600;
 constexpr int kValueColumnTwips = 1050;
+// Room beside a header's text for the header's own margins and border, in pixels.
+constexpr int kHeaderPaddingPixels = 14;
 
 } // namespace
 
@@ -25,4 +31,15 @@ void ShapeParameterGrid(GridControl& grid, int channels, int columns) {
     for (int row = 1; row <= channels; ++row)
         grid.SetCellText(row, 0,
                          QLatin1String(CalibrationGridTexts::ChannelLabel) + QString::number(row));
+}
+
+void FitColumnsToHeaders(GridControl& grid) {
+    const QFontMetrics metrics = grid.fontMetrics();
+    const double twipsPerPixel = 1440.0 / grid.logicalDpiX();
+    for (int col = 1; col < grid.Cols(); ++col) {
+        const int pixels = metrics.horizontalAdvance(grid.CellText(0, col)) + kHeaderPaddingPixels;
+        const int needed = int(std::ceil(pixels * twipsPerPixel));
+        if (grid.ColWidth(col) > 0 && needed > grid.ColWidth(col))
+            grid.SetColWidth(col, needed);
+    }
 }

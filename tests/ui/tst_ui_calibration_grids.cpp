@@ -174,8 +174,11 @@ void CalibrationGridsTest::shapesAndCaptions() {
         for (int row = 1; row < rows; ++row)
             QCOMPARE(grid->CellText(row, 0), QStringLiteral("CH%1").arg(row));
         QCOMPARE(grid->ColWidth(0), 600);
+        // 1050 twips, or wider where the header needs it in the grid's font.
         for (int col = 1; col < grid->Cols(); ++col) {
-            QCOMPARE(grid->ColWidth(col), 1050);
+            QVERIFY(grid->ColWidth(col) >= 1050);
+            QVERIFY(ShownCell(*grid, 1, col, grid).width() >=
+                    grid->fontMetrics().horizontalAdvance(headers[col]));
             QCOMPARE(grid->ColAlignment(col), GridAlignment::Centre);
         }
     }
