@@ -21,8 +21,8 @@ constexpr const char* kBoxName = "txtCalibration";
 } // namespace
 
 CalibrationGrid::CalibrationGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
-                                 WindowInterface& window, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), commands_(commands), window_(window) {
+                                 WindowInterface& /*window*/, QObject* parent)
+    : QObject(parent), grid_(grid), table_(table), commands_(commands) {
     connect(&grid_, &GridControl::Click, this, &CalibrationGrid::Clicked);
     connect(&grid_, &GridControl::DoubleClick, this, &CalibrationGrid::DoubleClicked);
 }

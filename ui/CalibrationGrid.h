@@ -15,6 +15,8 @@ class WindowInterface;
 class CalibrationGrid : public QObject {
     Q_OBJECT
 public:
+    // Takes the window as the other grid controllers do; its edits show no message, so it keeps
+    // none of it.
     CalibrationGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
                     WindowInterface& window, QObject* parent = nullptr);
 
@@ -35,7 +37,6 @@ private:
     GridControl& grid_;
     ModuleTable& table_;
     ModuleCommands& commands_;
-    WindowInterface& window_;
     FloatingCellEditor* editor_ = nullptr;
     // The cell that the box edits, set by the double-click.
     int editRow_ = 0;
