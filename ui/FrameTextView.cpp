@@ -89,6 +89,9 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     layout->addLayout(FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox));
 
     SetGroupTabs(2);
+    // A click runs the tab change also on the tab already selected (before the first change that
+    // is what sets the captions); a change by keyboard comes as a new current tab.
+    connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int index) { TabChanged(index + 1); });
     connect(TabStrip, &QTabBar::currentChanged, this, [this](int index) { TabChanged(index + 1); });
 }
 

@@ -6,21 +6,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/CalibrationGrid.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridControl.h"
-#include "ui/NoOperateGrid.h"
 #include "ui/GridWidgets.h"
+#include "ui/NoOperateGrid.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
-NoOperatePage::NoOperatePage(ModuleTable& table, ModuleCommands& commands,
-                             WindowInterface& window, QWidget* parent)
+NoOperatePage::NoOperatePage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+                             QWidget* parent)
     : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame2"));
 
     MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
     NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, commands, window, this);
     txtEdit = FloatingEditor("txtEdit", this);
+    NoOperateValues->SetEditorBox(*txtEdit);
 
     Frame5 = new FrameTextView({"Frame5", "TabStripNoOperate", "Label3", "Label4",
                                 "lblModuleNoOperateString", "lblModuleNoOperateReturnString"},
@@ -65,4 +67,9 @@ NoOperatePage::NoOperatePage(ModuleTable& table, ModuleCommands& commands,
 
 void NoOperatePage::ShowNoOperateGrid() {
     NoOperateValues->Show();
+    // Wherever the non-operate grid is rebuilt whole the record may be another one: the
+    // calibration grid beside the channel grid follows, or it would show another module's values
+    // while its edits are stored by this model's layout.
+    if (auto* calibration = window()->findChild<CalibrationGrid*>())
+        calibration->Show();
 }

@@ -20,7 +20,8 @@ public:
     NoOperatePage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
                   QWidget* parent = nullptr);
 
-    // The grid's shape for the record.
+    // Rebuilds the non-operate grid from the current record, and with it the window's calibration
+    // grid.
     void ShowNoOperateGrid();
 
     GridControl* MSHGridNoOperate;

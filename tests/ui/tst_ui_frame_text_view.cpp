@@ -1,0 +1,237 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+
+#include "model/TypeCatalogue.h"
+#include "tests/support/EngineWait.h"
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+
+// The frame texts of the channel page (Frame4) and the non-operate page (Frame5): the label
+// stacks under their captions, the group tab strips and their tab change, and the texts that the
+// requests, the answers and the previews put there.
+
+namespace {
+
+struct Strip {
+    const char* TabStrip;
+    const char* SendCaption;
+    const char* ReturnCaption;
+    const char* SendLabel;
+    const char* ReturnLabel;
+};
+
+constexpr Strip kOperate{"TabStripOperate", "Label1", "Label2", "lblModuleOperateString",
+                         "lblModuleOperateReturnString"};
+constexpr Strip kNoOperate{"TabStripNoOperate", "Label3", "Label4", "lblModuleNoOperateString",
+                           "lblModuleNoOperateReturnString"};
+
+QLabel* Label(WindowRig& rig, const char* stack, int k) {
+    return rig.Find<QLabel>(QStringLiteral("%1_%2").arg(QLatin1String(stack)).arg(k));
+}
+
+QString Text(WindowRig& rig, const char* name) {
+    return rig.Find<QLabel>(QLatin1String(name))->text();
+}
+
+// The index of the one label of a stack that is shown; -1 when none or several are.
+int ShownIndex(WindowRig& rig, const char* stack) {
+    int shown = -1;
+    for (int k = 0; k < 4; ++k) {
+        if (!Label(rig, stack, k)->isHidden()) {
+            if (shown >= 0)
+                return -1;
+            shown = k;
+        }
+    }
+    return shown;
+}
+
+void ClickTab(QTabBar* bar, int index) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
+}
+
+// A shown window whose current record is a module of the type with card number 1 on port 1,
+// as a search leaves it.
+void UseModule(WindowRig& rig, uint8_t type) {
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(1, type);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    ModuleRecord& record = rig.table.Current();
+    SetModelType(record, type);
+    record.CardNumber = 1;
+    record.ComPort = 1;
+    rig.table.ModuleCount = 1;
+    rig.window.Bridge().SetChannelGroupTabs((ChannelsInUse(record) + 3) / 4);
+    rig.Find<QWidget>("Frame1")->setEnabled(true);
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+}
+
+} // namespace
+
+class FrameTextViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void beforeTheFirstTabChange_data();
+    void beforeTheFirstTabChange();
+    void tabChange_data();
+    void tabChange();
+    void requestSelectsItsTab_data();
+    void requestSelectsItsTab();
+    void answerTextsAndPreview();
+};
+
+void FrameTextViewTest::beforeTheFirstTabChange_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::newRow("Chinese") << kSimplified;
+    QTest::newRow("English") << kEnglish;
+}
+
+void FrameTextViewTest::beforeTheFirstTabChange() {
+    QFETCH(int, lcid);
+    WindowRig rig(lcid);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
+             (QStringList{"1-4通道", "5-8通道"}));
+    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")),
+             (QStringList{"1-4通道", "5-8通道"}));
+    // The design captions, the same in both languages.
+    QCOMPARE(Text(rig, "Label1"), QStringLiteral("发送字符串"));
+    QCOMPARE(Text(rig, "Label2"), QStringLiteral("返回字符串"));
+    QCOMPARE(Text(rig, "Label3"), QString());
+    QCOMPARE(Text(rig, "Label4"), QString());
+    // Only the first group's labels are seen.
+    for (const Strip& strip : {kOperate, kNoOperate}) {
+        QCOMPARE(ShownIndex(rig, strip.SendLabel), 0);
+        QCOMPARE(ShownIndex(rig, strip.ReturnLabel), 0);
+        for (int k = 0; k < 4; ++k)
+            QCOMPARE(Label(rig, strip.ReturnLabel, k)->text(), QString());
+    }
+    for (int k = 2; k < 4; ++k) {
+        QCOMPARE(Label(rig, kOperate.SendLabel, k)->text(), QStringLiteral("11 22 33 "));
+        QCOMPARE(Label(rig, kNoOperate.SendLabel, k)->text(), QString());
+    }
+    // The start-up rebuild of the non-operate grid previews the write of record 0 (card 0, every
+    // value 0), four lines of sixteen bytes at most.
+    QCOMPARE(Label(rig, kNoOperate.SendLabel, 0)->text(),
+             QStringLiteral("AA  AA  33  00  12  05  00  00  00  00  00  00  00  00  00  00  \r\n"
+                            "00  00  00  00  00  00  00  00  00  00  00  00  00  00  00  00  \r\n"
+                            "00  00  00  00  00  00  00  00  00  00  00  00  00  00  00  00  \r\n"
+                            "00  00  00  00  00  00  17  "));
+}
+
+void FrameTextViewTest::tabChange_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("operate");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("send");
+    QTest::addColumn<QString>("received");
+    const char* sends[4] = {"1-4通道发送字符串", "5-8通道发送字符串", "9-12通道发送字符串",
+                            "13-16通道发送字符串"};
+    const char* returns[4] = {"1-4通道返回字符串", "5-8通道返回字符串", "9-12通道返回字符串",
+                              "13-16通道返回字符串"};
+    for (int lcid : {kSimplified, kEnglish}) {
+        for (bool operate : {true, false}) {
+            // The first tab is the one already selected: its click runs the tab change too.
+            for (int tab : {1, 3, 4, 2}) {
+                QTest::addRow("%s %s tab %d", lcid == kEnglish ? "English" : "Chinese",
+                              operate ? "channel" : "non-operate", tab)
+                    << lcid << operate << tab << QString::fromUtf8(sends[tab - 1])
+                    << QString::fromUtf8(returns[tab - 1]);
+            }
+        }
+    }
+}
+
+void FrameTextViewTest::tabChange() {
+    QFETCH(int, lcid);
+    QFETCH(bool, operate);
+    QFETCH(int, tab);
+    QFETCH(QString, send);
+    QFETCH(QString, received);
+    WindowRig rig(lcid);
+    UseModule(rig, 2); // sixteen channels: four tabs
+    const Strip& strip = operate ? kOperate : kNoOperate;
+    rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(operate ? 0 : 1);
+    auto* bar = rig.Find<QTabBar>(strip.TabStrip);
+    QCOMPARE(bar->count(), 4);
+
+    ClickTab(bar, tab);
+    QCOMPARE(Text(rig, strip.SendCaption), send);
+    QCOMPARE(Text(rig, strip.ReturnCaption), received);
+    QCOMPARE(ShownIndex(rig, strip.SendLabel), tab - 1);
+    QCOMPARE(ShownIndex(rig, strip.ReturnLabel), tab - 1);
+    // The other page's strip keeps its own state.
+    const Strip& other = operate ? kNoOperate : kOperate;
+    QCOMPARE(ShownIndex(rig, other.SendLabel), 0);
+}
+
+void FrameTextViewTest::requestSelectsItsTab_data() {
+    QTest::addColumn<bool>("operate");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("request");
+    // Read requests of card number 1: AA AA 03 01 11 block checksum.
+    QTest::newRow("channels 1-4") << true << 0 << "AA  AA  03  01  11  01  13  ";
+    QTest::newRow("channels 5-8") << true << 1 << "AA  AA  03  01  11  02  14  ";
+    QTest::newRow("non-operate 1-4") << false << 0 << "AA  AA  03  01  11  05  17  ";
+    QTest::newRow("non-operate 5-8") << false << 1 << "AA  AA  03  01  11  06  18  ";
+}
+
+void FrameTextViewTest::requestSelectsItsTab() {
+    QFETCH(bool, operate);
+    QFETCH(int, group);
+    QFETCH(QString, request);
+    WindowRig rig(kEnglish);
+    UseModule(rig, 1); // eight channels
+    const Strip& strip = operate ? kOperate : kNoOperate;
+    auto* bar = rig.Find<QTabBar>(strip.TabStrip);
+    QCOMPARE(bar->currentIndex(), 0);
+
+    // Tab 1 is selected already, and yet the request runs the tab change.
+    const QString button =
+        QStringLiteral("%1_%2")
+            .arg(operate ? QLatin1String("cmdReceive") : QLatin1String("cmdNoOperateReceive"))
+            .arg(group);
+    rig.Find<QPushButton>(button)->click();
+    QCOMPARE(bar->currentIndex(), group);
+    QCOMPARE(Text(rig, strip.SendCaption), group == 0 ? QStringLiteral("1-4通道发送字符串")
+                                                      : QStringLiteral("5-8通道发送字符串"));
+    QCOMPARE(ShownIndex(rig, strip.SendLabel), group);
+    QCOMPARE(Label(rig, strip.SendLabel, group)->text(), request);
+    WaitForCommand(rig.commands, rig.engine);
+    QVERIFY(!rig.engine.ExchangeFailed());
+    QVERIFY(rig.answerer.seen.isEmpty());
+}
+
+void FrameTextViewTest::answerTextsAndPreview() {
+    WindowRig rig(kEnglish);
+    UseModule(rig, 1);
+    rig.Find<QPushButton>("cmdNoOperateReceive_1")->click();
+    WaitForCommand(rig.commands, rig.engine);
+    QVERIFY(!rig.engine.ExchangeFailed());
+
+    // The return labels show the record after the answer, both groups, with the answer's code.
+    for (int k = 0; k < 2; ++k) {
+        const QString text = Label(rig, kNoOperate.ReturnLabel, k)->text();
+        QVERIFY2(text.startsWith(QStringLiteral("AA  AA  33  01  41  0%1  ").arg(5 + k)),
+                 qPrintable(text));
+        QCOMPARE(text.count(QStringLiteral("\r\n")), 3);
+        QCOMPARE(text.size(), 55 * 4 + 3 * 2);
+    }
+    // Groups 3 and 4 are never rendered.
+    QCOMPARE(Label(rig, kNoOperate.ReturnLabel, 2)->text(), QString());
+    QCOMPARE(Label(rig, kNoOperate.ReturnLabel, 3)->text(), QString());
+    // The send label of the read keeps the request; the preview of channels 1-4 is rebuilt.
+    QCOMPARE(Label(rig, kNoOperate.SendLabel, 1)->text(),
+             QStringLiteral("AA  AA  03  01  11  06  18  "));
+    rig.window.Bridge().ShowNoOperateGrid();
+    QVERIFY(Label(rig, kNoOperate.SendLabel, 0)
+                ->text()
+                .startsWith(QStringLiteral("AA  AA  33  01  12  05  ")));
+}
+
+QTEST_MAIN(FrameTextViewTest)
+#include "tst_ui_frame_text_view.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+class QString;
+class QWidget;
+
+// The input box that asks for one value for several selected rows: a prompt, a title and a
+// default answer. Returns the answer, or an empty text when the box is cancelled (the callers
+// treat both alike).
+QString AskValue(QWidget* parent, const QString& prompt, const QString& title,
+                 const QString& answer);
