@@ -84,6 +84,14 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
         action->setObjectName(QStringLiteral("Toolbar1_Button_%1").arg(i));
         ToolbarButtons[size_t(i)] = action;
     }
+    // Read and send of the tool bar are the menu's entries under another face: while the menu
+    // refuses them (before a search has found a module) the buttons are greyed out too.
+    const auto follow = [](QAction* entry, QAction* button) {
+        button->setEnabled(entry->isEnabled());
+        connect(entry, &QAction::enabledChanged, button, &QAction::setEnabled);
+    };
+    follow(MnuOperate_Read, ToolbarButtons[4]);
+    follow(MnuOperate_Send, ToolbarButtons[5]);
 }
 
 void MainMenus::ApplyTexts(int language) {

@@ -163,8 +163,7 @@ void MainWindow::ConnectHandlers() {
         groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
         groupCommand(Frame1_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
         groupCommand(Frame2_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
-        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive,
-                     g);
+        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive, g);
     }
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
@@ -177,8 +176,7 @@ void MainWindow::ConnectHandlers() {
     connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
     connect(menus_->MnuOperate_Send, &QAction::triggered, this, [this] { commands_.SendAll(); });
     connect(menus_->MnuOperate_Read, &QAction::triggered, this, [this] { commands_.ReadAll(); });
-    connect(menus_->MnuOperate_Balance, &QAction::triggered, this,
-            [this] { commands_.Balance(); });
+    connect(menus_->MnuOperate_Balance, &QAction::triggered, this, [this] { commands_.Balance(); });
     connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
@@ -274,11 +272,12 @@ void MainWindow::ToolbarButtonClicked(int index) {
         menus_->MnuFile_Save->trigger();
         break;
     case 4:
-        // The tool bar runs the menu's handler, whether the menu entry is enabled or not.
-        commands_.ReadAll();
+        // trigger() does nothing while the entry is disabled, so the button cannot run what the
+        // menu refuses.
+        menus_->MnuOperate_Read->trigger();
         break;
     case 5:
-        commands_.SendAll();
+        menus_->MnuOperate_Send->trigger();
         break;
     case 7:
         ShowHelp();

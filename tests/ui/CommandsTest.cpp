@@ -311,3 +311,30 @@ void CommandsTest::closingDuringSearchEndsTheWait() {
     QVERIFY(!rig.link.IsOpen());
     QVERIFY(QFile::exists(rig.window.Config().DefaultPath()));
 }
+
+void CommandsTest::toolBarFollowsTheMenu() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    QAction* read = rig.Find<QAction>("Toolbar1_Button_4");
+    QAction* send = rig.Find<QAction>("Toolbar1_Button_5");
+    // Before a search has found a module the menu refuses read and send, and so does the bar.
+    QVERIFY(!read->isEnabled());
+    QVERIFY(!send->isEnabled());
+    read->trigger();
+    send->trigger();
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(rig.link.Written.isEmpty());
+
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QVERIFY(rig.Find<QAction>("MnuOperate_Read")->isEnabled());
+    QVERIFY(read->isEnabled());
+    QVERIFY(send->isEnabled());
+    rig.link.Written.clear();
+    read->trigger();
+    QVERIFY(rig.engine.Busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QVERIFY(!rig.link.Written.isEmpty());
+}

@@ -20,4 +20,5 @@ private slots:
     void saveFailureIsReported();
     void closingSavesDefaultFile();
     void closingDuringSearchEndsTheWait();
+    void toolBarFollowsTheMenu();
 };
