@@ -14,6 +14,7 @@
 #include "ui/FrameTextView.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBoxLook.h"
 #include "ui/ModuleTabStrip.h"
 #include "ui/NoOperatePage.h"
 #include "ui/WindowTexts.h"
@@ -69,6 +70,7 @@ MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& titl
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
+    box.setIcon(MessageIconFor(text, buttons, table_.Language, table_.ModuleCount));
     QPushButton* ok =
         box.addButton(WindowTexts::ButtonOk.In(table_.Language), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -79,6 +81,7 @@ MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& titl
     } else {
         box.setEscapeButton(ok);
     }
+    WidenForTitle(box);
     box.exec();
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -337,4 +338,41 @@ void CommandsTest::toolBarFollowsTheMenu() {
     QVERIFY(rig.engine.Busy());
     QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
     QVERIFY(!rig.link.Written.isEmpty());
+}
+
+void CommandsTest::messageBoxIcons() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    const auto last = [&rig] { return rig.answerer.seen.last(); };
+
+    // The outcome of a search informs.
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QCOMPARE(last().Text, QStringLiteral("Found 1 modules."));
+    QCOMPARE(last().Icon, int(QMessageBox::Information));
+    // The box leaves room for its whole title, short as its text is.
+    QFont bold = rig.window.font();
+    bold.setBold(true);
+    QVERIFY(last().Width >= QFontMetrics(bold).horizontalAdvance(last().Title) + 100);
+
+    // A choice between OK and Cancel asks.
+    rig.answerer.SetCancel(true);
+    rig.Find<QPushButton>("cmdFrame3Send")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(last().Text, QStringLiteral("Only one module."));
+    QCOMPARE(last().Icon, int(QMessageBox::Question));
+
+    // A failure warns.
+    rig.Find<QLineEdit>("txtVer")->setText(QStringLiteral("300"));
+    QCOMPARE(last().Text, QStringLiteral("Input data error."));
+    QCOMPARE(last().Icon, int(QMessageBox::Warning));
+    BusFault silent;
+    silent.Kind = FaultKind::NoAnswer;
+    rig.bus.BusOnPort(1).AddFault(silent);
+    rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(last().Text, QStringLiteral("No respond."));
+    QCOMPARE(last().Icon, int(QMessageBox::Warning));
 }

@@ -21,4 +21,5 @@ private slots:
     void closingSavesDefaultFile();
     void closingDuringSearchEndsTheWait();
     void toolBarFollowsTheMenu();
+    void messageBoxIcons();
 };

@@ -20,8 +20,8 @@
 
 #include "dialogs/AboutBox.h"
 #include "tests/ui/WindowRig.h"
-#include "ui/InfoPanel.h"
 #include "tests/ui/WindowTestSupport.h"
+#include "ui/InfoPanel.h"
 #include "ui/Twips.h"
 
 void InfoPanelTest::serialNumberRejectsTheFifthDigit() {
