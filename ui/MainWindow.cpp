@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -181,6 +182,18 @@ void MainWindow::ConnectHandlers() {
     connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
 
+    // The page tabs answer the keys that tabbed windows use, from anywhere in the window.
+    const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(QList<QKeySequence>(keys));
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
     connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStripCom_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
@@ -261,6 +274,14 @@ void MainWindow::ShowPage(int index) {
             pages[i]->setVisible(false);
     }
     pages[index - 1]->setVisible(true);
+}
+
+void MainWindow::StepPage(int step) {
+    // A page tab strip that the busy lock greys out takes no keys either.
+    if (!TabStrip1_->isEnabled() || TabStrip1_->count() == 0)
+        return;
+    const int count = TabStrip1_->count();
+    TabStrip1_->setCurrentIndex(((TabStrip1_->currentIndex() + step) % count + count) % count);
 }
 
 void MainWindow::ToolbarButtonClicked(int index) {

@@ -65,6 +65,8 @@ private:
     void BuildWidgets();
     void ConnectHandlers();
     void ShowPage(int index);
+    // The next (+1) or previous (-1) page tab, round the ends.
+    void StepPage(int step);
     void ToolbarButtonClicked(int index);
     void ModuleTabClicked(int index);
     void ShowHelp();

@@ -376,3 +376,102 @@ void CommandsTest::messageBoxIcons() {
     QCOMPARE(last().Text, QStringLiteral("No respond."));
     QCOMPARE(last().Icon, int(QMessageBox::Warning));
 }
+
+void CommandsTest::pageKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("pages"); // the page after each press, from the information page
+    const QList<int> forward = {0, 1, 2, 0};
+    const QList<int> backward = {1, 0, 2, 1};
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << forward;
+    QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << forward;
+    QTest::newRow("Ctrl+Shift+Tab")
+        << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << backward;
+}
+
+void CommandsTest::pageKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, pages);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    auto* tabs = rig.Find<QTabBar>("TabStrip1");
+    QCOMPARE(tabs->currentIndex(), 2);
+    rig.Find<QWidget>("txtVer")->setFocus();
+    for (int page : pages) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(tabs->currentIndex(), page);
+    }
+    // While the lock greys the tabs out, the keys leave the page as it is.
+    tabs->setEnabled(false);
+    QTest::keyClick(&rig.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), pages.last());
+}
+
+void CommandsTest::focusStaysAfterACommand() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+
+    // The button that started the command has the focus again once the command has ended.
+    auto* read = rig.Find<QPushButton>("cmdFrame3Receive");
+    read->setFocus();
+    QTest::keyClick(read, Qt::Key_Space);
+    QVERIFY(rig.engine.Busy());
+    QVERIFY(rig.window.focusWidget() != read);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(rig.window.focusWidget(), read);
+
+    // A focus that the user moved while the command ran stays where the user put it.
+    QTest::keyClick(read, Qt::Key_Space);
+    QVERIFY(rig.engine.Busy());
+    auto* search = rig.Find<QPushButton>("cmdSearch");
+    search->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(rig.window.focusWidget(), search);
+}
+
+void CommandsTest::helpClosesByKeyAndOpensCentred_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void CommandsTest::helpClosesByKeyAndOpensCentred() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.move(140, 90);
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    for (int round = 0; round < 2; ++round) {
+        rig.Find<QAction>("MnuHelp_Content")->trigger();
+        auto* help = rig.window.findChild<QWidget*>(QStringLiteral("frmHelp"));
+        QVERIFY(help && help->isVisible());
+        const QPoint offset = help->frameGeometry().center() - rig.window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        help->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!help->isVisible());
+        // The main window moves; the help comes back over its new middle.
+        rig.window.move(rig.window.pos() + QPoint(60, 40));
+    }
+}

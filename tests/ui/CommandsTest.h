@@ -22,4 +22,9 @@ private slots:
     void closingDuringSearchEndsTheWait();
     void toolBarFollowsTheMenu();
     void messageBoxIcons();
+    void pageKeys_data();
+    void pageKeys();
+    void focusStaysAfterACommand();
+    void helpClosesByKeyAndOpensCentred_data();
+    void helpClosesByKeyAndOpensCentred();
 };

@@ -233,3 +233,25 @@ void InfoPanelTest::choosingTheShownEntryStoresIt() {
     emit combo->activated(shown);
     QCOMPARE(stored(), code);
 }
+
+void InfoPanelTest::tabOrderFollowsTheScreen() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    // Row by row, left to right, then the two buttons.
+    const QStringList expected = {"cmbModuleType",        "txtModuleNumber",   "txtVer",
+                                  "cmbBalanceType",       "cmbExcitationType", "cmbACType",
+                                  "cmbFilterType",        "cmbHoldType",       "cmbZeroType",
+                                  "cmbAdjustType",        "cmbIntegral",       "cmbGainType",
+                                  "cmdModuleInfoReceive", "cmdModuleInfoSend"};
+    rig.Find<QWidget>(expected.first())->setFocus();
+    QStringList seen = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(seen, expected);
+}

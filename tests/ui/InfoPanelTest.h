@@ -16,4 +16,5 @@ private slots:
     void choosingEntriesStoresCodes();
     void choosingTheShownEntryStoresIt_data();
     void choosingTheShownEntryStoresIt();
+    void tabOrderFollowsTheScreen();
 };
