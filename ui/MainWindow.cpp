@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "dialogs/AboutBox.h"
@@ -35,6 +36,7 @@
 #include "ui/ModuleTabStrip.h"
 #include "ui/NoOperatePage.h"
 #include "ui/OperationArea.h"
+#include "ui/QtTranslations.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
@@ -210,6 +212,8 @@ void MainWindow::Load() {
     table_.InitialiseModules();
     DecideLanguage();
     ApplyEnglishTexts();
+    // The dialogs that Qt makes (Open, Save As) speak the language that the window speaks.
+    qtTexts_ = InstallQtTranslations(table_.Language);
 
     engine_.ResetReleaseState();
     table_.CurrentModule = 0;

@@ -22,6 +22,7 @@ class QComboBox;
 class QProgressBar;
 class QPushButton;
 class QTabBar;
+class QTranslator;
 
 // frmMain: the one main window. It lays out the pages and wires the user's commands to the
 // protocol's; the core (table, engine, commands) is made first and handed over here, and the
@@ -79,6 +80,7 @@ private:
     std::function<int()> lcidSource_;
     WindowBridge bridge_;
     std::unique_ptr<ConfigFileCommands> config_;
+    std::unique_ptr<QTranslator> qtTexts_;
 
     MainMenus* menus_ = nullptr;
     ModuleTabStrip* TabStripCom_ = nullptr;

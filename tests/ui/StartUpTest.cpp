@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -435,4 +436,32 @@ void StartUpTest::pageTabs() {
     QVERIFY(frame1->isHidden() && frame2->isHidden() && !frame3->isHidden());
     tabs->setCurrentIndex(0);
     QVERIFY(!frame1->isHidden() && frame2->isHidden() && frame3->isHidden());
+}
+
+void StartUpTest::qtTextsFollowTheLanguage_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("1033 English") << kEnglish << false;
+    QTest::newRow("1028 English") << kTraditional << false;
+    QTest::newRow("2052 Chinese") << kSimplified << true;
+    QTest::newRow("1031 Chinese") << kGerman << true;
+}
+
+void StartUpTest::qtTextsFollowTheLanguage() {
+    QFETCH(int, lcid);
+    QFETCH(bool, chinese);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_zh_CN.qm")))
+        QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto undo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+    {
+        WindowRig rig(lcid);
+        rig.AddPort(1, QStringLiteral("ttyT1"));
+        rig.window.Load();
+        QCOMPARE(lookIn() != QStringLiteral("Look in:"), chinese);
+        QCOMPARE(undo() != QStringLiteral("&Undo"), chinese);
+    }
+    // They go with the window.
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
 }

@@ -19,4 +19,6 @@ private slots:
     void menuShortcuts();
     void minimumWidthAndMargins();
     void pageTabs();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
 };
