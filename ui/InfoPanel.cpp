@@ -221,7 +221,7 @@ void InfoPanel::FillInfoPanel() {
     // announces the record once, at the end: one preview instead of one per box.
     filling_ = true;
     const ModuleRecord& record = table_.Current();
-    cmbComPort_->setEditText(QStringLiteral("COM%1").arg(record.ComPort));
+    cmbComPort_->setEditText(PortText(record.ComPort));
 
     {
         const QSignalBlocker blocker(cmbModuleIndex_);
@@ -248,6 +248,13 @@ void InfoPanel::FillInfoPanel() {
 
     filling_ = false;
     emit Edited();
+}
+
+QString InfoPanel::PortText(int port) const {
+    // The list's own name for the port: COMn on Windows, a device path elsewhere and for every
+    // added device. A port that the list lacks (one from a file) can only show its number.
+    const int entry = cmbComPort_->findData(port);
+    return entry >= 0 ? cmbComPort_->itemText(entry) : QStringLiteral("COM%1").arg(port);
 }
 
 void InfoPanel::Announce() {

@@ -255,3 +255,26 @@ void InfoPanelTest::tabOrderFollowsTheScreen() {
     }
     QCOMPARE(seen, expected);
 }
+
+void InfoPanelTest::portBoxShowsTheListName_data() {
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("system port") << 1 << "ttyS0";
+    QTest::newRow("added device") << 2 << "/dev/ttyUSB0";
+    QTest::newRow("Windows port") << 12 << "COM12";
+    QTest::newRow("not in the list") << 9 << "COM9";
+}
+
+void InfoPanelTest::portBoxShowsTheListName() {
+    QFETCH(int, port);
+    QFETCH(QString, shown);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyS0"));
+    rig.AddPort(2, QStringLiteral("/dev/ttyUSB0"));
+    rig.AddPort(12, QStringLiteral("COM12"));
+    rig.window.Load();
+    rig.table.Current().ComPort = int16_t(port);
+    rig.window.Bridge().FillInfoPanel();
+    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(), shown);
+    QCOMPARE(rig.table.Current().ComPort, int16_t(port));
+}

@@ -17,4 +17,6 @@ private slots:
     void choosingTheShownEntryStoresIt_data();
     void choosingTheShownEntryStoresIt();
     void tabOrderFollowsTheScreen();
+    void portBoxShowsTheListName_data();
+    void portBoxShowsTheListName();
 };

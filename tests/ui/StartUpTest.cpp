@@ -79,8 +79,8 @@ void StartUpTest::startUp() {
     QVERIFY(!rig.engine.ShowingResponse());
     QCOMPARE(rig.table.Current().ComPort, int16_t(7));
     QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentIndex(), 0);
-    // The fill shows "COM" and the record's port number.
-    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(), QStringLiteral("COM7"));
+    // The fill shows the list's name of the record's port.
+    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(), QStringLiteral("ttyT7"));
     for (int32_t mask : rig.table.BalanceMask)
         QCOMPARE(mask, -1);
 
