@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -100,15 +101,20 @@ void MainWindow::BuildWidgets() {
     for (const char* caption : WindowTexts::PageTabs)
         TabStrip1_->addTab(QString::fromUtf8(caption));
 
-    Frame1_ = new ChannelPage(table_, commands_, bridge_, moduleFrame);
-    Frame2_ = new NoOperatePage(table_, commands_, bridge_, moduleFrame);
-    Frame3_ =
-        new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
+    // The pages share one place, as big as the biggest needs: switching pages never resizes the
+    // window, and the window's minimum is known from the start.
+    pages_ = new QStackedWidget(moduleFrame);
+    pages_->setObjectName(QStringLiteral("Pages"));
+    Frame1_ = new ChannelPage(table_, commands_, bridge_, pages_);
+    Frame2_ = new NoOperatePage(table_, commands_, bridge_, pages_);
+    Frame3_ = new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, pages_);
+    pages_->addWidget(Frame1_);
+    pages_->addWidget(Frame2_);
+    pages_->addWidget(Frame3_);
     // One page at a time, and the information page first: it is the one that the search fills,
     // and the one that stood at the top of the window's design.
     TabStrip1_->setCurrentIndex(2);
-    Frame1_->setVisible(false);
-    Frame2_->setVisible(false);
+    pages_->setCurrentWidget(Frame3_);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(cmdSearch_);
@@ -121,9 +127,7 @@ void MainWindow::BuildWidgets() {
     inner->addLayout(searchRow);
     inner->addWidget(Frame6_);
     inner->addWidget(TabStrip1_);
-    inner->addWidget(Frame3_, 1);
-    inner->addWidget(Frame1_, 1);
-    inner->addWidget(Frame2_, 1);
+    inner->addWidget(pages_, 1);
     inner->setSpacing(Twips(this, 90));
 
     auto* outer = new QVBoxLayout(central);
@@ -135,8 +139,9 @@ void MainWindow::BuildWidgets() {
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
     const QSize hint = sizeHint();
     int height = hint.height();
+    // Room for the title bar and the frame, which the window's own height does not count.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        height = std::min(height, screen->availableGeometry().height() - 40);
+        height = std::min(height, screen->availableGeometry().height() - 60);
     resize(std::max(Twips(this, kDesignWidthTwips), hint.width()), height);
 }
 
@@ -270,14 +275,8 @@ void MainWindow::ApplyEnglishTexts() {
 void MainWindow::ShowPage(int index) {
     if (index < 1 || index > 3)
         return;
-    // Hide before showing: for a moment both pages would count towards the window's minimum
-    // height, and the window would grow to it.
     QWidget* pages[3] = {Frame1_, Frame2_, Frame3_};
-    for (int i = 0; i < 3; ++i) {
-        if (i != index - 1)
-            pages[i]->setVisible(false);
-    }
-    pages[index - 1]->setVisible(true);
+    pages_->setCurrentWidget(pages[index - 1]);
 }
 
 void MainWindow::StepPage(int step) {

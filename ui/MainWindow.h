@@ -21,6 +21,7 @@ class OperationArea;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTabBar;
 class QTranslator;
 
@@ -88,6 +89,7 @@ private:
     QProgressBar* ProgressBarModule_ = nullptr;
     OperationArea* Frame6_ = nullptr;
     QTabBar* TabStrip1_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
     ChannelPage* Frame1_ = nullptr;
     NoOperatePage* Frame2_ = nullptr;
     InfoPanel* Frame3_ = nullptr;

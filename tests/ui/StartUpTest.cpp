@@ -465,3 +465,42 @@ void StartUpTest::qtTextsFollowTheLanguage() {
     // They go with the window.
     QCOMPARE(lookIn(), QStringLiteral("Look in:"));
 }
+
+void StartUpTest::fitsALaptopScreen_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("type");
+    QTest::newRow("English, 16 channels") << kEnglish << 1;
+    QTest::newRow("Chinese, 16 channels") << kSimplified << 1;
+    QTest::newRow("English, 4 channels") << kEnglish << 4;
+}
+
+void StartUpTest::fitsALaptopScreen() {
+    QFETCH(int, lcid);
+    QFETCH(int, type);
+    // A 1366 x 768 screen with a panel leaves about 700 pixels for the window and its title bar;
+    // 1920 x 1080 at a scale of 1.5 leaves a little less.
+    constexpr int kHeightBudget = 660;
+    WindowRig rig(lcid);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, uint8_t(type));
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    rig.window.resize(rig.window.width(), rig.window.minimumSizeHint().height());
+    QApplication::processEvents();
+    const QSize size = rig.window.size();
+    auto* tabs = rig.Find<QTabBar>("TabStrip1");
+    for (int page : {0, 1, 2, 0}) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        QVERIFY2(rig.window.minimumSizeHint().height() <= kHeightBudget,
+                 qPrintable(QStringLiteral("page %1 needs %2 pixels")
+                                .arg(page)
+                                .arg(rig.window.minimumSizeHint().height())));
+        QVERIFY2(rig.window.minimumHeight() <= kHeightBudget, qPrintable(QString::number(page)));
+        // The pages share one place: none of them resizes the window.
+        QCOMPARE(rig.window.size(), size);
+    }
+}

@@ -21,4 +21,6 @@ private slots:
     void pageTabs();
     void qtTextsFollowTheLanguage_data();
     void qtTextsFollowTheLanguage();
+    void fitsALaptopScreen_data();
+    void fitsALaptopScreen();
 };
