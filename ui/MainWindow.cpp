@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include "protocol/ModuleCommands.h"
 #include "ui/ChannelPage.h"
 #include "ui/ConfigFileCommands.h"
+#include "ui/FileCommandTexts.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridShape.h"
 #include "ui/InfoPanel.h"
@@ -177,7 +179,8 @@ void MainWindow::ConnectHandlers() {
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
     connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
         if (config_->SaveConfig())
-            bridge_.ShowStatus(WindowTexts::SaveDone.In(table_.Language));
+            bridge_.ShowStatus(FileCommandTexts::SavedTo(
+                table_.Language, QDir::toNativeSeparators(config_->SavedPath())));
     });
     connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
     connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,12 @@
 #include <QToolBar>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "dialogs/AboutBox.h"
+#include "model/ConfigFile.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/Twips.h"
@@ -263,8 +269,13 @@ void CommandsTest::saveFailureIsReported() {
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
     rig.window.show();
+    // Neither the program's folder nor the user's data folder can take the file.
     rig.window.Config().SetDefaultPath(
         rig.folder.filePath(QStringLiteral("missing/TestConfig.cfg")));
+    QFile blocker(rig.folder.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    rig.window.Config().SetFallbackFolder(blocker.fileName() + QStringLiteral("/Tarvex"));
     rig.Find<QAction>("MnuFile_Save")->trigger();
     QCOMPARE(rig.answerer.Texts(), QStringList({"Open configure file fail!"}));
     QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
@@ -474,4 +485,150 @@ void CommandsTest::helpClosesByKeyAndOpensCentred() {
         // The main window moves; the help comes back over its new middle.
         rig.window.move(rig.window.pos() + QPoint(60, 40));
     }
+}
+
+void CommandsTest::saveFallsBackToTheUserFolder() {
+    WindowRig rig(kSimplified);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    // An installed program's folder takes no file; the user's data folder is made when missing.
+    rig.window.Config().SetDefaultPath(
+        rig.folder.filePath(QStringLiteral("program/TestConfig.cfg")));
+    const QString fallback = rig.folder.filePath(QStringLiteral("data/Tarvex/TestConfig.cfg"));
+    rig.window.Config().SetFallbackFolder(rig.folder.filePath(QStringLiteral("data/Tarvex")));
+    rig.table.Current().SerialNumber = 4321;
+    rig.Find<QAction>("MnuFile_Save")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QCOMPARE(QFileInfo(fallback).size(), 8679);
+    QCOMPARE(rig.window.Config().SavedPath(), fallback);
+    QCOMPARE(rig.window.statusBar()->currentMessage(),
+             QStringLiteral("配置已保存到%1。").arg(QDir::toNativeSeparators(fallback)));
+    ModuleRecord back;
+    QVERIFY(ReadConfigFile(fallback, back).Opened);
+    QCOMPARE(back.SerialNumber, 4321);
+    // The close saves there too, with no message.
+    rig.table.Current().SerialNumber = 99;
+    rig.window.close();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QVERIFY(ReadConfigFile(fallback, back).Opened);
+    QCOMPARE(back.SerialNumber, 99);
+}
+
+void CommandsTest::openThatCannotReadSaysSo_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("folder") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("device") << "device";
+#endif
+}
+
+void CommandsTest::openThatCannotReadSaysSo() {
+    QFETCH(QString, what);
+    WindowRig rig(kEnglish);
+    rig.AddPort(6, QStringLiteral("ttyT6"));
+    rig.window.Load();
+    QString path = rig.folder.filePath(what);
+    if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    } else if (what == QLatin1String("pipe")) {
+        // No writer ever comes: opening it would hold the window for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (what == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+#endif
+    }
+    ModuleRecord& record = rig.table.Current();
+    record.SerialNumber = 1234;
+    record.ComPort = 9;
+    rig.Find<QLineEdit>("txtModuleNumber")->setText(QStringLiteral("1234"));
+    ExchangeEngine::ReleaseHold hold(rig.engine);
+    // The open dialog itself offers neither a missing file nor a folder; the file may still go
+    // between the choice and the read.
+    rig.window.Config().OpenConfigFile(path);
+
+    QCOMPARE(rig.answerer.Texts().last(), QStringLiteral("Open configure file fail!"));
+    QCOMPARE(rig.answerer.seen.last().Title, QStringLiteral("Module Setup"));
+    // Nothing changed: the record, its port, the engine's flags and the panel.
+    QCOMPARE(record.SerialNumber, 1234);
+    QCOMPARE(record.ComPort, int16_t(9));
+    QVERIFY(!rig.engine.ReleaseAllowed());
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
+}
+
+void CommandsTest::refusedDuringACompositeCommand_data() {
+    QTest::addColumn<bool>("balance");
+    QTest::newRow("read everything") << false;
+    QTest::newRow("balance wait") << true;
+}
+
+void CommandsTest::refusedDuringACompositeCommand() {
+    QFETCH(bool, balance);
+    WindowRig rig(kEnglish);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(0, 3); // balances its bridges itself
+    rig.window.Load();
+    rig.window.Bridge().AddModuleTab(QStringLiteral("1 RX-820"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("2 RX-820"));
+    rig.table.ModuleCount = 2;
+    rig.table.Current().ComPort = 1;
+    rig.answerer.SetFile(rig.folder.filePath(QStringLiteral("any.cfg")));
+    rig.Find<QAction>("MnuFile_SaveAs")->trigger();
+    rig.answerer.seen.clear();
+
+    if (balance) {
+        // The balance answers at once and then waits its three seconds.
+        bus.SetInstant(true);
+        rig.commands.Balance();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.link.Written.size(), 1, 2000);
+        QTest::qWait(600);
+    } else {
+        rig.Find<QPushButton>("cmdFrame3Receive")->setEnabled(true);
+        rig.Find<QPushButton>("cmdFrame3Receive")->click();
+    }
+    QVERIFY(rig.engine.Busy());
+    const qsizetype written = rig.link.Written.size();
+
+    auto* tabs = rig.Find<QTabBar>("TabStripCom");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    rig.window.statusBar()->clearMessage();
+    rig.Find<QAction>("MnuOperate_Read")->setEnabled(true);
+    rig.Find<QAction>("MnuOperate_Read")->trigger();
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    rig.window.statusBar()->clearMessage();
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty()); // no dialog
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+    if (balance)
+        QCOMPARE(rig.link.Written.size(), written); // still waiting, nothing else sent
+
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QCOMPARE(rig.table.CurrentModule, 0);
+}
+
+void CommandsTest::closingDuringABatchSavesAndEnds() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 1); // 16 channels, at the line rate
+    rig.window.Load();
+    rig.window.show();
+    rig.table.Current().ComPort = 1;
+    rig.commands.ReadAll();
+    QVERIFY(rig.engine.Busy());
+    QTest::qWait(300);
+    rig.window.close();
+    QVERIFY(!rig.window.isVisible());
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(!rig.link.IsOpen());
+    QCOMPARE(QFileInfo(rig.window.Config().DefaultPath()).size(), 8679);
+    // Nothing more goes out once the window has closed.
+    const qsizetype written = rig.link.Written.size();
+    QTest::qWait(500);
+    QCOMPARE(rig.link.Written.size(), written);
 }

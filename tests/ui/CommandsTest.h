@@ -18,6 +18,12 @@ private slots:
     void clickOnTheCurrentModuleTabRefreshes();
     void saveAsAndOpen();
     void saveFailureIsReported();
+    void saveFallsBackToTheUserFolder();
+    void openThatCannotReadSaysSo_data();
+    void openThatCannotReadSaysSo();
+    void refusedDuringACompositeCommand_data();
+    void refusedDuringACompositeCommand();
+    void closingDuringABatchSavesAndEnds();
     void closingSavesDefaultFile();
     void closingDuringSearchEndsTheWait();
     void toolBarFollowsTheMenu();

@@ -27,6 +27,7 @@ struct WindowRig {
     explicit WindowRig(int lcid) {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
+        window.Config().SetFallbackFolder(folder.filePath(QStringLiteral("appdata")));
     }
 
     // A bus on port n, listed under the given name.
