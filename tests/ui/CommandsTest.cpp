@@ -141,10 +141,15 @@ void CommandsTest::helpOpensAtContents() {
             QVERIFY(text.contains(QStringLiteral("Contents")));
             QVERIFY(text.contains(QStringLiteral("No respond.")));
             QVERIFY(text.contains(QStringLiteral("Module Index")));
+            // Where the default file lives, and why the information page goes grey.
+            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/TestConfig.cfg")));
+            QVERIFY(text.contains(QStringLiteral("stays disabled until the next search")));
         } else {
             QVERIFY(text.contains(QStringLiteral("目录")));
             QVERIFY(text.contains(QStringLiteral("通讯失败，没有响应。")));
             QVERIFY(text.contains(QStringLiteral("修改模块卡号")));
+            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/TestConfig.cfg")));
+            QVERIFY(text.contains(QStringLiteral("直到下一次搜索发现模块")));
         }
         // Asked again after reading further down, the help comes back to its contents.
         QScrollBar* scroll = browser->verticalScrollBar();
