@@ -57,6 +57,8 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The bar's design height of 480 twips: 20-pixel images with the bar's own padding.
+    Toolbar1->setIconSize(QSize(20, 20));
     QStyle* style = window.style();
     struct Button {
         QStyle::StandardPixmap Icon;

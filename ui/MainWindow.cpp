@@ -124,13 +124,13 @@ void MainWindow::BuildWidgets() {
 
     // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
     auto* inner = new QVBoxLayout(moduleFrame);
-    inner->setContentsMargins(Twips(this, 120), Twips(this, 120), Twips(this, 125),
-                              Twips(this, 120));
+    // Height is scarce on a laptop screen: the rows stand close, the sides keep their margins.
+    inner->setContentsMargins(Twips(this, 120), Twips(this, 75), Twips(this, 125), Twips(this, 75));
     inner->addLayout(searchRow);
     inner->addWidget(Frame6_);
     inner->addWidget(TabStrip1_);
     inner->addWidget(pages_, 1);
-    inner->setSpacing(Twips(this, 90));
+    inner->setSpacing(Twips(this, 60));
 
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(Twips(this, 120), Twips(this, 60), Twips(this, 90), Twips(this, 60));
