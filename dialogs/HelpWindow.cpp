@@ -1,5 +1,7 @@
 #include "dialogs/HelpWindow.h"
 
+#include <QKeySequence>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -17,11 +19,33 @@ HelpWindow::HelpWindow(int language, QWidget* parent) : QWidget(parent, Qt::Wind
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);
     resize(720, 640);
+
+    // A window of its own, closed as such windows are: Escape, or the platform's close keys.
+    auto* close = new QShortcut(this);
+    QList<QKeySequence> keys = {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& platform : QKeySequence::keyBindings(QKeySequence::Close)) {
+        // A key bound twice would make the shortcut ambiguous and do nothing.
+        if (!keys.contains(platform))
+            keys.append(platform);
+    }
+    close->setKeys(keys);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 void HelpWindow::ShowContents() {
     Browser->scrollToAnchor(QStringLiteral("contents"));
+    if (!isVisible())
+        CentreOnParent();
     show();
     raise();
     activateWindow();
+}
+
+void HelpWindow::CentreOnParent() {
+    const QWidget* owner = parentWidget();
+    if (!owner)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(owner->window()->frameGeometry().center());
+    move(frame.topLeft());
 }

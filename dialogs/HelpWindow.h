@@ -10,8 +10,13 @@ class HelpWindow : public QWidget {
 public:
     HelpWindow(int language, QWidget* parent = nullptr);
 
-    // Shows the window at the document's contents.
+    // Shows the window at the document's contents; a window that was closed opens again centred
+    // on the main window.
     void ShowContents();
 
     QTextBrowser* Browser;
+
+private:
+    // Over the middle of the main window, where the user is looking.
+    void CentreOnParent();
 };

@@ -2,7 +2,9 @@
 # Installs the Debian packages that building, testing and running Tarvex need, when missing.
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev qt6-serialport-dev fonts-wqy-microhei xvfb xauth imagemagick)
+# qt6-translations-l10n: Qt's own dialogs and context menus in Chinese when the window is.
+packages=(cmake g++ make qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-wqy-microhei
+    xvfb xauth imagemagick)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 #include "ui/ConfigFileCommands.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "model/ConfigFile.h"
 #include "model/MessageTexts.h"
@@ -8,16 +11,31 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "protocol/WindowInterface.h"
-#include "ui/WindowTexts.h"
 
 ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& window,
                                        ExchangeEngine& engine, ModuleCommands& commands,
                                        QWidget* dialogParent)
     : table_(table), window_(window), engine_(engine), commands_(commands),
-      dialogParent_(dialogParent), defaultPath_(DefaultConfigPath()) {}
+      dialogParent_(dialogParent), defaultPath_(DefaultConfigPath()),
+      fallbackFolder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {}
 
 bool ConfigFileCommands::SaveConfig() {
-    return WriteTo(defaultPath_);
+    if (WriteConfigFile(defaultPath_, table_.Current()).Written) {
+        savedPath_ = defaultPath_;
+        return true;
+    }
+    // An installed program's folder is not the user's to write; the user's own data folder is,
+    // so the save at every close does not fail there for ever.
+    if (!fallbackFolder_.isEmpty() && QDir().mkpath(fallbackFolder_)) {
+        const QString fallback =
+            QDir(fallbackFolder_).filePath(QString::fromLatin1(kDefaultConfigName));
+        if (WriteConfigFile(fallback, table_.Current()).Written) {
+            savedPath_ = fallback;
+            return true;
+        }
+    }
+    ShowFailure();
+    return false;
 }
 
 void ConfigFileCommands::SaveConfigAs() {
@@ -28,12 +46,15 @@ void ConfigFileCommands::SaveConfigAs() {
 }
 
 bool ConfigFileCommands::WriteTo(const QString& path) {
-    const ConfigWriteResult result = WriteConfigFile(path, table_.Current());
-    if (!result.Written) {
-        window_.ShowMessage(MessageTexts::OpenConfigFail.In(table_.Language),
-                            MessageTexts::TitleModuleSetup.In(table_.Language), MessageButtons::Ok);
-    }
-    return result.Written;
+    const bool written = WriteConfigFile(path, table_.Current()).Written;
+    if (!written)
+        ShowFailure();
+    return written;
+}
+
+void ConfigFileCommands::ShowFailure() {
+    window_.ShowMessage(MessageTexts::OpenConfigFail.In(table_.Language),
+                        MessageTexts::TitleModuleSetup.In(table_.Language), MessageButtons::Ok);
 }
 
 void ConfigFileCommands::OpenConfig() {
@@ -43,10 +64,26 @@ void ConfigFileCommands::OpenConfig() {
         return;
     }
     const QString path = QFileDialog::getOpenFileName(dialogParent_);
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        OpenConfigFile(path);
+}
+
+void ConfigFileCommands::OpenConfigFile(const QString& path) {
+    // A folder, a device or a named pipe is no configuration file, and a pipe with no writer
+    // would hold the window for ever: such a path is refused before it is opened.
+    // The file is read over a copy, so that a file that cannot be opened or read changes
+    // nothing; the user is told instead of being left to believe that it was loaded. A short
+    // file is a file: the bytes it lacks keep the record's values.
+    ModuleRecord loaded = table_.Current();
+    const bool read = QFileInfo(path).isFile() && [&] {
+        const ConfigReadResult result = ReadConfigFile(path, loaded);
+        return result.Opened && result.Reason.isEmpty();
+    }();
+    if (!read) {
+        ShowFailure();
         return;
-    // A file that cannot be opened, or a short one, leaves the missing bytes as they were.
-    ReadConfigFile(path, table_.Current());
+    }
+    table_.Current() = loaded;
     engine_.ResetReleaseState();
     // The port of the present system replaces the loaded one; with no port the loaded one stays.
     commands_.ListSerialPorts();

@@ -9,8 +9,9 @@
 GridControl* NamedGrid(const char* name, QWidget* parent) {
     auto* grid = new GridControl(parent);
     grid->setObjectName(QString::fromLatin1(name));
-    // Room for the header row and a few channel rows; more scroll.
-    grid->setMinimumHeight(Twips(grid, 1800));
+    // Room for the header row and three channel rows; more scroll. A taller minimum would push
+    // the window past the height of a laptop screen.
+    grid->setMinimumHeight(Twips(grid, 1350));
     return grid;
 }
 

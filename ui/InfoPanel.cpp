@@ -13,13 +13,13 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "model/LeadingNumber.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "protocol/WindowInterface.h"
 #include "ui/DigitKeyEventFilter.h"
 #include "ui/ElidingComboBox.h"
 #include "ui/FrameTextView.h"
-#include "model/LeadingNumber.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
@@ -106,6 +106,16 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     layout->addLayout(
         FrameTextRows(sendCaption, lblModuleString, returnCaption, lblModuleReturnString));
     layout->addStretch(1);
+
+    // The boxes were made in the order the fill runs; the keyboard goes as the eye reads the
+    // panel, row by row and left to right, then to the two buttons.
+    const QList<QWidget*> reading = {cmbModuleType,        txtModuleNumber,   txtVer,
+                                     cmbBalanceType,       cmbExcitationType, cmbACType,
+                                     cmbFilterType,        cmbHoldType,       cmbZeroType,
+                                     cmbAdjustType,        cmbIntegral,       cmbGainType,
+                                     cmdModuleInfoReceive, cmdModuleInfoSend};
+    for (qsizetype i = 1; i < reading.size(); ++i)
+        setTabOrder(reading[i - 1], reading[i]);
 
     connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (index >= 0)
@@ -211,7 +221,7 @@ void InfoPanel::FillInfoPanel() {
     // announces the record once, at the end: one preview instead of one per box.
     filling_ = true;
     const ModuleRecord& record = table_.Current();
-    cmbComPort_->setEditText(QStringLiteral("COM%1").arg(record.ComPort));
+    cmbComPort_->setEditText(PortText(record.ComPort));
 
     {
         const QSignalBlocker blocker(cmbModuleIndex_);
@@ -238,6 +248,13 @@ void InfoPanel::FillInfoPanel() {
 
     filling_ = false;
     emit Edited();
+}
+
+QString InfoPanel::PortText(int port) const {
+    // The list's own name for the port: COMn on Windows, a device path elsewhere and for every
+    // added device. A port that the list lacks (one from a file) can only show its number.
+    const int entry = cmbComPort_->findData(port);
+    return entry >= 0 ? cmbComPort_->itemText(entry) : QStringLiteral("COM%1").arg(port);
 }
 
 void InfoPanel::Announce() {

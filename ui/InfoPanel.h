@@ -63,6 +63,8 @@ protected:
 private:
     // Edited(), unless the panel is being filled.
     void Announce();
+    // What the port box shows for the record's port number.
+    QString PortText(int port) const;
 
     struct OptionBox {
         QComboBox* Box;

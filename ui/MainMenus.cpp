@@ -57,6 +57,8 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     Toolbar1->setMovable(false);
     Toolbar1->setFloatable(false);
     Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The bar's design height of 480 twips: 20-pixel images with the bar's own padding.
+    Toolbar1->setIconSize(QSize(20, 20));
     QStyle* style = window.style();
     struct Button {
         QStyle::StandardPixmap Icon;
@@ -84,6 +86,14 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
         action->setObjectName(QStringLiteral("Toolbar1_Button_%1").arg(i));
         ToolbarButtons[size_t(i)] = action;
     }
+    // Read and send of the tool bar are the menu's entries under another face: while the menu
+    // refuses them (before a search has found a module) the buttons are greyed out too.
+    const auto follow = [](QAction* entry, QAction* button) {
+        button->setEnabled(entry->isEnabled());
+        connect(entry, &QAction::enabledChanged, button, &QAction::setEnabled);
+    };
+    follow(MnuOperate_Read, ToolbarButtons[4]);
+    follow(MnuOperate_Send, ToolbarButtons[5]);
 }
 
 void MainMenus::ApplyTexts(int language) {

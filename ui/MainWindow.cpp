@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,9 +13,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "dialogs/AboutBox.h"
@@ -26,6 +30,7 @@
 #include "protocol/ModuleCommands.h"
 #include "ui/ChannelPage.h"
 #include "ui/ConfigFileCommands.h"
+#include "ui/FileCommandTexts.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridShape.h"
 #include "ui/InfoPanel.h"
@@ -34,6 +39,7 @@
 #include "ui/ModuleTabStrip.h"
 #include "ui/NoOperatePage.h"
 #include "ui/OperationArea.h"
+#include "ui/QtTranslations.h"
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
@@ -97,15 +103,20 @@ void MainWindow::BuildWidgets() {
     for (const char* caption : WindowTexts::PageTabs)
         TabStrip1_->addTab(QString::fromUtf8(caption));
 
-    Frame1_ = new ChannelPage(table_, commands_, bridge_, moduleFrame);
-    Frame2_ = new NoOperatePage(table_, commands_, bridge_, moduleFrame);
-    Frame3_ =
-        new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, moduleFrame);
+    // The pages share one place, as big as the biggest needs: switching pages never resizes the
+    // window, and the window's minimum is known from the start.
+    pages_ = new QStackedWidget(moduleFrame);
+    pages_->setObjectName(QStringLiteral("Pages"));
+    Frame1_ = new ChannelPage(table_, commands_, bridge_, pages_);
+    Frame2_ = new NoOperatePage(table_, commands_, bridge_, pages_);
+    Frame3_ = new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, pages_);
+    pages_->addWidget(Frame1_);
+    pages_->addWidget(Frame2_);
+    pages_->addWidget(Frame3_);
     // One page at a time, and the information page first: it is the one that the search fills,
     // and the one that stood at the top of the window's design.
     TabStrip1_->setCurrentIndex(2);
-    Frame1_->setVisible(false);
-    Frame2_->setVisible(false);
+    pages_->setCurrentWidget(Frame3_);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->addWidget(cmdSearch_);
@@ -113,15 +124,13 @@ void MainWindow::BuildWidgets() {
 
     // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
     auto* inner = new QVBoxLayout(moduleFrame);
-    inner->setContentsMargins(Twips(this, 120), Twips(this, 120), Twips(this, 125),
-                              Twips(this, 120));
+    // Height is scarce on a laptop screen: the rows stand close, the sides keep their margins.
+    inner->setContentsMargins(Twips(this, 120), Twips(this, 75), Twips(this, 125), Twips(this, 75));
     inner->addLayout(searchRow);
     inner->addWidget(Frame6_);
     inner->addWidget(TabStrip1_);
-    inner->addWidget(Frame3_, 1);
-    inner->addWidget(Frame1_, 1);
-    inner->addWidget(Frame2_, 1);
-    inner->setSpacing(Twips(this, 90));
+    inner->addWidget(pages_, 1);
+    inner->setSpacing(Twips(this, 60));
 
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(Twips(this, 120), Twips(this, 60), Twips(this, 90), Twips(this, 60));
@@ -132,8 +141,9 @@ void MainWindow::BuildWidgets() {
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
     const QSize hint = sizeHint();
     int height = hint.height();
+    // Room for the title bar and the frame, which the window's own height does not count.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        height = std::min(height, screen->availableGeometry().height() - 40);
+        height = std::min(height, screen->availableGeometry().height() - 60);
     resize(std::max(Twips(this, kDesignWidthTwips), hint.width()), height);
 }
 
@@ -163,26 +173,37 @@ void MainWindow::ConnectHandlers() {
         groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
         groupCommand(Frame1_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
         groupCommand(Frame2_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
-        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive,
-                     g);
+        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive, g);
     }
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
     connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
         if (config_->SaveConfig())
-            bridge_.ShowStatus(WindowTexts::SaveDone.In(table_.Language));
+            bridge_.ShowStatus(FileCommandTexts::SavedTo(
+                table_.Language, QDir::toNativeSeparators(config_->SavedPath())));
     });
     connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
     connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
     connect(menus_->MnuOperate_Send, &QAction::triggered, this, [this] { commands_.SendAll(); });
     connect(menus_->MnuOperate_Read, &QAction::triggered, this, [this] { commands_.ReadAll(); });
-    connect(menus_->MnuOperate_Balance, &QAction::triggered, this,
-            [this] { commands_.Balance(); });
+    connect(menus_->MnuOperate_Balance, &QAction::triggered, this, [this] { commands_.Balance(); });
     connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
 
+    // The page tabs answer the keys that tabbed windows use, from anywhere in the window.
+    const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(QList<QKeySequence>(keys));
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
     connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
     connect(TabStripCom_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
@@ -199,6 +220,8 @@ void MainWindow::Load() {
     table_.InitialiseModules();
     DecideLanguage();
     ApplyEnglishTexts();
+    // The dialogs that Qt makes (Open, Save As) speak the language that the window speaks.
+    qtTexts_ = InstallQtTranslations(table_.Language);
 
     engine_.ResetReleaseState();
     table_.CurrentModule = 0;
@@ -255,14 +278,16 @@ void MainWindow::ApplyEnglishTexts() {
 void MainWindow::ShowPage(int index) {
     if (index < 1 || index > 3)
         return;
-    // Hide before showing: for a moment both pages would count towards the window's minimum
-    // height, and the window would grow to it.
     QWidget* pages[3] = {Frame1_, Frame2_, Frame3_};
-    for (int i = 0; i < 3; ++i) {
-        if (i != index - 1)
-            pages[i]->setVisible(false);
-    }
-    pages[index - 1]->setVisible(true);
+    pages_->setCurrentWidget(pages[index - 1]);
+}
+
+void MainWindow::StepPage(int step) {
+    // A page tab strip that the busy lock greys out takes no keys either.
+    if (!TabStrip1_->isEnabled() || TabStrip1_->count() == 0)
+        return;
+    const int count = TabStrip1_->count();
+    TabStrip1_->setCurrentIndex(((TabStrip1_->currentIndex() + step) % count + count) % count);
 }
 
 void MainWindow::ToolbarButtonClicked(int index) {
@@ -274,11 +299,12 @@ void MainWindow::ToolbarButtonClicked(int index) {
         menus_->MnuFile_Save->trigger();
         break;
     case 4:
-        // The tool bar runs the menu's handler, whether the menu entry is enabled or not.
-        commands_.ReadAll();
+        // trigger() does nothing while the entry is disabled, so the button cannot run what the
+        // menu refuses.
+        menus_->MnuOperate_Read->trigger();
         break;
     case 5:
-        commands_.SendAll();
+        menus_->MnuOperate_Send->trigger();
         break;
     case 7:
         ShowHelp();

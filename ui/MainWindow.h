@@ -21,7 +21,9 @@ class OperationArea;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
+class QStackedWidget;
 class QTabBar;
+class QTranslator;
 
 // frmMain: the one main window. It lays out the pages and wires the user's commands to the
 // protocol's; the core (table, engine, commands) is made first and handed over here, and the
@@ -65,6 +67,8 @@ private:
     void BuildWidgets();
     void ConnectHandlers();
     void ShowPage(int index);
+    // The next (+1) or previous (-1) page tab, round the ends.
+    void StepPage(int step);
     void ToolbarButtonClicked(int index);
     void ModuleTabClicked(int index);
     void ShowHelp();
@@ -77,6 +81,7 @@ private:
     std::function<int()> lcidSource_;
     WindowBridge bridge_;
     std::unique_ptr<ConfigFileCommands> config_;
+    std::unique_ptr<QTranslator> qtTexts_;
 
     MainMenus* menus_ = nullptr;
     ModuleTabStrip* TabStripCom_ = nullptr;
@@ -84,6 +89,7 @@ private:
     QProgressBar* ProgressBarModule_ = nullptr;
     OperationArea* Frame6_ = nullptr;
     QTabBar* TabStrip1_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
     ChannelPage* Frame1_ = nullptr;
     NoOperatePage* Frame2_ = nullptr;
     InfoPanel* Frame3_ = nullptr;

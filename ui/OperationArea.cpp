@@ -62,6 +62,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmbModuleIndex->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     auto* commands = new QHBoxLayout;
+    commands->setSpacing(Twips(this, 90));
     commands->addWidget(cmdFrame3Receive);
     commands->addWidget(cmdFrame1Send);
     commands->addWidget(cmdBalance);
@@ -70,6 +71,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     commands->addStretch(1);
 
     auto* addresses = new QHBoxLayout;
+    addresses->setSpacing(Twips(this, 90));
     addresses->addWidget(Text1);
     addresses->addWidget(cmbComPort);
     addresses->addSpacing(Twips(this, 240));
@@ -78,6 +80,10 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     addresses->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
+    // Two rows of controls; the box's own margins would cost a laptop screen a line of height.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), Twips(this, 45), margins.right(), Twips(this, 45));
+    layout->setSpacing(Twips(this, 45));
     layout->addLayout(commands);
     layout->addLayout(addresses);
 

@@ -14,6 +14,7 @@
 #include "ui/FrameTextView.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainWindow.h"
+#include "ui/MessageBoxLook.h"
 #include "ui/ModuleTabStrip.h"
 #include "ui/NoOperatePage.h"
 #include "ui/WindowTexts.h"
@@ -40,9 +41,16 @@ void WindowBridge::FindControls() {
 }
 
 void WindowBridge::SetEnabled(ControlId control, bool enabled) {
-    if (QWidget* widget = controls_.value(int(control)))
+    if (QWidget* widget = controls_.value(int(control))) {
+        const QWidget* focusBefore = window_.focusWidget();
+        if (!enabled)
+            KeepFocusBefore(widget);
         widget->setEnabled(enabled);
-    else if (QAction* action = actions_.value(int(control)))
+        if (enabled)
+            GiveFocusBack();
+        else if (window_.focusWidget() != focusBefore)
+            NoteFocusLent();
+    } else if (QAction* action = actions_.value(int(control)))
         action->setEnabled(enabled);
 }
 
@@ -51,6 +59,30 @@ void WindowBridge::SetVisible(ControlId control, bool visible) {
         widget->setVisible(visible);
     else if (QAction* action = actions_.value(int(control)))
         action->setVisible(visible);
+}
+
+void WindowBridge::KeepFocusBefore(QWidget* disabled) {
+    // The window's own focus widget: it stays the same while a message box has the keyboard.
+    QWidget* focus = window_.focusWidget();
+    if (!focus || (focus != disabled && !disabled->isAncestorOf(focus)))
+        return;
+    // Focus that Qt lent out while the lock closes belongs to the control kept before.
+    if (!keptFocus_ || focus != lentFocus_)
+        keptFocus_ = focus;
+}
+
+void WindowBridge::NoteFocusLent() {
+    if (keptFocus_)
+        lentFocus_ = window_.focusWidget();
+}
+
+void WindowBridge::GiveFocusBack() {
+    if (!keptFocus_ || !keptFocus_->isEnabled())
+        return;
+    if (window_.focusWidget() == lentFocus_ && keptFocus_->isVisible())
+        keptFocus_->setFocus(Qt::OtherFocusReason);
+    keptFocus_ = nullptr;
+    lentFocus_ = nullptr;
 }
 
 bool WindowBridge::IsLabelVisible(LabelId label) const {
@@ -69,6 +101,7 @@ MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& titl
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
+    box.setIcon(MessageIconFor(text, buttons, table_.Language, table_.ModuleCount));
     QPushButton* ok =
         box.addButton(WindowTexts::ButtonOk.In(table_.Language), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
@@ -79,6 +112,7 @@ MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& titl
     } else {
         box.setEscapeButton(ok);
     }
+    WidenForTitle(box);
     box.exec();
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }

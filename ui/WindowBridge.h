@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 
 #include "protocol/WindowInterface.h"
 
@@ -44,9 +45,19 @@ public:
     void CalcChnRange(int firstRow, int lastRow) override;
 
 private:
+    // The busy lock greys out the control that the user worked with, and Qt hands its focus to
+    // the next control that takes it; when the lock lets go, the focus goes back, unless the
+    // user has put it somewhere else meanwhile.
+    void KeepFocusBefore(QWidget* disabled);
+    // Qt moved the focus away from a control that the lock greyed out.
+    void NoteFocusLent();
+    void GiveFocusBack();
+
     MainWindow& window_;
     ModuleTable& table_;
     QHash<int, QWidget*> controls_;
     QHash<int, QAction*> actions_;
     QHash<int, QLabel*> labels_;
+    QPointer<QWidget> keptFocus_;
+    QPointer<QWidget> lentFocus_; // where Qt put the focus meanwhile
 };

@@ -94,9 +94,6 @@ inline constexpr LanguageText MnuHelp_About{"关于...(&A)", "&About..."};
 inline constexpr LanguageText ButtonOk{"确定", "OK"};
 inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
 
-// Status notes
-inline constexpr LanguageText SaveDone{"配置已保存。", "Configuration saved."};
-
 // About box
 inline constexpr LanguageText AboutCaption{"关于模块参数设置程序", "About Tarvex"};
 inline constexpr LanguageText AboutTitle{"模块参数设置程序", "Tarvex"};

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -16,7 +18,12 @@
 #include <QToolBar>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include "dialogs/AboutBox.h"
+#include "model/ConfigFile.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/Twips.h"
@@ -134,10 +141,15 @@ void CommandsTest::helpOpensAtContents() {
             QVERIFY(text.contains(QStringLiteral("Contents")));
             QVERIFY(text.contains(QStringLiteral("No respond.")));
             QVERIFY(text.contains(QStringLiteral("Module Index")));
+            // Where the default file lives, and why the information page goes grey.
+            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/TestConfig.cfg")));
+            QVERIFY(text.contains(QStringLiteral("stays disabled until the next search")));
         } else {
             QVERIFY(text.contains(QStringLiteral("目录")));
             QVERIFY(text.contains(QStringLiteral("通讯失败，没有响应。")));
             QVERIFY(text.contains(QStringLiteral("修改模块卡号")));
+            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/TestConfig.cfg")));
+            QVERIFY(text.contains(QStringLiteral("直到下一次搜索发现模块")));
         }
         // Asked again after reading further down, the help comes back to its contents.
         QScrollBar* scroll = browser->verticalScrollBar();
@@ -262,8 +274,13 @@ void CommandsTest::saveFailureIsReported() {
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
     rig.window.show();
+    // Neither the program's folder nor the user's data folder can take the file.
     rig.window.Config().SetDefaultPath(
         rig.folder.filePath(QStringLiteral("missing/TestConfig.cfg")));
+    QFile blocker(rig.folder.filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    rig.window.Config().SetFallbackFolder(blocker.fileName() + QStringLiteral("/Tarvex"));
     rig.Find<QAction>("MnuFile_Save")->trigger();
     QCOMPARE(rig.answerer.Texts(), QStringList({"Open configure file fail!"}));
     QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
@@ -310,4 +327,313 @@ void CommandsTest::closingDuringSearchEndsTheWait() {
     QVERIFY(!rig.engine.Busy());
     QVERIFY(!rig.link.IsOpen());
     QVERIFY(QFile::exists(rig.window.Config().DefaultPath()));
+}
+
+void CommandsTest::toolBarFollowsTheMenu() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    QAction* read = rig.Find<QAction>("Toolbar1_Button_4");
+    QAction* send = rig.Find<QAction>("Toolbar1_Button_5");
+    // Before a search has found a module the menu refuses read and send, and so does the bar.
+    QVERIFY(!read->isEnabled());
+    QVERIFY(!send->isEnabled());
+    read->trigger();
+    send->trigger();
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(rig.link.Written.isEmpty());
+
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QVERIFY(rig.Find<QAction>("MnuOperate_Read")->isEnabled());
+    QVERIFY(read->isEnabled());
+    QVERIFY(send->isEnabled());
+    rig.link.Written.clear();
+    read->trigger();
+    QVERIFY(rig.engine.Busy());
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QVERIFY(!rig.link.Written.isEmpty());
+}
+
+void CommandsTest::messageBoxIcons() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    const auto last = [&rig] { return rig.answerer.seen.last(); };
+
+    // The outcome of a search informs.
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QCOMPARE(last().Text, QStringLiteral("Found 1 modules."));
+    QCOMPARE(last().Icon, int(QMessageBox::Information));
+    // The box leaves room for its whole title, short as its text is.
+    QFont bold = rig.window.font();
+    bold.setBold(true);
+    QVERIFY(last().Width >= QFontMetrics(bold).horizontalAdvance(last().Title) + 100);
+
+    // A choice between OK and Cancel asks.
+    rig.answerer.SetCancel(true);
+    rig.Find<QPushButton>("cmdFrame3Send")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(last().Text, QStringLiteral("Only one module."));
+    QCOMPARE(last().Icon, int(QMessageBox::Question));
+
+    // A failure warns.
+    rig.Find<QLineEdit>("txtVer")->setText(QStringLiteral("300"));
+    QCOMPARE(last().Text, QStringLiteral("Input data error."));
+    QCOMPARE(last().Icon, int(QMessageBox::Warning));
+    BusFault silent;
+    silent.Kind = FaultKind::NoAnswer;
+    rig.bus.BusOnPort(1).AddFault(silent);
+    rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(last().Text, QStringLiteral("No respond."));
+    QCOMPARE(last().Icon, int(QMessageBox::Warning));
+}
+
+void CommandsTest::pageKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QList<int>>("pages"); // the page after each press, from the information page
+    const QList<int> forward = {0, 1, 2, 0};
+    const QList<int> backward = {1, 0, 2, 1};
+    QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << int(Qt::ControlModifier) << forward;
+    QTest::newRow("Ctrl+PgDown") << int(Qt::Key_PageDown) << int(Qt::ControlModifier) << forward;
+    QTest::newRow("Ctrl+Shift+Tab")
+        << int(Qt::Key_Backtab) << int(Qt::ControlModifier | Qt::ShiftModifier) << backward;
+    QTest::newRow("Ctrl+PgUp") << int(Qt::Key_PageUp) << int(Qt::ControlModifier) << backward;
+}
+
+void CommandsTest::pageKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QList<int>, pages);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    auto* tabs = rig.Find<QTabBar>("TabStrip1");
+    QCOMPARE(tabs->currentIndex(), 2);
+    rig.Find<QWidget>("txtVer")->setFocus();
+    for (int page : pages) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(tabs->currentIndex(), page);
+    }
+    // While the lock greys the tabs out, the keys leave the page as it is.
+    tabs->setEnabled(false);
+    QTest::keyClick(&rig.window, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(tabs->currentIndex(), pages.last());
+}
+
+void CommandsTest::focusStaysAfterACommand() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+
+    // The button that started the command has the focus again once the command has ended.
+    auto* read = rig.Find<QPushButton>("cmdFrame3Receive");
+    read->setFocus();
+    QTest::keyClick(read, Qt::Key_Space);
+    QVERIFY(rig.engine.Busy());
+    QVERIFY(rig.window.focusWidget() != read);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(rig.window.focusWidget(), read);
+
+    // A focus that the user moved while the command ran stays where the user put it.
+    QTest::keyClick(read, Qt::Key_Space);
+    QVERIFY(rig.engine.Busy());
+    auto* search = rig.Find<QPushButton>("cmdSearch");
+    search->setFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(rig.window.focusWidget(), search);
+}
+
+void CommandsTest::helpClosesByKeyAndOpensCentred_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+W") << int(Qt::Key_W) << int(Qt::ControlModifier);
+}
+
+void CommandsTest::helpClosesByKeyAndOpensCentred() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.move(140, 90);
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    for (int round = 0; round < 2; ++round) {
+        rig.Find<QAction>("MnuHelp_Content")->trigger();
+        auto* help = rig.window.findChild<QWidget*>(QStringLiteral("frmHelp"));
+        QVERIFY(help && help->isVisible());
+        const QPoint offset = help->frameGeometry().center() - rig.window.frameGeometry().center();
+        QVERIFY2(offset.manhattanLength() <= 4,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        help->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), help);
+        QTest::keyClick(help->focusWidget() ? help->focusWidget() : help, Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!help->isVisible());
+        // The main window moves; the help comes back over its new middle.
+        rig.window.move(rig.window.pos() + QPoint(60, 40));
+    }
+}
+
+void CommandsTest::saveFallsBackToTheUserFolder() {
+    WindowRig rig(kSimplified);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    // An installed program's folder takes no file; the user's data folder is made when missing.
+    rig.window.Config().SetDefaultPath(
+        rig.folder.filePath(QStringLiteral("program/TestConfig.cfg")));
+    const QString fallback = rig.folder.filePath(QStringLiteral("data/Tarvex/TestConfig.cfg"));
+    rig.window.Config().SetFallbackFolder(rig.folder.filePath(QStringLiteral("data/Tarvex")));
+    rig.table.Current().SerialNumber = 4321;
+    rig.Find<QAction>("MnuFile_Save")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QCOMPARE(QFileInfo(fallback).size(), 8679);
+    QCOMPARE(rig.window.Config().SavedPath(), fallback);
+    QCOMPARE(rig.window.statusBar()->currentMessage(),
+             QStringLiteral("配置已保存到%1。").arg(QDir::toNativeSeparators(fallback)));
+    ModuleRecord back;
+    QVERIFY(ReadConfigFile(fallback, back).Opened);
+    QCOMPARE(back.SerialNumber, 4321);
+    // The close saves there too, with no message.
+    rig.table.Current().SerialNumber = 99;
+    rig.window.close();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QVERIFY(ReadConfigFile(fallback, back).Opened);
+    QCOMPARE(back.SerialNumber, 99);
+}
+
+void CommandsTest::openThatCannotReadSaysSo_data() {
+    QTest::addColumn<QString>("what");
+    QTest::newRow("missing file") << "missing";
+    QTest::newRow("folder") << "folder";
+#ifdef Q_OS_UNIX
+    QTest::newRow("named pipe") << "pipe";
+    QTest::newRow("device") << "device";
+#endif
+}
+
+void CommandsTest::openThatCannotReadSaysSo() {
+    QFETCH(QString, what);
+    WindowRig rig(kEnglish);
+    rig.AddPort(6, QStringLiteral("ttyT6"));
+    rig.window.Load();
+    QString path = rig.folder.filePath(what);
+    if (what == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+    } else if (what == QLatin1String("pipe")) {
+        // No writer ever comes: opening it would hold the window for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (what == QLatin1String("device")) {
+        path = QStringLiteral("/dev/zero");
+#endif
+    }
+    ModuleRecord& record = rig.table.Current();
+    record.SerialNumber = 1234;
+    record.ComPort = 9;
+    rig.Find<QLineEdit>("txtModuleNumber")->setText(QStringLiteral("1234"));
+    ExchangeEngine::ReleaseHold hold(rig.engine);
+    // The open dialog itself offers neither a missing file nor a folder; the file may still go
+    // between the choice and the read.
+    rig.window.Config().OpenConfigFile(path);
+
+    QCOMPARE(rig.answerer.Texts().last(), QStringLiteral("Open configure file fail!"));
+    QCOMPARE(rig.answerer.seen.last().Title, QStringLiteral("Module Setup"));
+    // Nothing changed: the record, its port, the engine's flags and the panel.
+    QCOMPARE(record.SerialNumber, 1234);
+    QCOMPARE(record.ComPort, int16_t(9));
+    QVERIFY(!rig.engine.ReleaseAllowed());
+    QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
+}
+
+void CommandsTest::refusedDuringACompositeCommand_data() {
+    QTest::addColumn<bool>("balance");
+    QTest::newRow("read everything") << false;
+    QTest::newRow("balance wait") << true;
+}
+
+void CommandsTest::refusedDuringACompositeCommand() {
+    QFETCH(bool, balance);
+    WindowRig rig(kEnglish);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(0, 3); // balances its bridges itself
+    rig.window.Load();
+    rig.window.Bridge().AddModuleTab(QStringLiteral("1 RX-820"));
+    rig.window.Bridge().AddModuleTab(QStringLiteral("2 RX-820"));
+    rig.table.ModuleCount = 2;
+    rig.table.Current().ComPort = 1;
+    rig.answerer.SetFile(rig.folder.filePath(QStringLiteral("any.cfg")));
+    rig.Find<QAction>("MnuFile_SaveAs")->trigger();
+    rig.answerer.seen.clear();
+
+    if (balance) {
+        // The balance answers at once and then waits its three seconds.
+        bus.SetInstant(true);
+        rig.commands.Balance();
+        QTRY_COMPARE_WITH_TIMEOUT(rig.link.Written.size(), 1, 2000);
+        QTest::qWait(600);
+    } else {
+        rig.Find<QPushButton>("cmdFrame3Receive")->setEnabled(true);
+        rig.Find<QPushButton>("cmdFrame3Receive")->click();
+    }
+    QVERIFY(rig.engine.Busy());
+    const qsizetype written = rig.link.Written.size();
+
+    auto* tabs = rig.Find<QTabBar>("TabStripCom");
+    tabs->setCurrentIndex(1);
+    QCOMPARE(rig.table.CurrentModule, 0);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    rig.window.statusBar()->clearMessage();
+    rig.Find<QAction>("MnuOperate_Read")->setEnabled(true);
+    rig.Find<QAction>("MnuOperate_Read")->trigger();
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+
+    rig.window.statusBar()->clearMessage();
+    rig.Find<QAction>("MnuFile_Open")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty()); // no dialog
+    QVERIFY(!rig.window.statusBar()->currentMessage().isEmpty());
+    if (balance)
+        QCOMPARE(rig.link.Written.size(), written); // still waiting, nothing else sent
+
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QCOMPARE(rig.table.CurrentModule, 0);
+}
+
+void CommandsTest::closingDuringABatchSavesAndEnds() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 1); // 16 channels, at the line rate
+    rig.window.Load();
+    rig.window.show();
+    rig.table.Current().ComPort = 1;
+    rig.commands.ReadAll();
+    QVERIFY(rig.engine.Busy());
+    QTest::qWait(300);
+    rig.window.close();
+    QVERIFY(!rig.window.isVisible());
+    QVERIFY(!rig.engine.Busy());
+    QVERIFY(!rig.link.IsOpen());
+    QCOMPARE(QFileInfo(rig.window.Config().DefaultPath()).size(), 8679);
+    // Nothing more goes out once the window has closed.
+    const qsizetype written = rig.link.Written.size();
+    QTest::qWait(500);
+    QCOMPARE(rig.link.Written.size(), written);
 }

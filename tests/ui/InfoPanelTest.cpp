@@ -20,8 +20,8 @@
 
 #include "dialogs/AboutBox.h"
 #include "tests/ui/WindowRig.h"
-#include "ui/InfoPanel.h"
 #include "tests/ui/WindowTestSupport.h"
+#include "ui/InfoPanel.h"
 #include "ui/Twips.h"
 
 void InfoPanelTest::serialNumberRejectsTheFifthDigit() {
@@ -232,4 +232,49 @@ void InfoPanelTest::choosingTheShownEntryStoresIt() {
     QCOMPARE(shown, combo->findText(entry));
     emit combo->activated(shown);
     QCOMPARE(stored(), code);
+}
+
+void InfoPanelTest::tabOrderFollowsTheScreen() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    // Row by row, left to right, then the two buttons.
+    const QStringList expected = {"cmbModuleType",        "txtModuleNumber",   "txtVer",
+                                  "cmbBalanceType",       "cmbExcitationType", "cmbACType",
+                                  "cmbFilterType",        "cmbHoldType",       "cmbZeroType",
+                                  "cmbAdjustType",        "cmbIntegral",       "cmbGainType",
+                                  "cmdModuleInfoReceive", "cmdModuleInfoSend"};
+    rig.Find<QWidget>(expected.first())->setFocus();
+    QStringList seen = {QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(seen, expected);
+}
+
+void InfoPanelTest::portBoxShowsTheListName_data() {
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("system port") << 1 << "ttyS0";
+    QTest::newRow("added device") << 2 << "/dev/ttyUSB0";
+    QTest::newRow("Windows port") << 12 << "COM12";
+    QTest::newRow("not in the list") << 9 << "COM9";
+}
+
+void InfoPanelTest::portBoxShowsTheListName() {
+    QFETCH(int, port);
+    QFETCH(QString, shown);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyS0"));
+    rig.AddPort(2, QStringLiteral("/dev/ttyUSB0"));
+    rig.AddPort(12, QStringLiteral("COM12"));
+    rig.window.Load();
+    rig.table.Current().ComPort = int16_t(port);
+    rig.window.Bridge().FillInfoPanel();
+    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(), shown);
+    QCOMPARE(rig.table.Current().ComPort, int16_t(port));
 }

@@ -16,4 +16,7 @@ private slots:
     void choosingEntriesStoresCodes();
     void choosingTheShownEntryStoresIt_data();
     void choosingTheShownEntryStoresIt();
+    void tabOrderFollowsTheScreen();
+    void portBoxShowsTheListName_data();
+    void portBoxShowsTheListName();
 };

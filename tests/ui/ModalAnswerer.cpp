@@ -25,6 +25,8 @@ void ModalAnswerer::Look() {
     Seen s{modal->windowTitle(), QString(), modal->objectName()};
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         s.Text = box->text();
+        s.Icon = int(box->icon());
+        s.Width = box->width();
         seen.append(s);
         QAbstractButton* answer = nullptr;
         for (QAbstractButton* button : box->buttons()) {

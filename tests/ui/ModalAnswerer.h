@@ -15,6 +15,8 @@ public:
         QString Title;
         QString Text;
         QString ObjectName;
+        int Icon = 0;  // QMessageBox::Icon of a message box
+        int Width = 0; // as it was shown
     };
 
     explicit ModalAnswerer(QObject* parent = nullptr);

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -78,8 +79,8 @@ void StartUpTest::startUp() {
     QVERIFY(!rig.engine.ShowingResponse());
     QCOMPARE(rig.table.Current().ComPort, int16_t(7));
     QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentIndex(), 0);
-    // The fill shows "COM" and the record's port number.
-    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(), QStringLiteral("COM7"));
+    // The fill shows the list's name of the record's port.
+    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(), QStringLiteral("ttyT7"));
     for (int32_t mask : rig.table.BalanceMask)
         QCOMPARE(mask, -1);
 
@@ -435,4 +436,71 @@ void StartUpTest::pageTabs() {
     QVERIFY(frame1->isHidden() && frame2->isHidden() && !frame3->isHidden());
     tabs->setCurrentIndex(0);
     QVERIFY(!frame1->isHidden() && frame2->isHidden() && frame3->isHidden());
+}
+
+void StartUpTest::qtTextsFollowTheLanguage_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("chinese");
+    QTest::newRow("1033 English") << kEnglish << false;
+    QTest::newRow("1028 English") << kTraditional << false;
+    QTest::newRow("2052 Chinese") << kSimplified << true;
+    QTest::newRow("1031 Chinese") << kGerman << true;
+}
+
+void StartUpTest::qtTextsFollowTheLanguage() {
+    QFETCH(int, lcid);
+    QFETCH(bool, chinese);
+    if (!QFile::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                       QStringLiteral("/qtbase_zh_CN.qm")))
+        QSKIP("Qt's translations are not installed (qt6-translations-l10n)");
+    const auto lookIn = [] { return QCoreApplication::translate("QFileDialog", "Look in:"); };
+    const auto undo = [] { return QCoreApplication::translate("QLineEdit", "&Undo"); };
+    {
+        WindowRig rig(lcid);
+        rig.AddPort(1, QStringLiteral("ttyT1"));
+        rig.window.Load();
+        QCOMPARE(lookIn() != QStringLiteral("Look in:"), chinese);
+        QCOMPARE(undo() != QStringLiteral("&Undo"), chinese);
+    }
+    // They go with the window.
+    QCOMPARE(lookIn(), QStringLiteral("Look in:"));
+}
+
+void StartUpTest::fitsALaptopScreen_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("type");
+    QTest::newRow("English, 16 channels") << kEnglish << 1;
+    QTest::newRow("Chinese, 16 channels") << kSimplified << 1;
+    QTest::newRow("English, 4 channels") << kEnglish << 4;
+}
+
+void StartUpTest::fitsALaptopScreen() {
+    QFETCH(int, lcid);
+    QFETCH(int, type);
+    // A 1366 x 768 screen with a panel leaves about 700 pixels for the window and its title bar;
+    // 1920 x 1080 at a scale of 1.5 leaves a little less.
+    constexpr int kHeightBudget = 660;
+    WindowRig rig(lcid);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, uint8_t(type));
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    rig.window.resize(rig.window.width(), rig.window.minimumSizeHint().height());
+    QApplication::processEvents();
+    const QSize size = rig.window.size();
+    auto* tabs = rig.Find<QTabBar>("TabStrip1");
+    for (int page : {0, 1, 2, 0}) {
+        tabs->setCurrentIndex(page);
+        QApplication::processEvents();
+        QVERIFY2(rig.window.minimumSizeHint().height() <= kHeightBudget,
+                 qPrintable(QStringLiteral("page %1 needs %2 pixels")
+                                .arg(page)
+                                .arg(rig.window.minimumSizeHint().height())));
+        QVERIFY2(rig.window.minimumHeight() <= kHeightBudget, qPrintable(QString::number(page)));
+        // The pages share one place: none of them resizes the window.
+        QCOMPARE(rig.window.size(), size);
+    }
 }

@@ -19,4 +19,8 @@ private slots:
     void menuShortcuts();
     void minimumWidthAndMargins();
     void pageTabs();
+    void qtTextsFollowTheLanguage_data();
+    void qtTextsFollowTheLanguage();
+    void fitsALaptopScreen_data();
+    void fitsALaptopScreen();
 };

@@ -5,8 +5,8 @@
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
-#include "tests/support/FakeSerialLink.h"
 #include "sim/InProcessBus.h"
+#include "tests/support/FakeSerialLink.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "ui/ConfigFileCommands.h"
 #include "ui/MainWindow.h"
@@ -27,6 +27,7 @@ struct WindowRig {
     explicit WindowRig(int lcid) {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
+        window.Config().SetFallbackFolder(folder.filePath(QStringLiteral("appdata")));
     }
 
     // A bus on port n, listed under the given name.
