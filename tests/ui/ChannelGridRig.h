@@ -68,29 +68,11 @@ private:
     bool busy_ = false;
 };
 
-// The whole window over a link that no module answers, with the channel page shown and enabled
-// as a search leaves it, and its record set up by the test.
-struct ChannelGridRig {
-    ModuleTable table;
-    FakeSerialLink link;
-    QList<PortEntry> ports{{QStringLiteral("ttyT1"), 1, QStringLiteral("ttyT1")}};
-    ModalScript script;
-    QTemporaryDir folder;
-    ExchangeEngine engine{table, link};
-    ModuleCommands commands{engine, [this] { return ports; }};
-    MainWindow window{table, engine, commands};
-
-    explicit ChannelGridRig(int lcid) {
-        window.SetLcidSource([lcid] { return lcid; });
-        window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
-        window.Load();
-        window.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setCurrentIndex(0);
-        Page().setEnabled(true);
-        window.resize(1400, 900);
-        window.show();
-    }
-
-    bool Ready() { return QTest::qWaitForWindowActive(&window); }
+// Drives the channel page of a window the way a user does, and checks that record, cells and
+// preview agree.
+struct ChannelPageDriver {
+    MainWindow& window;
+    ModuleTable& table;
 
     ChannelPage& Page() { return window.Channels(); }
     GridControl& Grid() { return *Page().MSHGridOperate; }
@@ -101,6 +83,15 @@ struct ChannelGridRig {
     QRadioButton& Option(int i) { return *Page().Option1[size_t(i)]; }
     ChannelGrid& Controller() { return *Page().OperateGrid; }
     void Rebuild() { Page().ShowChnGrid(); }
+
+    // The channel page in front, enabled as a search leaves it, in an active window.
+    bool ShowPage() {
+        window.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setCurrentIndex(0);
+        Page().setEnabled(true);
+        window.resize(1400, 900);
+        window.show();
+        return QTest::qWaitForWindowActive(&window);
+    }
 
     QTableView& View() { return *Grid().findChild<QTableView*>(); }
     QPoint CentreOf(int row, int col) {
@@ -118,6 +109,14 @@ struct ChannelGridRig {
         QTest::mousePress(surface, Qt::LeftButton, {}, at);
         QTest::mouseDClick(surface, Qt::LeftButton, {}, at);
         QTest::mouseRelease(surface, Qt::LeftButton, {}, at);
+    }
+    // The sample-and-hold and adjustment columns are never shown, so no pointer reaches them:
+    // their cell is made current by the program and the grid tells of a double-click on it.
+    void DoubleClickHidden(int row, int col) {
+        Grid().SetRow(row);
+        Grid().SetCol(col);
+        emit Grid().Click();
+        emit Grid().DoubleClick();
     }
     // A drag down one column: the pressed cell becomes current, the released one the row end.
     void Drag(int fromRow, int toRow, int col) {
@@ -161,6 +160,27 @@ struct ChannelGridRig {
         }
         return true;
     }
+};
+
+// The whole window over a link that no module answers, with the channel page shown, and its
+// record set up by the test.
+struct ChannelGridRig : ChannelPageDriver {
+    ModuleTable ownTable;
+    FakeSerialLink link;
+    QList<PortEntry> ports{{QStringLiteral("ttyT1"), 1, QStringLiteral("ttyT1")}};
+    ModalScript script;
+    QTemporaryDir folder;
+    ExchangeEngine engine{ownTable, link};
+    ModuleCommands commands{engine, [this] { return ports; }};
+    MainWindow ownWindow{ownTable, engine, commands};
+
+    explicit ChannelGridRig(int lcid) : ChannelPageDriver{ownWindow, ownTable} {
+        window.SetLcidSource([lcid] { return lcid; });
+        window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
+        window.Load();
+    }
+
+    bool Ready() { return ShowPage(); }
 };
 
 // The hex digits of a frame text.

@@ -413,11 +413,9 @@ void ChannelGridEditingTest::keyFilters() {
     rig.Record().BalanceType = 1;
     rig.Rebuild();
     QVERIFY(rig.Ready());
-    // The gauge factor column is hidden on every model; its box opens over the cell made current.
+    // The gauge factor column is hidden on every model.
     if (column == 12) {
-        rig.Grid().SetRow(2);
-        rig.Grid().SetCol(12);
-        emit rig.Grid().DoubleClick();
+        rig.DoubleClickHidden(2, 12);
     } else {
         rig.DoubleClick(2, column);
     }
