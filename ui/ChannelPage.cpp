@@ -46,6 +46,8 @@ ChannelPage::ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInt
     CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, commands, window, this);
     txtOperate = FloatingEditor("txtOperate", this);
     txtCalibration = FloatingEditor("txtCalibration", this);
+    // The box floats over a cell: it writes as the cell does.
+    txtOperate->setFont(MSHGridOperate->font());
     OperateGrid->AttachEditors({this, lblCaption, cmbGain, Option1, txtOperate});
     connect(OperateGrid, &ChannelGrid::CaptionChanged, this, &QGroupBox::setTitle);
 

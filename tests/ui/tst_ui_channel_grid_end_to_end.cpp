@@ -105,9 +105,12 @@ void ChannelGridEndToEndTest::rx830OneChangedGainComesBack() {
         QTest::keyClicks(&page.Box(), highest ? QStringLiteral("0") : QStringLiteral("999999999"));
         QTest::keyClick(&page.Box(), Qt::Key_Return);
         QCOMPARE(int(page.Channel(2).Gain), changedGain);
+        // The search may have said something of the machine's other ports; the send says
+        // nothing.
+        const qsizetype said = live.script.messages.size();
         live.Run("cmdSend_0");
         QVERIFY(!live.engine.ExchangeFailed());
-        QCOMPARE(live.script.messages, QStringList({"Found 1 modules."}));
+        QCOMPARE(live.script.messages.mid(said), QStringList());
     }
 
     LiveWindow fresh;
@@ -170,9 +173,10 @@ void ChannelGridEndToEndTest::rx930EditedChannelsComeBack() {
         shown = SettingCells(page.Grid());
         for (int r = 1; r <= 16; ++r)
             edited << Settings(page.Channel(r));
+        const qsizetype said = live.script.messages.size();
         live.Run("cmdFrame1Send");
         QVERIFY(!live.engine.ExchangeFailed());
-        QCOMPARE(live.script.messages, QStringList({"Found 1 modules."}));
+        QCOMPARE(live.script.messages.mid(said), QStringList());
     }
 
     LiveWindow fresh;
