@@ -80,9 +80,11 @@ void ChannelGrid::ShowRow(int row) {
 
 void ChannelGrid::Committed(int firstRow, int lastRow) {
     if (const std::optional<RowSpan> rows = ChannelRowSpan(firstRow, lastRow, ChannelRows())) {
+        grid_.SetRedraw(false);
         CalcChnRange(rows->First, rows->Last);
         for (int row = rows->First; row <= rows->Last; ++row)
             ShowRow(row);
+        grid_.SetRedraw(true);
     }
     commands_.RenderChannelFrames(FrameCode::Write);
 }

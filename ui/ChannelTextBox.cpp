@@ -1,5 +1,7 @@
 #include "ui/ChannelTextBox.h"
 
+#include <algorithm>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -47,8 +49,8 @@ void ChannelTextBox::PlaceOverCell() {
     const QPoint origin = grid.mapTo(frame_, QPoint(0, 0));
     box_->setGeometry(origin.x() + Twips(frame_, cell.x() + kInsetLeft),
                       origin.y() + Twips(frame_, cell.y() + kInsetTop),
-                      Twips(frame_, cell.width() - kNarrower),
-                      Twips(frame_, cell.height() - kLower));
+                      std::max(Twips(frame_, cell.width() - kNarrower), 0),
+                      std::max(Twips(frame_, cell.height() - kLower), 0));
 }
 
 void ChannelTextBox::Open() {
