@@ -1,16 +1,103 @@
 #include "ui/ChannelGrid.h"
 
+#include <algorithm>
+
+#include "model/GainReference.h"
 #include "model/ModuleTable.h"
-#include "model/TypeCatalogue.h"
+#include "protocol/Frame.h"
+#include "protocol/ModuleCommands.h"
+#include "ui/ChannelEditRouting.h"
+#include "ui/ChannelListEditor.h"
+#include "ui/ChannelMultiRowEntry.h"
+#include "ui/ChannelTextBox.h"
 #include "ui/GridControl.h"
-#include "ui/GridShape.h"
+#include "ui/TickBoxPictures.h"
+
+namespace {
+
+void ShowCells(GridControl& grid, const GridCellTexts& cells) {
+    for (const GridCellText& cell : cells)
+        grid.SetCellText(cell.Row, cell.Column, cell.Text);
+}
+
+} // namespace
 
 ChannelGrid::ChannelGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
                          WindowInterface& window, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), commands_(commands), window_(window) {}
+    : QObject(parent), grid_(grid), table_(table), commands_(commands),
+      window_(window), ticks_{TickedBoxPicture(), EmptyBoxPicture()} {}
 
-void ChannelGrid::Show() {
-    ShapeGrid(&grid_, ChannelsInUse(table_.Current()), 17);
+ChannelGrid::~ChannelGrid() = default;
+
+void ChannelGrid::AttachEditors(const ChannelEditorWidgets& widgets) {
+    list_ = std::make_unique<ChannelListEditor>(*this, widgets);
+    textBox_ = std::make_unique<ChannelTextBox>(*this, widgets);
+    multiRow_ = std::make_unique<ChannelMultiRowEntry>(*this, widgets);
+    routing_ = std::make_unique<ChannelEditRouting>(*this, widgets);
 }
 
-void ChannelGrid::CalcChnRange(int, int) {}
+ModuleRecord& ChannelGrid::Record() {
+    return table_.Current();
+}
+
+int ChannelGrid::Language() const {
+    return table_.Language;
+}
+
+int32_t& ChannelGrid::BalanceMask() {
+    return table_.BalanceMask[size_t(std::clamp(table_.CurrentModule, 0, kModuleSlots - 1))];
+}
+
+void ChannelGrid::Show() {
+    // The cells under an open text box are about to change: what it holds belongs to the grid
+    // as it was, so it is dropped, not stored.
+    if (textBox_)
+        textBox_->Abandon();
+    const ModuleRecord& record = table_.Current();
+    BuildChannelGrid(grid_, record, BalanceMask(), table_.Language, ticks_);
+    emit CaptionChanged(ChannelFrameCaption(record, table_.Language));
+    commands_.RenderChannelFrames(FrameCode::Write);
+}
+
+void ChannelGrid::CalcChnRange(int firstRow, int lastRow) {
+    ShowCells(grid_, ::CalcChnRange(table_.Current(), firstRow, std::min(lastRow, ChannelRows())));
+}
+
+void ChannelGrid::ShowChnSensor(int firstRow, int lastRow) {
+    ShowCells(grid_, ::ShowChnSensor(table_.Current(), firstRow, std::min(lastRow, ChannelRows())));
+}
+
+void ChannelGrid::ChangeChnGain(int channel) {
+    if (!IsChannelRow(channel + 1, ChannelRows()))
+        return;
+    ShowCells(grid_, ::ChangeChnGain(table_.Current(), channel));
+}
+
+void ChannelGrid::ShowRow(int row) {
+    if (IsChannelRow(row, ChannelRows()))
+        ShowChannelRow(grid_, table_.Current(), row, table_.Language);
+}
+
+void ChannelGrid::Committed(int firstRow, int lastRow) {
+    if (const std::optional<RowSpan> rows = ChannelRowSpan(firstRow, lastRow, ChannelRows())) {
+        grid_.SetRedraw(false);
+        CalcChnRange(rows->First, rows->Last);
+        for (int row = rows->First; row <= rows->Last; ++row)
+            ShowRow(row);
+        grid_.SetRedraw(true);
+    }
+    commands_.RenderChannelFrames(FrameCode::Write);
+}
+
+void ChannelGrid::Corrected(int row) {
+    ShowRow(row);
+    commands_.RenderChannelFrames(FrameCode::Write);
+}
+
+int ChannelGrid::ChannelRows() const {
+    return std::min(grid_.Rows() - 1, ChannelsInUse(table_.Current()));
+}
+
+std::optional<RowSpan> ChannelGrid::SelectedChannelRows() const {
+    return ChannelRowSpan(grid_.Row(), grid_.RowEnd(), ChannelRows());
+}

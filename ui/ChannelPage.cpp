@@ -11,6 +11,7 @@
 
 #include "ui/CalibrationGrid.h"
 #include "ui/ChannelGrid.h"
+#include "ui/ChannelGridLayout.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridControl.h"
 #include "ui/GridWidgets.h"
@@ -38,12 +39,17 @@ ChannelPage::ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInt
         NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
 
     MSHGridOperate = NamedGrid("MSHGridOperate", this);
+    FitChannelGridFont(*MSHGridOperate);
     MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
     MSHGridCalibration->setVisible(false);
     OperateGrid = new ChannelGrid(*MSHGridOperate, table, commands, window, this);
     CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, commands, window, this);
     txtOperate = FloatingEditor("txtOperate", this);
     txtCalibration = FloatingEditor("txtCalibration", this);
+    // The box floats over a cell: it writes as the cell does.
+    txtOperate->setFont(MSHGridOperate->font());
+    OperateGrid->AttachEditors({this, lblCaption, cmbGain, Option1, txtOperate});
+    connect(OperateGrid, &ChannelGrid::CaptionChanged, this, &QGroupBox::setTitle);
 
     Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
                                 "lblModuleOperateString", "lblModuleOperateReturnString"},

@@ -29,8 +29,9 @@ public:
     // Shows the calibration grid instead of the channel grid, or back.
     void ToggleCalibrationGrid();
 
-    // The grids' shape for the record.
+    // ShowChnGrid: the channel grid rebuilt from the current record, with the page's caption.
     void ShowChnGrid();
+    // The calibration grid rebuilt from the current record.
     void ShowCalibrationGrid();
     // The reference ranges of channel rows firstRow .. lastRow from their gains.
     void CalcChnRange(int firstRow, int lastRow);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include <QObject>
+
+class QLineEdit;
+
+// The key filter of a number box: the digits and backspace, or with decimals also one decimal
+// point (never a digit in front of a leading minus). Keys that type no character (arrows,
+// Delete, Enter) and shortcuts pass; text that an input method commits is checked the same way.
+class ChannelKeyFilter : public QObject {
+    Q_OBJECT
+public:
+    // `decimal` says, at each key, whether the box takes decimals now.
+    ChannelKeyFilter(QLineEdit& box, std::function<bool()> decimal);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Passes(int key) const;
+
+    QLineEdit& box_;
+    std::function<bool()> decimal_;
+};

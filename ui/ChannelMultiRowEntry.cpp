@@ -1,0 +1,130 @@
+#include "ui/ChannelMultiRowEntry.h"
+
+#include <QInputDialog>
+#include <QLabel>
+
+#include "dialogs/FrequencyDialog.h"
+#include "model/LeadingNumber.h"
+#include "model/NumberFormat.h"
+#include "ui/ChannelCutOffChoice.h"
+#include "ui/ChannelGrid.h"
+#include "ui/ChannelGridTexts.h"
+#include "ui/ChannelListEditor.h"
+#include "ui/ChannelTextBox.h"
+#include "ui/ChannelTypedValues.h"
+#include "ui/GridControl.h"
+#include "ui/WindowTexts.h"
+
+namespace {
+
+constexpr int kFrequencyDecimals = 5;
+
+} // namespace
+
+ChannelMultiRowEntry::ChannelMultiRowEntry(ChannelGrid& grid, const ChannelEditorWidgets& widgets)
+    : QObject(&grid), grid_(grid), frame_(widgets.Frame), caption_(widgets.lblCaption) {}
+
+bool ChannelMultiRowEntry::SeveralRows() const {
+    return grid_.Grid().Row() != grid_.Grid().RowEnd();
+}
+
+void ChannelMultiRowEntry::PrepareEditorRow(bool referenceCaption) {
+    grid_.TextBox()->HideOptions();
+    grid_.ListEditor()->Hide();
+    const LanguageText& caption = referenceCaption ? ChannelGridTexts::EditorReferenceSetup
+                                                   : ChannelGridTexts::EditorChannelSetup;
+    caption_->setText(caption.In(grid_.Language()));
+}
+
+QString ChannelMultiRowEntry::AskInputBox(const QString& defaultAnswer) {
+    const int language = grid_.Language();
+    QInputDialog box(frame_);
+    box.setObjectName(QStringLiteral("InputBox"));
+    box.setWindowTitle(ChannelGridTexts::InputTitle.In(language));
+    box.setLabelText(ChannelGridTexts::InputPrompt.In(language));
+    box.setTextValue(defaultAnswer);
+    box.setOkButtonText(WindowTexts::ButtonOk.In(language));
+    box.setCancelButtonText(WindowTexts::ButtonCancel.In(language));
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.textValue().trimmed();
+}
+
+void ChannelMultiRowEntry::CollapseSelection() {
+    GridControl& grid = grid_.Grid();
+    grid.SetRowEnd(grid.Row());
+    grid.SetColEnd(grid.Col());
+}
+
+void ChannelMultiRowEntry::WholeNumbers() {
+    PrepareEditorRow(false);
+    if (!SeveralRows())
+        return;
+    GridControl& grid = grid_.Grid();
+    const int column = grid.Col();
+    const QString answer = AskInputBox(QString::number(WholeNumberOf(grid.Text()).value_or(0)));
+    const std::optional<int32_t> typed = WholeNumberOf(answer);
+    const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
+    if (answer.isEmpty() || !typed || !rows) {
+        CollapseSelection();
+        return;
+    }
+    // Too large a value becomes the limit; a negative one is taken as it is.
+    ModuleRecord& record = grid_.Record();
+    const int32_t value = std::min(*typed, int32_t(WholeNumberLimit(record, column)));
+    for (int r = rows->First; r <= rows->Last; ++r)
+        StoreWholeNumber(record, column, r - 1, value);
+    grid.SetRowEnd(grid.Row());
+    grid_.Committed(rows->First, rows->Last);
+}
+
+void ChannelMultiRowEntry::ReferenceValues() {
+    PrepareEditorRow(true);
+    if (!SeveralRows())
+        return;
+    GridControl& grid = grid_.Grid();
+    const int column = grid.Col();
+    const QString answer = AskInputBox(NumberFormat::General(LeadingNumber(grid.Text())));
+    const std::optional<float> typed = ReferenceValueOf(answer);
+    const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
+    if (answer.isEmpty() || !typed || !rows) {
+        CollapseSelection();
+        return;
+    }
+    ModuleRecord& record = grid_.Record();
+    for (int r = rows->First; r <= rows->Last; ++r)
+        StoreReferenceValue(record, column, r - 1, *typed);
+    grid.SetRowEnd(grid.Row());
+    // The ranges shown are those of the gains just chosen.
+    grid_.Committed(rows->First, rows->Last);
+}
+
+void ChannelMultiRowEntry::CutOff() {
+    if (!SeveralRows())
+        return;
+    GridControl& grid = grid_.Grid();
+    ModuleRecord& record = grid_.Record();
+    // The dialog starts from the cell's frequency, or from the filter's top one when the cell
+    // shows more than the filter can give.
+    QString start = grid.Text();
+    const double top = TopFrequency(record.FilterType);
+    if (LeadingNumber(start) > top)
+        start = NumberFormat::Fixed(top, kFrequencyDecimals);
+    FrequencyDialog dialog(start, record.FilterType, grid_.Language(), frame_);
+    if (dialog.exec() != QDialog::Accepted) {
+        grid.SetRowEnd(grid.Row());
+        return;
+    }
+    const std::optional<int> cutOff = dialog.ChosenCutOff();
+    const std::optional<RowSpan> selected = grid_.SelectedChannelRows();
+    if (!cutOff || !selected)
+        return;
+    const RowSpan group = WidenRowsToCutOffGroups(record, *selected);
+    const std::optional<RowSpan> rows =
+        ChannelRowSpan(group.First, group.Last, grid_.ChannelRows());
+    if (!rows)
+        return;
+    for (int r = rows->First; r <= rows->Last; ++r)
+        record.Channels[size_t(r - 1)].CutOff = *cutOff;
+    grid_.Committed(rows->First, rows->Last);
+}

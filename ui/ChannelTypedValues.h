@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "model/ModuleRecord.h"
+
+// The numbers typed into the channel grid: what each column accepts and how an accepted value
+// is stored. No widgets.
+
+// Balance, zero adjustment and gain adjustment: whole numbers.
+bool IsWholeNumberColumn(int column);
+// Gauge factor, sensitivity and range: decimal reference values.
+bool IsReferenceValueColumn(int column);
+// The columns whose text box takes a decimal point (the cut-off frequency too).
+bool TakesDecimalKeys(int column);
+
+// The largest whole number a column takes: the balance limit of the module for the balance,
+// 255 for the zero adjustment and 1023 for the gain adjustment (and any other column).
+int WholeNumberLimit(const ModuleRecord& record, int column);
+
+// A typed text as a whole number: its leading number rounded half away from zero; none when
+// that does not fit 32 bits.
+std::optional<int32_t> WholeNumberOf(const QString& text);
+// A typed text as a reference value: its leading number as a 32-bit float; none when that is not
+// finite.
+std::optional<float> ReferenceValueOf(const QString& text);
+
+// Whether the text box may store the text in the column: a whole number 0 .. the limit, or a
+// reference value of 0 or more. The cut-off column is checked against its frequencies instead.
+bool TextBoxAccepts(const ModuleRecord& record, int column, const QString& text);
+
+// Stores a whole number into the balance, the zero adjustment or the gain adjustment of a
+// channel. An adjustment also goes to its non-operate entry: entry 0, or on the models whose
+// adjustments follow the gain the entry of the channel's gain.
+void StoreWholeNumber(ModuleRecord& record, int column, int channel, int32_t value);
+// Stores a gauge factor, a sensitivity or a wanted range; a range then chooses the gain.
+void StoreReferenceValue(ModuleRecord& record, int column, int channel, float value);
