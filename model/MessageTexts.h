@@ -48,10 +48,13 @@ inline QString FoundModules(int language, int count) {
                          : QStringLiteral("Found %1 modules.").arg(count);
 }
 
-// "打开串口COM" + port + "失败。" / "Open COM" + port + " fail."
-inline QString OpenComFail(int language, int port) {
-    return language == 1 ? QString::fromUtf8("打开串口COM%1失败。").arg(port)
-                         : QStringLiteral("Open COM%1 fail.").arg(port);
+// "打开串口" + name + "失败。" / "Open " + name + " fail.", the port named as the port list shows
+// it ("COM5" on Windows, "/dev/ttyUSB0" for a device path); "COM" + number when the list has
+// no name for it.
+inline QString OpenComFail(int language, int port, const QString& name = QString()) {
+    const QString shown = name.isEmpty() ? QStringLiteral("COM%1").arg(port) : name;
+    return language == 1 ? QString::fromUtf8("打开串口%1失败。").arg(shown)
+                         : QStringLiteral("Open %1 fail.").arg(shown);
 }
 
 } // namespace MessageTexts

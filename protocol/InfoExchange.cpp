@@ -77,11 +77,11 @@ bool InfoExchange::StartBeckon() {
                                engine_.Table().Current().ComPort, InfoOpenFailure(engine_));
 }
 
-bool InfoExchange::ProbeAddress(int16_t port, int cardNumber) {
+bool InfoExchange::ProbeAddress(int16_t port, int cardNumber, const QString& portName) {
     if (!engine_.BeginExchange(FrameCode::Read, ExchangeEngine::ModuleInformation,
                                ControlId::Frame3))
         return false;
-    const OpenFailure failure{MessageTexts::OpenComFail(engine_.Language(), port),
+    const OpenFailure failure{MessageTexts::OpenComFail(engine_.Language(), port, portName),
                               engine_.Text(MessageTexts::TitleModuleSetup)};
     return engine_.SendRequest(InfoReadRequest(uint8_t(cardNumber & 0xFF)),
                                LabelId::lblModuleString, port, failure, false);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QString>
 
 struct ModuleRecord;
 class ExchangeEngine;
@@ -21,7 +22,8 @@ public:
     bool StartBeckon();
     // One read of card number `cardNumber` on `port`; on a port that does not open it says so
     // and leaves the window as the search has set it.
-    bool ProbeAddress(int16_t port, int cardNumber);
+    // `portName` is the port as the list shows it, for the message when it does not open.
+    bool ProbeAddress(int16_t port, int cardNumber, const QString& portName = QString());
 
     // The response handler of information answers: checks, identifies the model, stores.
     bool ApplyInfoResponse(const QByteArray& candidate, uint8_t responseCode);

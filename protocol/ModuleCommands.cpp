@@ -15,7 +15,7 @@ ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
       balance_(engine), exchanges_{engine, info_, channels_, calibration_, balance_},
       runner_(engine), search_(exchanges_, [this] {
           ListSerialPorts();
-          return portNumbers_;
+          return portEntries_;
       }) {}
 
 bool ModuleCommands::MayStart() {
@@ -137,6 +137,7 @@ int ModuleCommands::ListSerialPorts() {
     QStringList names;
     QList<int> numbers;
     portNumbers_.clear();
+    portEntries_ = entries;
     for (const PortEntry& entry : entries) {
         names.append(entry.Name);
         numbers.append(entry.Number);

@@ -76,6 +76,7 @@ private:
     ExchangeEngine& engine_;
     PortLister listPorts_;
     QList<int16_t> portNumbers_;
+    QList<PortEntry> portEntries_;
     InfoExchange info_;
     ChannelExchange channels_;
     CalibrationExchange calibration_;

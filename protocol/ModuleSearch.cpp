@@ -15,14 +15,14 @@ ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuild
 
 std::optional<StepList> ModuleSearch::Prepare() {
     ModuleTable& table = engine_.Table();
-    const QList<int16_t> ports = rebuildPorts_();
+    const QList<PortEntry> ports = rebuildPorts_();
     if (ports.isEmpty()) {
         engine_.Window().ShowMessage(engine_.Text(MessageTexts::NoComPort),
                                      QString::fromUtf8(MessageTexts::TitleApplication),
                                      MessageButtons::Ok);
         return std::nullopt;
     }
-    table.Current().ComPort = ports.first();
+    table.Current().ComPort = ports.first().Number;
     for (ControlId frame : {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6})
         engine_.Window().SetEnabled(frame, false);
 
@@ -52,22 +52,23 @@ std::optional<StepList> ModuleSearch::Prepare() {
     return steps;
 }
 
-StepList ModuleSearch::ProbeSteps(const QList<int16_t>& ports,
+StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                                   const std::shared_ptr<bool>& tableFull) {
     ModuleTable& table = engine_.Table();
     // A port that does not open skips its remaining card numbers.
     auto portDead = std::make_shared<std::vector<bool>>(size_t(ports.size()), false);
     StepList steps;
     for (int p = 0; p < ports.size(); ++p) {
-        const int16_t port = ports[p];
+        const int16_t port = ports[p].Number;
+        const QString name = ports[p].Name;
         const auto live = [portDead, tableFull, p](const ModuleRecord&) {
             return !*tableFull && !(*portDead)[size_t(p)];
         };
         for (int a = 0; a < kProbesPerPort; ++a) {
             BatchStep probe = Steps::Exchange(
                 QStringLiteral("ProbeAddress %1 %2").arg(port).arg(a),
-                [this, portDead, p, port, a] {
-                    if (!info_.ProbeAddress(port, a)) {
+                [this, portDead, p, port, name, a] {
+                    if (!info_.ProbeAddress(port, a, name)) {
                         if (!engine_.Aborted()) {
                             (*portDead)[size_t(p)] = true;
                             engine_.Window().SetProgressValue((p + 1) * kProbesPerPort);

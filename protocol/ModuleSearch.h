@@ -9,6 +9,7 @@
 
 #include "protocol/BatchStep.h"
 #include "protocol/Batches.h"
+#include "serial/PortList.h"
 
 class ExchangeEngine;
 class InfoExchange;
@@ -19,8 +20,8 @@ class ModuleSearch {
 public:
     static constexpr int kProbesPerPort = 17;
 
-    // Rebuilds the window's port list and returns the port numbers in list order.
-    using PortRebuild = std::function<QList<int16_t>()>;
+    // Rebuilds the window's port list and returns its entries in list order.
+    using PortRebuild = std::function<QList<PortEntry>()>;
 
     ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuildPorts);
 
@@ -32,7 +33,7 @@ public:
     void Abandon();
 
 private:
-    StepList ProbeSteps(const QList<int16_t>& ports, const std::shared_ptr<bool>& tableFull);
+    StepList ProbeSteps(const QList<PortEntry>& ports, const std::shared_ptr<bool>& tableFull);
     void EndProbing();
     void ShowModuleTabs();
     void ShowOutcome(bool tableFull);

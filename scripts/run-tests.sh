@@ -8,6 +8,14 @@ scripts/install-deps.sh
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
+# The tree follows .clang-format as clang-format 14 (Debian 12's) writes it; other versions
+# format some constructs differently, so they are not asked.
+if command -v clang-format >/dev/null 2>&1 && clang-format --version | grep -q 'version 14\.' &&
+    git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    echo "== format check =="
+    git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+fi
+
 echo "== build and test =="
 rm -rf build
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo

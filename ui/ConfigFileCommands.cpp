@@ -77,7 +77,7 @@ void ConfigFileCommands::OpenConfigFile(const QString& path) {
     ModuleRecord loaded = table_.Current();
     const bool read = QFileInfo(path).isFile() && [&] {
         const ConfigReadResult result = ReadConfigFile(path, loaded);
-        return result.Opened && result.Reason.isEmpty();
+        return result.Opened && !result.ReadFailed;
     }();
     if (!read) {
         ShowFailure();

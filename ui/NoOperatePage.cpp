@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/CalibrationGrid.h"
 #include "ui/FrameTextView.h"
 #include "ui/GridControl.h"
 #include "ui/GridWidgets.h"
@@ -67,9 +66,4 @@ NoOperatePage::NoOperatePage(ModuleTable& table, ModuleCommands& commands, Windo
 
 void NoOperatePage::ShowNoOperateGrid() {
     NoOperateValues->Show();
-    // Wherever the non-operate grid is rebuilt whole the record may be another one: the
-    // calibration grid beside the channel grid follows, or it would show another module's values
-    // while its edits are stored by this model's layout.
-    if (auto* calibration = window()->findChild<CalibrationGrid*>())
-        calibration->Show();
 }

@@ -182,6 +182,10 @@ void WindowBridge::ShowChnGrid() {
 
 void WindowBridge::ShowNoOperateGrid() {
     window_.NoOperate().ShowNoOperateGrid();
+    // Wherever the non-operate grid is rebuilt whole the record may be another one: the
+    // calibration grid follows, or it would show another module's values while its edits are
+    // stored by this model's layout.
+    window_.Channels().ShowCalibrationGrid();
 }
 
 void WindowBridge::ShowCalibrationGrid() {

@@ -84,23 +84,34 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
 
 void ModuleSearchTest::unopenablePort_data() {
     QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("portName");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("title");
-    QTest::newRow("en") << 2 << QStringList{"Open COM5 fail.", "No module to be found."}
+    // The message names the port as the list shows it: COMn on Windows, a path elsewhere.
+    QTest::newRow("en") << 2 << "COM5" << QStringList{"Open COM5 fail.", "No module to be found."}
                         << "Module Setup";
-    QTest::newRow("zh") << 1
+    QTest::newRow("zh") << 1 << "COM5"
                         << QStringList{QString::fromUtf8("打开串口COM5失败。"),
                                        QString::fromUtf8("没有发现模块。")}
                         << QString::fromUtf8("模块参数设置");
+    QTest::newRow("en device path")
+        << 2 << "/dev/ttyUSB0" << QStringList{"Open /dev/ttyUSB0 fail.", "No module to be found."}
+        << "Module Setup";
+    QTest::newRow("zh device path") << 1 << "/dev/ttyUSB0"
+                                    << QStringList{QString::fromUtf8("打开串口/dev/ttyUSB0失败。"),
+                                                   QString::fromUtf8("没有发现模块。")}
+                                    << QString::fromUtf8("模块参数设置");
 }
 
 void ModuleSearchTest::unopenablePort() {
     QFETCH(int, language);
+    QFETCH(QString, portName);
     QFETCH(QStringList, messages);
     QFETCH(QString, title);
     ProtocolRig rig;
     rig.table.Language = language;
     rig.AddPort(5);
+    rig.ports.last().Name = portName;
     rig.link.RefuseOpen(5);
     rig.commands.Search();
     rig.Finish();

@@ -527,6 +527,10 @@ void CommandsTest::openThatCannotReadSaysSo_data() {
     QTest::newRow("named pipe") << "pipe";
     QTest::newRow("device") << "device";
 #endif
+#ifdef Q_OS_LINUX
+    // A regular file whose read fails (EIO): an error, not a short file.
+    QTest::newRow("read error") << "mem";
+#endif
 }
 
 void CommandsTest::openThatCannotReadSaysSo() {
@@ -543,6 +547,8 @@ void CommandsTest::openThatCannotReadSaysSo() {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     } else if (what == QLatin1String("device")) {
         path = QStringLiteral("/dev/zero");
+    } else if (what == QLatin1String("mem")) {
+        path = QStringLiteral("/proc/self/mem");
 #endif
     }
     ModuleRecord& record = rig.table.Current();
