@@ -148,9 +148,12 @@ void MainWindow::BuildWidgets() {
 }
 
 void MainWindow::ConnectHandlers() {
-    // Commands of the protocol layer; a command refuses to start while another one runs.
-    const auto command = [this](QPushButton* button, void (ModuleCommands::*run)()) {
-        connect(button, &QPushButton::clicked, this, [this, run] { (commands_.*run)(); });
+    // Commands of the protocol layer; a command refuses to start while another one runs. The
+    // slot calls through std::function: a member pointer called from inside the slot object
+    // trips AddressSanitizer's stack checks with GCC.
+    const auto command = [this](QPushButton* button, std::function<void(ModuleCommands&)> run) {
+        connect(button, &QPushButton::clicked, this,
+                [this, run = std::move(run)] { run(commands_); });
     };
     command(cmdSearch_, &ModuleCommands::Search);
     command(Frame6_->cmdFrame3Receive, &ModuleCommands::ReadAll);
@@ -164,10 +167,10 @@ void MainWindow::ConnectHandlers() {
     command(Frame1_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
     command(Frame2_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
     command(Frame2_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
-    const auto groupCommand = [this](QPushButton* button, void (ModuleCommands::*run)(int),
-                                     int group) {
+    const auto groupCommand = [this](QPushButton* button,
+                                     std::function<void(ModuleCommands&, int)> run, int group) {
         connect(button, &QPushButton::clicked, this,
-                [this, run, group] { (commands_.*run)(group); });
+                [this, run = std::move(run), group] { run(commands_, group); });
     };
     for (int g = 0; g < 2; ++g) {
         groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
