@@ -138,7 +138,7 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
                          : engine_.Text(MessageTexts::NoModuleFound);
     if (tableFull)
         text += QLatin1Char(' ') + engine_.Text(MessageTexts::TableFull);
-    window.ShowMessage(text, engine_.Text(MessageTexts::TitleModuleSetup), MessageButtons::Ok);
+    window.ShowInformation(text, engine_.Text(MessageTexts::TitleModuleSetup));
 
     if (found)
         window.ModuleTabSelected();

@@ -78,6 +78,11 @@ public:
     // A modal message box; returns the button pressed.
     virtual MessageAnswer ShowMessage(const QString& text, const QString& title,
                                       MessageButtons buttons) = 0;
+    // A message that reports an outcome rather than a failure (the search's result), with an OK
+    // button. Windows without a look of their own show it as any other message.
+    virtual void ShowInformation(const QString& text, const QString& title) {
+        ShowMessage(text, title, MessageButtons::Ok);
+    }
     // A short note in the status bar (a refused command, for example).
     virtual void ShowStatus(const QString& text) = 0;
 

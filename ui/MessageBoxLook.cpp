@@ -4,8 +4,6 @@
 #include <QGridLayout>
 #include <QSpacerItem>
 
-#include "model/MessageTexts.h"
-
 namespace {
 
 // The title bar's own buttons and icon, and the frame's edges, at the usual sizes.
@@ -13,15 +11,8 @@ constexpr int kTitleBarExtras = 160;
 
 } // namespace
 
-QMessageBox::Icon MessageIconFor(const QString& text, MessageButtons buttons, int language,
-                                 int moduleCount) {
-    if (buttons == MessageButtons::OkCancel)
-        return QMessageBox::Question;
-    // The search's outcome may carry a note after it (a full table), so it is known by its start.
-    const bool searchOutcome =
-        (moduleCount > 0 && text.startsWith(MessageTexts::FoundModules(language, moduleCount))) ||
-        text.startsWith(MessageTexts::NoModuleFound.In(language));
-    return searchOutcome ? QMessageBox::Information : QMessageBox::Warning;
+QMessageBox::Icon MessageIconFor(MessageButtons buttons) {
+    return buttons == MessageButtons::OkCancel ? QMessageBox::Question : QMessageBox::Warning;
 }
 
 void WidenForTitle(QMessageBox& box) {

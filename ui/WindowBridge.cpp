@@ -97,11 +97,20 @@ void WindowBridge::SetLabelText(LabelId label, const QString& text) {
 
 MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& title,
                                         MessageButtons buttons) {
+    return ShowBox(text, title, buttons, MessageIconFor(buttons));
+}
+
+void WindowBridge::ShowInformation(const QString& text, const QString& title) {
+    ShowBox(text, title, MessageButtons::Ok, QMessageBox::Information);
+}
+
+MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
+                                    MessageButtons buttons, QMessageBox::Icon icon) {
     QMessageBox box(&window_);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
-    box.setIcon(MessageIconFor(text, buttons, table_.Language, table_.ModuleCount));
+    box.setIcon(icon);
     QPushButton* ok =
         box.addButton(WindowTexts::ButtonOk.In(table_.Language), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);

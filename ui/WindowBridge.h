@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 
 #include "protocol/WindowInterface.h"
@@ -27,6 +28,7 @@ public:
     void SetLabelText(LabelId label, const QString& text) override;
     MessageAnswer ShowMessage(const QString& text, const QString& title,
                               MessageButtons buttons) override;
+    void ShowInformation(const QString& text, const QString& title) override;
     void ShowStatus(const QString& text) override;
     void ShowPortList(const QStringList& names, const QList<int>& numbers) override;
     void ClearModuleTabs() override;
@@ -45,6 +47,9 @@ public:
     void CalcChnRange(int firstRow, int lastRow) override;
 
 private:
+    MessageAnswer ShowBox(const QString& text, const QString& title, MessageButtons buttons,
+                          QMessageBox::Icon icon);
+
     // The busy lock greys out the control that the user worked with, and Qt hands its focus to
     // the next control that takes it; when the lock lets go, the focus goes back, unless the
     // user has put it somewhere else meanwhile.
