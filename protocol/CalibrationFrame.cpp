@@ -63,12 +63,7 @@ int32_t TwoBytesAt(const CheckedResponse& response, int at) {
 } // namespace
 
 BuiltRequest CalibrationReadRequest(const ModuleRecord& record, int group) {
-    if (!ValidGroup(group))
-        return Refused(RefusedValue::Group, 0, 0, group);
-    const auto address = RequestAddress(record);
-    if (!address)
-        return Refused(RefusedValue::CardNumber, 0, 0, record.CardNumber);
-    return {BuildRequest(*address, FrameCode::Read, BlockOf(group)), {}};
+    return GroupReadRequest(record, group, kCalibrationGroups, kFirstCalibrationBlock);
 }
 
 BuiltRequest CalibrationWriteRequest(const ModuleRecord& record, int group) {

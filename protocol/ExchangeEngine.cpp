@@ -87,16 +87,12 @@ void ExchangeEngine::SetCommandsEnabled(bool enable) {
     }
 }
 
-void ExchangeEngine::RestoreWindowAfterExchange() {
+void ExchangeEngine::EndExchangeWindow() {
     SetCommandsEnabled(true);
     Window().SetEnabled(ControlId::TabStrip1, true);
     Window().SetEnabled(ControlId::Frame1, !table_.Searching);
     Window().SetEnabled(ControlId::Frame2, true);
     Window().SetEnabled(ControlId::Frame3, false);
-}
-
-void ExchangeEngine::EndExchangeWindow() {
-    RestoreWindowAfterExchange();
 }
 
 bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, ControlId pageFrame) {
@@ -183,7 +179,7 @@ void ExchangeEngine::PollTick() {
                              Text(MessageTexts::TitleModuleSetup), MessageButtons::Ok);
         exchangeFailed_ = true;
     }
-    RestoreWindowAfterExchange();
+    EndExchangeWindow();
     showingResponse_ = false;
     Finish(accepted ? ExchangeEnd::Accepted : ExchangeEnd::Rejected);
 }
@@ -195,7 +191,7 @@ void ExchangeEngine::TimeoutTick() {
     // A time-out gives the buttons back at once, also inside a composite command.
     releaseAllowed_ = true;
     link_.ClosePort();
-    RestoreWindowAfterExchange();
+    EndExchangeWindow();
     if (!table_.Searching)
         Window().ShowMessage(Text(MessageTexts::NoRespond), Text(MessageTexts::TitleModuleSetup),
                              MessageButtons::Ok);

@@ -97,6 +97,8 @@ public:
     void SetHandler(OperationKind kind, ResponseHandler handler);
 
     void SetCommandsEnabled(bool enable);
+    // The window side of every end, the time-out's too: the busy lock released (unless a hold
+    // keeps it) and the page frames restored.
     void EndExchangeWindow();
     void PollTick();
     void TimeoutTick();
@@ -121,7 +123,7 @@ public:
     bool ExchangeInFlight() const { return inFlight_; }
     ExchangeEnd LastEnd() const { return lastEnd_; }
     // True when the last exchange ended in success.
-    bool LastSucceeded() const { return lastEnd_ == ExchangeEnd::Accepted && !exchangeFailed_; }
+    bool LastSucceeded() const { return lastEnd_ == ExchangeEnd::Accepted; }
 
     // A command that asks a question before it sends holds the engine meanwhile.
     void EnterCommand() { ++commandDepth_; }
@@ -147,9 +149,6 @@ signals:
     void AbortRequested();
 
 private:
-    // The window side of every end: the busy lock released (unless a hold keeps it) and the
-    // page frames restored.
-    void RestoreWindowAfterExchange();
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
     void Finish(ExchangeEnd end);
     void StopTimers();

@@ -10,29 +10,28 @@
 #include "protocol/InfoExchange.h"
 
 ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuildPorts)
-    : x_(exchanges), engine_(exchanges.Engine), info_(exchanges.Info),
-      rebuildPorts_(std::move(rebuildPorts)) {}
+    : x_(exchanges), rebuildPorts_(std::move(rebuildPorts)) {}
 
 std::optional<StepList> ModuleSearch::Prepare() {
-    ModuleTable& table = engine_.Table();
+    ModuleTable& table = x_.Engine.Table();
     const QList<PortEntry> ports = rebuildPorts_();
     if (ports.isEmpty()) {
-        engine_.Window().ShowMessage(engine_.Text(MessageTexts::NoComPort),
-                                     QString::fromUtf8(MessageTexts::TitleApplication),
-                                     MessageButtons::Ok);
+        x_.Engine.Window().ShowMessage(x_.Engine.Text(MessageTexts::NoComPort),
+                                       QString::fromUtf8(MessageTexts::TitleApplication),
+                                       MessageButtons::Ok);
         return std::nullopt;
     }
     table.Current().ComPort = ports.first().Number;
     for (ControlId frame : {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6})
-        engine_.Window().SetEnabled(frame, false);
+        x_.Engine.Window().SetEnabled(frame, false);
 
     table.Searching = true;
     table.CurrentModule = 0;
     table.ModuleCount = 0;
-    engine_.UseSearchTimeout();
-    engine_.Window().SetProgressMaximum(int(ports.size()) * kProbesPerPort);
-    engine_.Window().SetProgressValue(0);
-    engine_.Window().SetVisible(ControlId::ProgressBarModule, true);
+    x_.Engine.UseSearchTimeout();
+    x_.Engine.Window().SetProgressMaximum(int(ports.size()) * kProbesPerPort);
+    x_.Engine.Window().SetProgressValue(0);
+    x_.Engine.Window().SetVisible(ControlId::ProgressBarModule, true);
 
     auto tableFull = std::make_shared<bool>(false);
     StepList steps = ProbeSteps(ports, tableFull);
@@ -54,7 +53,7 @@ std::optional<StepList> ModuleSearch::Prepare() {
 
 StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                                   const std::shared_ptr<bool>& tableFull) {
-    ModuleTable& table = engine_.Table();
+    ModuleTable& table = x_.Engine.Table();
     // A port that does not open skips its remaining card numbers.
     auto portDead = std::make_shared<std::vector<bool>>(size_t(ports.size()), false);
     StepList steps;
@@ -68,19 +67,19 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
             BatchStep probe = Steps::Exchange(
                 QStringLiteral("ProbeAddress %1 %2").arg(port).arg(a),
                 [this, portDead, p, port, name, a] {
-                    if (!info_.ProbeAddress(port, a, name)) {
-                        if (!engine_.Aborted()) {
+                    if (!x_.Info.ProbeAddress(port, a, name)) {
+                        if (!x_.Engine.Aborted()) {
                             (*portDead)[size_t(p)] = true;
-                            engine_.Window().SetProgressValue((p + 1) * kProbesPerPort);
+                            x_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
                         }
                         return false;
                     }
-                    engine_.Window().SetProgressValue(p * kProbesPerPort + a + 1);
+                    x_.Engine.Window().SetProgressValue(p * kProbesPerPort + a + 1);
                     return true;
                 });
             probe.When = live;
             BatchStep count = Steps::Action([this, &table, port, tableFull] {
-                if (!engine_.LastSucceeded())
+                if (!x_.Engine.LastSucceeded())
                     return;
                 table.Modules[size_t(table.CurrentModule)].ComPort = port;
                 ++table.ModuleCount;
@@ -100,19 +99,19 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
 }
 
 void ModuleSearch::Abandon() {
-    engine_.Table().Searching = false;
-    engine_.UseAfterSearchTimeout();
+    x_.Engine.Table().Searching = false;
+    x_.Engine.UseAfterSearchTimeout();
 }
 
 void ModuleSearch::EndProbing() {
-    engine_.Table().Searching = false;
-    engine_.UseAfterSearchTimeout();
+    x_.Engine.Table().Searching = false;
+    x_.Engine.UseAfterSearchTimeout();
     ShowModuleTabs();
 }
 
 void ModuleSearch::ShowModuleTabs() {
-    ModuleTable& table = engine_.Table();
-    WindowInterface& window = engine_.Window();
+    ModuleTable& table = x_.Engine.Table();
+    WindowInterface& window = x_.Engine.Window();
     window.ClearModuleTabs();
     for (int i = 0; i < table.ModuleCount; ++i)
         window.AddModuleTab(QString::number(i + 1) + QLatin1Char(' ') +
@@ -122,8 +121,8 @@ void ModuleSearch::ShowModuleTabs() {
 }
 
 void ModuleSearch::ShowOutcome(bool tableFull) {
-    ModuleTable& table = engine_.Table();
-    WindowInterface& window = engine_.Window();
+    ModuleTable& table = x_.Engine.Table();
+    WindowInterface& window = x_.Engine.Window();
     window.SetVisible(ControlId::ProgressBarModule, false);
     // A probe whose port did not open leaves the page tabs as its start steps set them; the
     // search gives them back so that the pages stay reachable whatever the ports did.
@@ -134,11 +133,11 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
           ControlId::MnuOperate_Read, ControlId::MnuOperate_Send})
         window.SetEnabled(control, found);
 
-    QString text = found ? MessageTexts::FoundModules(engine_.Language(), table.ModuleCount)
-                         : engine_.Text(MessageTexts::NoModuleFound);
+    QString text = found ? MessageTexts::FoundModules(x_.Engine.Language(), table.ModuleCount)
+                         : x_.Engine.Text(MessageTexts::NoModuleFound);
     if (tableFull)
-        text += QLatin1Char(' ') + engine_.Text(MessageTexts::TableFull);
-    window.ShowInformation(text, engine_.Text(MessageTexts::TitleModuleSetup));
+        text += QLatin1Char(' ') + x_.Engine.Text(MessageTexts::TableFull);
+    window.ShowInformation(text, x_.Engine.Text(MessageTexts::TitleModuleSetup));
 
     if (found)
         window.ModuleTabSelected();

@@ -11,9 +11,6 @@
 #include "protocol/Batches.h"
 #include "serial/PortList.h"
 
-class ExchangeEngine;
-class InfoExchange;
-
 // The bus search: card numbers 0 .. 16 on every port, one table slot per module that answers,
 // a tab per module, then every module read in full. The probes and the reads are one step list.
 class ModuleSearch {
@@ -39,7 +36,5 @@ private:
     void ShowOutcome(bool tableFull);
 
     ModuleExchanges x_;
-    ExchangeEngine& engine_;
-    InfoExchange& info_;
     PortRebuild rebuildPorts_;
 };

@@ -49,12 +49,7 @@ std::optional<RequestRefusal> FirstMisfit(const ModuleRecord& record, int group)
 } // namespace
 
 BuiltRequest NoOperateReadRequest(const ModuleRecord& record, int group) {
-    if (!ValidGroup(group))
-        return Refused(RefusedValue::Group, 0, 0, group);
-    const auto address = RequestAddress(record);
-    if (!address)
-        return Refused(RefusedValue::CardNumber, 0, 0, record.CardNumber);
-    return {BuildRequest(*address, FrameCode::Read, BlockOf(group)), {}};
+    return GroupReadRequest(record, group, kNoOperateGroups, kFirstNoOperateBlock);
 }
 
 BuiltRequest NoOperateFrame(const ModuleRecord& record, int group, uint8_t code) {

@@ -1,6 +1,9 @@
 #include "protocol/RequestRefusal.h"
 
+#include "model/ModuleRecord.h"
 #include "model/RefusalTexts.h"
+#include "protocol/Frame.h"
+#include "protocol/RequestAddress.h"
 
 namespace {
 
@@ -53,4 +56,14 @@ QString RefusalText(const RequestRefusal& refusal, int language) {
         return OutOfRange(refusal, RefusalTexts::CalibrationZero, 1, language);
     }
     return QString();
+}
+
+BuiltRequest GroupReadRequest(const ModuleRecord& record, int group, int groups,
+                              uint8_t firstBlock) {
+    if (group < 0 || group >= groups)
+        return Refused(RefusedValue::Group, 0, 0, group);
+    const std::optional<uint8_t> address = RequestAddress(record);
+    if (!address)
+        return Refused(RefusedValue::CardNumber, 0, 0, record.CardNumber);
+    return {BuildRequest(*address, FrameCode::Read, uint8_t(firstBlock + group)), {}};
 }

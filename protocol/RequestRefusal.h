@@ -36,6 +36,14 @@ inline BuiltRequest Refused(RefusedValue value, int channel, int index, int64_t 
     return {QByteArray(), RequestRefusal{value, channel, index, stored}};
 }
 
+struct ModuleRecord;
+
+// The 7-byte read request of group `group` of a kind of block that has `groups` groups from block
+// `firstBlock` on: AA AA 03, card number, 11, firstBlock + group, checksum. Refused for a group
+// outside the kind or a card number beyond its byte.
+BuiltRequest GroupReadRequest(const ModuleRecord& record, int group, int groups,
+                              uint8_t firstBlock);
+
 // The text of the "Error" message box for a refusal, in the given language (1 = Chinese).
 // Calibration values are named as the grid shows them: gains in hundredths, zeros in tenths.
 QString RefusalText(const RequestRefusal& refusal, int language);

@@ -77,9 +77,9 @@ void CalibrationGrid::Clicked() {
     if (!rows || !column)
         return;
     const int language = table_.Language;
-    const QString answer =
-        AskValue(grid_.window(), CalibrationGridTexts::CalibrationPrompt.In(language),
-                 CalibrationGridTexts::InputTitle.In(language), CalibrationDefault(grid_.Text()));
+    const QString answer = AskValue(
+        grid_.window(), CalibrationGridTexts::CalibrationPrompt.In(language),
+        CalibrationGridTexts::InputTitle.In(language), CalibrationDefault(grid_.Text()), language);
     const int rowEnd = grid_.RowEnd();
     if (answer.trimmed().isEmpty()) {
         grid_.SetRow(rowEnd);

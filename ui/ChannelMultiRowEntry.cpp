@@ -1,6 +1,5 @@
 #include "ui/ChannelMultiRowEntry.h"
 
-#include <QInputDialog>
 #include <QLabel>
 
 #include "dialogs/FrequencyDialog.h"
@@ -13,7 +12,7 @@
 #include "ui/ChannelTextBox.h"
 #include "ui/ChannelTypedValues.h"
 #include "ui/GridControl.h"
-#include "ui/WindowTexts.h"
+#include "ui/ValueInputBox.h"
 
 namespace {
 
@@ -38,16 +37,9 @@ void ChannelMultiRowEntry::PrepareEditorRow(bool referenceCaption) {
 
 QString ChannelMultiRowEntry::AskInputBox(const QString& defaultAnswer) {
     const int language = grid_.Language();
-    QInputDialog box(frame_);
-    box.setObjectName(QStringLiteral("InputBox"));
-    box.setWindowTitle(ChannelGridTexts::InputTitle.In(language));
-    box.setLabelText(ChannelGridTexts::InputPrompt.In(language));
-    box.setTextValue(defaultAnswer);
-    box.setOkButtonText(WindowTexts::ButtonOk.In(language));
-    box.setCancelButtonText(WindowTexts::ButtonCancel.In(language));
-    if (box.exec() != QDialog::Accepted)
-        return {};
-    return box.textValue().trimmed();
+    return AskValue(frame_, ChannelGridTexts::InputPrompt.In(language),
+                    ChannelGridTexts::InputTitle.In(language), defaultAnswer, language)
+        .trimmed();
 }
 
 void ChannelMultiRowEntry::CollapseSelection() {

@@ -66,9 +66,9 @@ void NoOperateGrid::Clicked() {
     if (!rows || !column)
         return;
     const int language = table_.Language;
-    const QString answer =
-        AskValue(grid_.window(), CalibrationGridTexts::NoOperatePrompt.In(language),
-                 CalibrationGridTexts::InputTitle.In(language), NoOperateDefault(grid_.Text()));
+    const QString answer = AskValue(
+        grid_.window(), CalibrationGridTexts::NoOperatePrompt.In(language),
+        CalibrationGridTexts::InputTitle.In(language), NoOperateDefault(grid_.Text()), language);
     const int rowEnd = grid_.RowEnd();
     if (answer.trimmed().isEmpty()) {
         grid_.SetRow(rowEnd);

@@ -3,8 +3,8 @@
 class QString;
 class QWidget;
 
-// The input box that asks for one value for several selected rows: a prompt, a title and a
-// default answer. Returns the answer, or an empty text when the box is cancelled (the callers
-// treat both alike).
+// The input box that asks for one value for several selected rows: a prompt, a title, a
+// default answer and the window's OK and Cancel in its language. Returns the answer, or an empty
+// text when the box is cancelled (the callers treat both alike).
 QString AskValue(QWidget* parent, const QString& prompt, const QString& title,
-                 const QString& answer);
+                 const QString& answer, int language);
