@@ -1,24 +1,10 @@
 #include "ui/ChannelKeyFilter.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
 #include "model/InputRules.h"
-
-namespace {
-
-bool TypesCharacter(const QKeyEvent* key) {
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (key->key() == Qt::Key_Backspace)
-        return true;
-    const QString text = key->text();
-    return !text.isEmpty() && text.at(0).isPrint();
-}
-
-} // namespace
+#include "ui/KeyTyping.h"
 
 ChannelKeyFilter::ChannelKeyFilter(QLineEdit& box, std::function<bool()> decimal)
     : QObject(&box), box_(box), decimal_(std::move(decimal)) {
@@ -33,25 +19,13 @@ bool ChannelKeyFilter::Passes(int key) const {
 }
 
 bool ChannelKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    const auto passes = [this](int code) { return Passes(code); };
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (TypesCharacter(key)) {
-            const int code =
-                key->key() == Qt::Key_Backspace ? kKeyBackspace : int(key->text().at(0).unicode());
-            if (!Passes(code))
-                return true;
-        }
-    } else if (event->type() == QEvent::InputMethod) {
-        const auto* input = static_cast<const QInputMethodEvent*>(event);
-        const QString text = input->commitString();
-        bool refused = false;
-        for (qsizetype i = 0; i < text.size() && !refused; ++i)
-            refused = !Passes(text.at(i).unicode());
-        if (refused) {
-            QInputMethodEvent withoutCommit(input->preeditString(), input->attributes());
-            QCoreApplication::sendEvent(watched, &withoutCommit);
+        const std::optional<int> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        if (typed && !passes(*typed))
             return true;
-        }
     }
+    if (DropRefusedCommit(watched, event, passes))
+        return true;
     return QObject::eventFilter(watched, event);
 }
