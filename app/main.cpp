@@ -1,23 +1,15 @@
 #include <QApplication>
 
-#include "model/ModuleTable.h"
-#include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
-#include "serial/PortList.h"
-#include "serial/QtSerialLink.h"
+#include "protocol/Core.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
-    // The core first; the window attaches itself to it.
-    ModuleTable table;
-    PortRegistry ports;
-    QtSerialLink link(ports);
-    ExchangeEngine engine(table, link);
-    ModuleCommands commands(engine, ports);
-    MainWindow window(table, engine, commands);
+    // The core first; the window follows it.
+    Core core;
+    MainWindow window(core);
 
     window.Load();
     window.show();

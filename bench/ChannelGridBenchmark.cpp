@@ -11,8 +11,8 @@
 #include <QTabBar>
 
 #include "model/ModuleTable.h"
+#include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
 #include "tests/support/FakeSerialLink.h"
 #include "ui/ChannelPage.h"
 #include "ui/GridControl.h"
@@ -52,13 +52,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
 
-    ModuleTable table;
     FakeSerialLink link;
-    ExchangeEngine engine(table, link);
     // One port, so that the start-up has no message box to wait for.
     const QList<PortEntry> ports{{QStringLiteral("bench"), 1, QString()}};
-    ModuleCommands commands(engine, [&ports] { return ports; });
-    MainWindow window(table, engine, commands);
+    Core core(link, [&ports] { return ports; });
+    ModuleTable& table = core.Table();
+    MainWindow window(core);
     window.SetLcidSource([] { return 2052; });
     window.Load();
     MakeRx830(table.Current());

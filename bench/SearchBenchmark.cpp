@@ -9,12 +9,11 @@
 
 #include "bench/EventLoopMonitor.h"
 #include "bench/ProcessTime.h"
-#include "cli/CommandWait.h"
 #include "model/ModuleTable.h"
+#include "protocol/Core.h"
+#include "protocol/CoreWait.h"
 #include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
 #include "protocol/ModuleSearch.h"
-#include "protocol/NullWindow.h"
 #include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
 
@@ -35,8 +34,6 @@ struct Figures {
 };
 
 Figures Run(const Scenario& scenario) {
-    ModuleTable table;
-    table.InitialiseModules();
     FakeSerialLink link;
     InProcessBus bus(link);
     bus.SetInstant(false); // 4800 baud, as on a real line
@@ -47,17 +44,18 @@ Figures Run(const Scenario& scenario) {
             simBus.AddModule(uint8_t(scenario.ModuleCard), 3);
         ports.append({QStringLiteral("sim%1").arg(p), int16_t(p), QString()});
     }
-    NullWindow window;
-    ExchangeEngine engine(table, link, window);
-    ModuleCommands commands(engine, [&ports] { return ports; });
+    Core core(link, [&ports] { return ports; });
+    ModuleTable& table = core.Table();
+    table.InitialiseModules();
+    ExchangeEngine& engine = core.Engine();
 
     EventLoopMonitor monitor;
     monitor.Start();
     QElapsedTimer clock;
     const double cpuStart = ProcessCpuMs();
     clock.start();
-    commands.Search();
-    RunUntilCommandEnds(commands);
+    core.Commands().Search();
+    WaitForCommand(core);
     Figures f;
     f.WallMs = double(clock.nsecsElapsed()) / 1e6;
     f.CpuMs = ProcessCpuMs() - cpuStart;

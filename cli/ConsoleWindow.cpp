@@ -1,6 +1,14 @@
 #include "cli/ConsoleWindow.h"
 
 #include "cli/CliOutput.h"
+#include "protocol/Core.h"
+
+ConsoleWindow::ConsoleWindow(Core& core) {
+    QObject::connect(&core, &Core::Problem, [this](const ProblemReport& problem) {
+        ShowMessage(problem.Text, problem.Title, problem.Buttons);
+    });
+    core.SetWindow(this);
+}
 
 MessageAnswer ConsoleWindow::ShowMessage(const QString& text, const QString& title,
                                          MessageButtons buttons) {

@@ -5,11 +5,16 @@
 
 #include "protocol/NullWindow.h"
 
+class Core;
+
 // The window as the command-line tool has it: the messages the window would show in a box go
 // to stderr as "Title: text", a question is answered with Cancel (nothing runs unasked), and
 // the port list is kept so that the found modules can be named by port.
 class ConsoleWindow : public NullWindow {
 public:
+    // Asked and told by `core`; the messages of failed exchanges are printed as they come.
+    explicit ConsoleWindow(Core& core);
+
     MessageAnswer ShowMessage(const QString& text, const QString& title,
                               MessageButtons buttons) override;
     void ShowStatus(const QString& text) override;

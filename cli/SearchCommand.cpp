@@ -4,13 +4,9 @@
 #include <QJsonDocument>
 
 #include "cli/CliOutput.h"
-#include "cli/CommandWait.h"
 #include "cli/ConsoleWindow.h"
-#include "model/ModuleTable.h"
-#include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
-#include "serial/PortList.h"
-#include "serial/QtSerialLink.h"
+#include "protocol/Core.h"
+#include "protocol/CoreWait.h"
 
 namespace {
 
@@ -87,17 +83,14 @@ int RunSearchCommand(const QStringList& args) {
         return 1;
     }
 
-    ModuleTable table;
+    Core core;
+    ModuleTable& table = core.Table();
     table.InitialiseModules();
     table.Language = 2; // the tool speaks English whatever the locale
-    PortRegistry ports;
-    QtSerialLink link(ports);
-    ConsoleWindow window;
-    ExchangeEngine engine(table, link, window);
-    ModuleCommands commands(engine, ports);
+    ConsoleWindow window(core);
 
-    commands.Search();
-    RunUntilCommandEnds(commands);
+    core.Commands().Search();
+    WaitForCommand(core);
 
     const QList<FoundModule> found = FoundModules(table, window);
     PrintOut(json ? AsJson(found) : AsLines(found));

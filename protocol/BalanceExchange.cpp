@@ -12,11 +12,6 @@ namespace {
 
 constexpr uint8_t kBalanceData = 0x09;
 
-// The channel page shows one pair of labels at a time: the balance goes to the one in sight.
-LabelId VisibleOf(const WindowInterface& window, LabelId first, LabelId second) {
-    return window.IsLabelVisible(first) ? first : second;
-}
-
 } // namespace
 
 std::optional<QByteArray> BalanceRequest(const ModuleRecord& record, int32_t mask) {
@@ -42,26 +37,20 @@ bool BalanceExchange::StartBalance() {
                                ControlId::Frame1))
         return false;
     ModuleTable& table = engine_.Table();
-    const ModuleRecord& record = table.Current();
-    const int slot = std::clamp(table.CurrentModule, 0, kModuleSlots - 1);
+    const ModuleRecord& record = engine_.Target();
+    const int slot = std::clamp(engine_.TargetSlot(), 0, kModuleSlots - 1);
     const std::optional<QByteArray> frame = BalanceRequest(record, table.BalanceMask[size_t(slot)]);
     if (!frame) {
         engine_.FailCommand(
             engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(record.CardNumber));
         return false;
     }
-    const LabelId label = VisibleOf(engine_.Window(), LabelId::lblModuleOperateString_0,
-                                    LabelId::lblModuleOperateString_1);
     const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
                               engine_.Text(MessageTexts::TitleBalanceModuleSetup)};
-    return engine_.SendRequest(*frame, label, record.ComPort, failure);
+    return engine_.SendRequest(*frame, true, record.ComPort, failure);
 }
 
-bool BalanceExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {
-    if (!CheckResponse(candidate, responseCode, BlockRule::Balance).Accepted())
-        return false;
-    const LabelId label = VisibleOf(engine_.Window(), LabelId::lblModuleOperateReturnString_1,
-                                    LabelId::lblModuleOperateReturnString_0);
-    engine_.Window().SetLabelText(label, FrameText(candidate.left(kBalanceFrameBytes)));
-    return true;
+FrameVerdict BalanceExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {
+    // The answer changes nothing in the record; the window shows its bytes.
+    return VerdictOf(CheckResponse(candidate, responseCode, BlockRule::Balance).Reason);
 }

@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include "protocol/CoreEvents.h"
+
 struct ModuleRecord;
 class ExchangeEngine;
 
@@ -22,7 +24,7 @@ public:
     bool StartBalance();
 
 private:
-    bool HandleAnswer(const QByteArray& candidate, uint8_t responseCode);
+    FrameVerdict HandleAnswer(const QByteArray& candidate, uint8_t responseCode);
 
     ExchangeEngine& engine_;
 };

@@ -1,5 +1,6 @@
 #include "protocol/BatchRunner.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/ModuleTable.h"
@@ -20,9 +21,12 @@ BatchRunner::~BatchRunner() {
 bool BatchRunner::Start(StepList steps, std::function<void()> onStop) {
     if (running_ || engine_.Aborted())
         return false;
+    planned_ = int(PlannedExchanges(steps, engine_.Target()).size());
     steps_ = std::move(steps);
     onStop_ = std::move(onStop);
     next_ = 0;
+    done_ = 0;
+    outcome_ = BatchOutcome{};
     running_ = true;
     engine_.EnterList();
     Advance();
@@ -40,12 +44,23 @@ void BatchRunner::Stop() {
     engine_.LeaveList();
     if (const auto onStop = std::exchange(onStop_, {}))
         onStop();
+    outcome_.Completed = false;
+    outcome_.Stopped = true;
+    outcome_.Done = done_;
+    outcome_.Planned = planned_;
+    emit Finished(outcome_);
 }
 
 void BatchRunner::OnExchangeEnded() {
     if (!running_ || !awaitingExchange_)
         return;
     awaitingExchange_ = false;
+    ++done_;
+    if (engine_.LastEnd() != ExchangeEnd::Accepted && outcome_.FailedExchange.isEmpty()) {
+        outcome_.FailedExchange = lastExchange_;
+        outcome_.FailedEnd = int(engine_.LastEnd());
+    }
+    emit Progress(done_, std::max(planned_, done_));
     // Go on once the engine's own handling of the end has unwound.
     ScheduleAdvance();
 }
@@ -55,26 +70,30 @@ void BatchRunner::ScheduleAdvance() {
 }
 
 void BatchRunner::Advance() {
-    // A step's work may show a modal box whose event loop delivers a queued advance: never run
-    // two steps at once.
-    if (advancing_ || !running_ || awaitingExchange_ || waitTimer_.isActive())
+    if (!running_ || awaitingExchange_ || waitTimer_.isActive())
         return;
-    advancing_ = true;
     while (running_ && next_ < steps_.size()) {
         const BatchStep& step = steps_[next_++];
-        if (step.When && !step.When(engine_.Table().Current()))
+        if (step.When && !step.When(engine_.Target()))
             continue;
         bool yielded = false;
         switch (step.StepKind) {
         case BatchStep::Kind::Exchange:
-            if (step.Run() && engine_.ExchangeInFlight()) {
+            lastExchange_ = step.Name;
+            step.Run();
+            // An exchange whose port did not open is still in flight while its report is open.
+            if (engine_.ExchangeInFlight()) {
                 awaitingExchange_ = true;
                 yielded = true;
+            } else {
+                ++done_;
             }
             break;
         case BatchStep::Kind::Check:
-            if (!engine_.LastSucceeded())
+            if (!engine_.LastSucceeded()) {
+                outcome_.Completed = false;
                 SkipToBatchEnd();
+            }
             break;
         case BatchStep::Kind::Action:
             step.Run();
@@ -96,7 +115,6 @@ void BatchRunner::Advance() {
         if (yielded)
             break;
     }
-    advancing_ = false;
     if (running_ && !awaitingExchange_ && !waitTimer_.isActive() && next_ >= steps_.size())
         Finish();
 }
@@ -131,5 +149,7 @@ void BatchRunner::Finish() {
     steps_.clear();
     onStop_ = {};
     engine_.LeaveList();
-    emit Finished();
+    outcome_.Done = done_;
+    outcome_.Planned = std::max(planned_, done_);
+    emit Finished(outcome_);
 }

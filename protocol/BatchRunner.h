@@ -11,9 +11,9 @@
 #include "protocol/ExchangeEngine.h"
 
 // Runs one step list at a time. It starts an exchange and goes on when the engine says the
-// exchange has ended; a wait is a single-shot timer. Nothing here blocks or runs an event loop
-// of its own. While a list runs the engine counts as busy, and every BatchBegin .. BatchEnd span
-// holds the engine's ReleaseAllowed.
+// exchange has ended (its problem report closed included); a wait is a single-shot timer. Nothing
+// here blocks or runs an event loop of its own. While a list runs the engine counts as busy, and
+// every BatchBegin .. BatchEnd span holds the engine's ReleaseAllowed.
 class BatchRunner : public QObject {
     Q_OBJECT
 public:
@@ -27,9 +27,15 @@ public:
     // Ends the list where it is: a hold is released, no further step runs. No Finished.
     void Stop();
 
+    // The exchanges that the list running now has in view, and how many have ended.
+    int Planned() const { return planned_; }
+    int Done() const { return done_; }
+
 signals:
-    // The list ran to its end (a failed exchange ends a batch, not the list).
-    void Finished();
+    // The list ran to its end (a failed exchange ends a batch, not the list), or was stopped.
+    void Finished(const BatchOutcome& outcome);
+    // After each exchange of the list.
+    void Progress(int done, int planned);
 
 private:
     void Advance();
@@ -44,8 +50,11 @@ private:
     size_t next_ = 0;
     bool running_ = false;
     bool awaitingExchange_ = false;
-    bool advancing_ = false;
     void WaitElapsed();
+    int planned_ = 0;
+    int done_ = 0;
+    BatchOutcome outcome_;
+    QString lastExchange_;
 
     QTimer waitTimer_;
     // A wait is measured on the monotonic clock from its start; a timer that fires early (a

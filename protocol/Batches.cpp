@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "model/GainReference.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "protocol/BalanceExchange.h"
@@ -89,9 +90,7 @@ StepList Batch(StepList body) {
 namespace Batches {
 
 StepList ReadChannels(const ModuleExchanges& x) {
-    StepList body = FourGroups(x, "ReadChannelGroup", ReadChannel);
-    body.push_back(Steps::Action([x] { x.Engine.Window().ShowChnGrid(); }));
-    return Batch(std::move(body));
+    return Batch(FourGroups(x, "ReadChannelGroup", ReadChannel));
 }
 
 StepList SendEverything(const ModuleExchanges& x) {
@@ -100,14 +99,11 @@ StepList SendEverything(const ModuleExchanges& x) {
     Steps::Append(body, FourGroups(x, "SendNoOperateGroup", SendNoOperateGroup));
     body.push_back(Steps::Check());
     Steps::Append(body, SendAllCalibration(x));
-    body.push_back(Steps::Action([x] { x.Engine.Window().ShowNoOperateGrid(); }));
     return Batch(std::move(body));
 }
 
 StepList ReadNoOperate(const ModuleExchanges& x) {
-    StepList body = FourGroups(x, "ReadNoOperateGroup", ReadNoOperateGroup);
-    body.push_back(Steps::Action([x] { x.Engine.Window().ShowNoOperateGrid(); }));
-    return Batch(std::move(body));
+    return Batch(FourGroups(x, "ReadNoOperateGroup", ReadNoOperateGroup));
 }
 
 StepList SendNoOperate(const ModuleExchanges& x) {
@@ -126,12 +122,11 @@ StepList ReadEverything(const ModuleExchanges& x) {
     body.push_back(Steps::Check());
     Steps::Append(body, ReadAllCalibration(x));
     body.push_back(Steps::Action([x] {
-        WindowInterface& window = x.Engine.Window();
-        window.FillInfoPanel();
-        window.ShowNoOperateGrid();
-        window.ShowChnGrid();
-        window.ShowCalibrationGrid();
-        window.CalcChnRange(1, ChannelsInUse(x.Engine.Table().Current()));
+        // Every channel's range follows the gain the module reported; then the record has
+        // changed as a whole and every view of it follows.
+        ModuleRecord& record = x.Engine.Target();
+        CalcChnRange(record, 1, ChannelsInUse(record));
+        x.Engine.NoteRecordChanged(x.Engine.TargetSlot(), RecordPart::Whole());
     }));
     return Batch(std::move(body));
 }
@@ -141,9 +136,7 @@ StepList SendAllCalibration(const ModuleExchanges& x) {
 }
 
 StepList ReadAllCalibration(const ModuleExchanges& x) {
-    StepList body = EightGroups(x, "ReadCalibrationGroup", ReadCalibration);
-    body.push_back(Steps::Action([x] { x.Engine.Window().ShowCalibrationGrid(); }));
-    return Batch(std::move(body));
+    return Batch(EightGroups(x, "ReadCalibrationGroup", ReadCalibration));
 }
 
 StepList BridgeBalance(const ModuleExchanges& x) {

@@ -17,10 +17,10 @@ struct ModuleExchanges {
     BalanceExchange& Balance;
 };
 
-// The step lists of the composite commands, for the current record. The number of groups is
-// decided by ChannelCount when each step is reached, so that a read-all follows the model the
-// module reports. A batch stops at its first failed exchange: nothing more is sent after it,
-// and only the grid rebuilds that follow the last exchange still run.
+// The step lists of the composite commands, for the engine's target record. The number of
+// groups is decided by ChannelCount when each step is reached, so that a read-all follows the
+// model the module reports. A batch stops at its first failed exchange: nothing more is sent
+// after it. The views follow the record through the engine's RecordChanged.
 namespace Batches {
 
 StepList ReadChannels(const ModuleExchanges& x);       // cmdFrame1Receive

@@ -6,18 +6,6 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/NoOperateFrame.h"
 
-namespace {
-
-LabelId SendLabel(int group) {
-    return LabelId(int(LabelId::lblModuleNoOperateString_0) + group);
-}
-
-LabelId ReturnLabel(int group) {
-    return LabelId(int(LabelId::lblModuleNoOperateReturnString_0) + group);
-}
-
-} // namespace
-
 CalibrationExchange::CalibrationExchange(ExchangeEngine& engine) : engine_(engine) {
     engine_.SetHandler(ExchangeEngine::NoOperateCalibration,
                        [this](const QByteArray& candidate, uint8_t code) {
@@ -45,8 +33,7 @@ bool CalibrationExchange::StartNoOperate(int group, uint8_t code) {
     if (!engine_.BeginExchange(code, ExchangeEngine::NoOperateCalibration, ControlId::Frame2))
         return false;
     // A strip with fewer tabs does not stop the request: the frame does not depend on it.
-    engine_.Window().SelectNoOperateTab(group + 1);
-    const ModuleRecord& record = engine_.Table().Current();
+    const ModuleRecord& record = engine_.Target();
     const BuiltRequest request = code == FrameCode::Write ? NoOperateWriteRequest(record, group)
                                                           : NoOperateReadRequest(record, group);
     if (!request.Built()) {
@@ -55,13 +42,13 @@ bool CalibrationExchange::StartNoOperate(int group, uint8_t code) {
     }
     const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
                               engine_.Text(MessageTexts::TitleInfoOpenFail)};
-    return engine_.SendRequest(request.Frame, SendLabel(group), record.ComPort, failure);
+    return engine_.SendRequest(request.Frame, true, record.ComPort, failure);
 }
 
 bool CalibrationExchange::StartCalibration(int group, uint8_t code) {
     if (!engine_.BeginExchange(code, ExchangeEngine::NoOperateCalibration, ControlId::Frame2))
         return false;
-    const ModuleRecord& record = engine_.Table().Current();
+    const ModuleRecord& record = engine_.Target();
     const BuiltRequest request = code == FrameCode::Write ? CalibrationWriteRequest(record, group)
                                                           : CalibrationReadRequest(record, group);
     if (!request.Built()) {
@@ -71,27 +58,21 @@ bool CalibrationExchange::StartCalibration(int group, uint8_t code) {
     const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
                               QString::fromUtf8(MessageTexts::TitleApplication)};
     // Calibration requests write no send label.
-    return engine_.SendRequest(request.Frame, std::nullopt, record.ComPort, failure);
+    return engine_.SendRequest(request.Frame, false, record.ComPort, failure);
 }
 
-bool CalibrationExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {
-    if (!ApplyNoOperateResponse(engine_.Table().Current(), candidate, responseCode).Accepted())
-        return false;
-    RenderNoOperateFrames(responseCode);
-    return true;
-}
-
-void CalibrationExchange::RenderNoOperateFrames(uint8_t code) {
-    const bool response = code >= FrameCode::Beckon + FrameCode::ResponseOffset;
-    if (!response && engine_.ShowingResponse())
-        return;
-    const ModuleRecord& record = engine_.Table().Current();
-    for (int group = 0; group < 2; ++group) {
-        const BuiltRequest frame = NoOperateFrame(record, group, code);
-        // A value that no frame can carry leaves the label as it was; the send reports it.
-        if (!frame.Built())
-            continue;
-        engine_.Window().SetLabelText(response ? ReturnLabel(group) : SendLabel(group),
-                                      FrameText(frame.Frame));
+FrameVerdict CalibrationExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {
+    const AppliedAnswer answer = ApplyNoOperateResponse(engine_.Target(), candidate, responseCode);
+    switch (answer.Fault) {
+    case AnswerFault::None:
+        break;
+    case AnswerFault::Rejected:
+        return VerdictOf(answer.Check);
+    case AnswerFault::NotWhole:
+        return FrameVerdict::WrongN;
+    case AnswerFault::OutsideTables:
+        return FrameVerdict::WrongBlock;
     }
+    engine_.NoteRecordChanged(engine_.TargetSlot(), RecordPart::OfBlock(uint8_t(candidate[5])));
+    return FrameVerdict::Accepted;
 }

@@ -1,10 +1,12 @@
 #include "protocol/ExchangeEngine.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QCoreApplication>
 
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
-#include "protocol/ControlTable.h"
 #include "serial/SerialLink.h"
 
 namespace {
@@ -34,6 +36,7 @@ ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTim
     tmrOver_.setInterval(timing_.FirstTimeoutMs);
     connect(&tmrNewData_, &QTimer::timeout, this, &ExchangeEngine::PollTick);
     connect(&tmrOver_, &QTimer::timeout, this, &ExchangeEngine::TimeoutTick);
+    clock_.start();
     // Once the application leaves its event loop no timer will end the exchange in flight: it
     // ends now, and the port is closed.
     if (QCoreApplication* app = QCoreApplication::instance())
@@ -75,24 +78,34 @@ void ExchangeEngine::SetHandler(OperationKind kind, ResponseHandler handler) {
         handlers_[i] = std::move(handler);
 }
 
+int ExchangeEngine::TargetSlot() const {
+    return targetSlot_ >= 0 && targetSlot_ < kModuleSlots ? targetSlot_ : table_.CurrentModule;
+}
+
+ModuleRecord& ExchangeEngine::Target() {
+    return table_.Modules[size_t(std::clamp(TargetSlot(), 0, kModuleSlots - 1))];
+}
+
 int32_t ExchangeEngine::Language() const {
     return table_.Language;
 }
 
 void ExchangeEngine::SetCommandsEnabled(bool enable) {
-    const bool effective = enable && releaseAllowed_ && !table_.Searching;
-    for (const ControlEntry& control : Controls()) {
-        if (control.InBusyLock)
-            Window().SetEnabled(control.Id, effective);
-    }
+    const bool locked = !(enable && releaseAllowed_ && !table_.Searching);
+    if (locked == locked_ || aborted_)
+        return;
+    locked_ = locked;
+    emit BusyChanged(locked);
 }
 
 void ExchangeEngine::EndExchangeWindow() {
     SetCommandsEnabled(true);
-    Window().SetEnabled(ControlId::TabStrip1, true);
-    Window().SetEnabled(ControlId::Frame1, !table_.Searching);
-    Window().SetEnabled(ControlId::Frame2, true);
-    Window().SetEnabled(ControlId::Frame3, false);
+    if (aborted_)
+        return;
+    emit ControlsChanged({{ControlId::TabStrip1, true},
+                          {ControlId::Frame1, !table_.Searching},
+                          {ControlId::Frame2, true},
+                          {ControlId::Frame3, false}});
 }
 
 bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, ControlId pageFrame) {
@@ -106,27 +119,33 @@ bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, Contro
     lastEnd_ = ExchangeEnd::InFlight;
     SetCommandsEnabled(false);
     pendingCommand_ = code;
-    Window().SetEnabled(ControlId::TabStrip1, false);
-    Window().SetEnabled(pageFrame, false);
+    requestPort_ = 0;
+    requestBlock_ = 0;
+    requestCard_ = 0;
+    emit ControlsChanged({{ControlId::TabStrip1, false}, {pageFrame, false}});
     received_ = false;
     exchangeFailed_ = false;
     operation_ = operation;
     return true;
 }
 
-bool ExchangeEngine::SendRequest(const QByteArray& frame, std::optional<LabelId> sendLabel,
-                                 int16_t port, const OpenFailure& failure, bool restoreWindow) {
+bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t port,
+                                 const OpenFailure& failure, bool restoreWindow) {
     if (aborted_) {
         Finish(ExchangeEnd::Aborted);
         return false;
     }
-    if (sendLabel)
-        Window().SetLabelText(*sendLabel, FrameText(frame));
+    requestPort_ = port;
+    requestCard_ = frame.size() > 3 ? uint8_t(frame[3]) : 0;
+    requestBlock_ = frame.size() > 5 ? uint8_t(frame[5]) : 0;
+    if (showText)
+        emit RequestPrepared(frame);
     if (!link_.OpenPort(port)) {
-        Window().ShowMessage(failure.Text, failure.Title, MessageButtons::Ok);
-        if (restoreWindow)
-            EndExchangeWindow();
-        Finish(ExchangeEnd::PortNotOpened);
+        ReportProblem(ProblemOf(failure.Text, failure.Title), [this, restoreWindow] {
+            if (restoreWindow)
+                EndExchangeWindow();
+            Finish(ExchangeEnd::PortNotOpened);
+        });
         return false;
     }
     if (!link_.WritePort(frame)) {
@@ -135,6 +154,16 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, std::optional<LabelId>
         Fail(Text(MessageTexts::WriteFailed), restoreWindow, ExchangeEnd::LinkFailed);
         return false;
     }
+    FrameEvent sent;
+    sent.MonotonicMs = clock_.elapsed();
+    sent.WallClock = QDateTime::currentDateTime();
+    sent.Port = port;
+    sent.Direction = FrameDirection::Sent;
+    sent.Bytes = frame;
+    sent.Code = pendingCommand_;
+    sent.Block = requestBlock_;
+    sent.Card = requestCard_;
+    emit Frame(sent);
     tmrNewData_.start();
     tmrOver_.start();
     return true;
@@ -145,13 +174,54 @@ void ExchangeEngine::FailCommand(const QString& description, bool restoreWindow)
 }
 
 void ExchangeEngine::Fail(const QString& description, bool restoreWindow, ExchangeEnd end) {
-    if (!aborted_) {
-        Window().ShowMessage(description, QString::fromUtf8(MessageTexts::TitleError),
-                             MessageButtons::Ok);
-        if (restoreWindow)
-            EndExchangeWindow();
+    if (aborted_) {
+        Finish(ExchangeEnd::Aborted);
+        return;
     }
-    Finish(aborted_ ? ExchangeEnd::Aborted : end);
+    ReportProblem(ProblemOf(description, QString::fromUtf8(MessageTexts::TitleError)),
+                  [this, restoreWindow, end] {
+                      if (restoreWindow)
+                          EndExchangeWindow();
+                      Finish(end);
+                  });
+}
+
+ProblemReport ExchangeEngine::ProblemOf(const QString& text, const QString& title) const {
+    ProblemReport problem;
+    problem.Title = title;
+    problem.Text = text;
+    problem.Code = pendingCommand_;
+    problem.Block = requestBlock_;
+    problem.Port = requestPort_;
+    return problem;
+}
+
+void ExchangeEngine::ReportProblem(const ProblemReport& problem, std::function<void()> then) {
+    afterProblem_ = then ? std::move(then) : [] {};
+    problemHeld_ = false;
+    emit Problem(problem);
+    if (!problemHeld_)
+        ProblemClosed();
+}
+
+void ExchangeEngine::ProblemClosed() {
+    problemHeld_ = false;
+    if (const auto then = std::exchange(afterProblem_, {}))
+        then();
+}
+
+void ExchangeEngine::EmitReceived(const QByteArray& bytes, FrameVerdict verdict) {
+    FrameEvent received;
+    received.MonotonicMs = clock_.elapsed();
+    received.WallClock = QDateTime::currentDateTime();
+    received.Port = requestPort_;
+    received.Direction = FrameDirection::Received;
+    received.Bytes = bytes;
+    received.Code = pendingCommand_;
+    received.Block = requestBlock_;
+    received.Card = requestCard_;
+    received.Verdict = verdict;
+    emit Frame(received);
 }
 
 void ExchangeEngine::PollTick() {
@@ -171,17 +241,26 @@ void ExchangeEngine::PollTick() {
     const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
     const ResponseHandler& handler =
         operation_ >= 1 && operation_ <= 4 ? handlers_[operation_] : handlers_[0];
-    const bool accepted = handler && handler(candidate, responseCode);
-    if (accepted) {
+    const FrameVerdict verdict =
+        handler ? handler(candidate, responseCode) : VerdictOf(Rejection::BadCode);
+    EmitReceived(bytes, verdict);
+    if (verdict == FrameVerdict::Accepted) {
         received_ = true;
-    } else {
-        Window().ShowMessage(Text(MessageTexts::ReturnDataFail),
-                             Text(MessageTexts::TitleModuleSetup), MessageButtons::Ok);
-        exchangeFailed_ = true;
+        EndExchangeWindow();
+        showingResponse_ = false;
+        Finish(ExchangeEnd::Accepted);
+        return;
     }
-    EndExchangeWindow();
-    showingResponse_ = false;
-    Finish(accepted ? ExchangeEnd::Accepted : ExchangeEnd::Rejected);
+    exchangeFailed_ = true;
+    // The message is shown once this tick has unwound; the answer counts as being shown, and
+    // the exchange ends, when it is closed.
+    ReportProblem(
+        ProblemOf(Text(MessageTexts::ReturnDataFail), Text(MessageTexts::TitleModuleSetup)),
+        [this] {
+            EndExchangeWindow();
+            showingResponse_ = false;
+            Finish(ExchangeEnd::Rejected);
+        });
 }
 
 void ExchangeEngine::TimeoutTick() {
@@ -190,16 +269,21 @@ void ExchangeEngine::TimeoutTick() {
     exchangeFailed_ = true;
     // A time-out gives the buttons back at once, also inside a composite command.
     releaseAllowed_ = true;
+    // What came, if anything, goes to the frame log with the time-out.
+    const QByteArray partial = link_.ReadWaiting(0);
     link_.ClosePort();
+    EmitReceived(partial, FrameVerdict::TimedOut);
     EndExchangeWindow();
-    if (!table_.Searching)
-        Window().ShowMessage(Text(MessageTexts::NoRespond), Text(MessageTexts::TitleModuleSetup),
-                             MessageButtons::Ok);
-    Finish(ExchangeEnd::TimedOut);
+    if (table_.Searching) {
+        Finish(ExchangeEnd::TimedOut);
+        return;
+    }
+    ReportProblem(ProblemOf(Text(MessageTexts::NoRespond), Text(MessageTexts::TitleModuleSetup)),
+                  [this] { Finish(ExchangeEnd::TimedOut); });
 }
 
 bool ExchangeEngine::Busy() const {
-    return inFlight_ || commandDepth_ > 0 || listDepth_ > 0 || table_.Searching;
+    return inFlight_ || ProblemOpen() || commandDepth_ > 0 || listDepth_ > 0 || table_.Searching;
 }
 
 void ExchangeEngine::LeaveCommand() {
@@ -221,6 +305,9 @@ void ExchangeEngine::AbortAll() {
     link_.ClosePort();
     releaseAllowed_ = true;
     showingResponse_ = false;
+    // A report still open ends with the exchange it belongs to.
+    afterProblem_ = {};
+    problemHeld_ = false;
     emit AbortRequested();
     if (inFlight_ || !received_) {
         received_ = true;

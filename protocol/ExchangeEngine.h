@@ -4,17 +4,20 @@
 #include <functional>
 #include <optional>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 
 #include "model/LanguageText.h"
+#include "protocol/CoreEvents.h"
 #include "protocol/ExchangeTiming.h"
 #include "protocol/Frame.h"
 #include "protocol/NullWindow.h"
 #include "protocol/WindowInterface.h"
 
 class ModuleTable;
+struct ModuleRecord;
 class SerialLink;
 
 // How the last exchange ended. Link failures (the port) and protocol failures (the answer) are
@@ -51,8 +54,10 @@ public:
         BridgeBalance = 4,
     };
 
-    // A response handler: checks the candidate and, when it accepts, stores and shows it.
-    using ResponseHandler = std::function<bool(const QByteArray& candidate, uint8_t responseCode)>;
+    // A response handler: checks the candidate and, when it accepts, stores it and says which
+    // part of the record changed (RecordChanged). Returns Accepted or why it refused.
+    using ResponseHandler =
+        std::function<FrameVerdict(const QByteArray& candidate, uint8_t responseCode)>;
 
     // Keeps the end of each exchange from re-enabling the command buttons for as long as it
     // lives; its end gives them back. A time-out inside still gives them back at once.
@@ -67,7 +72,7 @@ public:
         ExchangeEngine& engine_;
     };
 
-    // Without a window: nothing is shown until SetWindow.
+    // Without a window: nothing is asked or shown until SetWindow.
     ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTiming timing = {},
                    QObject* parent = nullptr);
     ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInterface& window,
@@ -96,29 +101,33 @@ public:
 
     void SetHandler(OperationKind kind, ResponseHandler handler);
 
+    // The busy lock: BusyChanged tells when it closes or opens.
     void SetCommandsEnabled(bool enable);
+    bool CommandsLocked() const { return locked_; }
     // The window side of every end, the time-out's too: the busy lock released (unless a hold
-    // keeps it) and the page frames restored.
+    // keeps it) and the page frames restored (ControlsChanged).
     void EndExchangeWindow();
     void PollTick();
     void TimeoutTick();
 
     // The start steps up to the frame: busy lock, PendingCommand, TabStrip1 and the page frame
     // disabled, flags cleared. Returns false (the exchange has then ended as failed, silently)
-    // after AbortAll.
+    // after AbortAll. The exchange is addressed to the module of `slot`.
     bool BeginExchange(uint8_t code, OperationKind operation, ControlId pageFrame);
     // The remaining start steps: show the frame, open the port, write, start both timers.
     // When the port does not open, shows `failure` and ends the exchange as failed; with
     // `restoreWindow` false (the search probe) the window is left as the caller set it.
     // Returns true when the request went out.
-    // `sendLabel` nothing: the request's text is shown nowhere.
-    bool SendRequest(const QByteArray& frame, std::optional<LabelId> sendLabel, int16_t port,
+    // `showText` false: the request's text is shown nowhere (RequestPrepared is not emitted).
+    // A failure is reported (Problem) and the exchange ends once the report is closed.
+    bool SendRequest(const QByteArray& frame, bool showText, int16_t port,
                      const OpenFailure& failure, bool restoreWindow = true);
     // The request could not be built: "Error" message with the description, exchange failed.
     void FailCommand(const QString& description, bool restoreWindow = true);
 
-    // The one answer to "may a command start now?": false while an exchange is in flight, a
-    // step list runs, a search runs or a command holds the engine (a question being asked).
+    // The one answer to "may a command start now?": false while an exchange is in flight (its
+    // problem report still open included), a step list runs, a search runs or a command holds
+    // the engine (a question being asked).
     bool Busy() const;
     bool ExchangeInFlight() const { return inFlight_; }
     ExchangeEnd LastEnd() const { return lastEnd_; }
@@ -137,6 +146,24 @@ public:
     void AbortAll();
     bool Aborted() const { return aborted_; }
 
+    // Tells what went wrong: the subscribers of Problem see it at once; `then` runs when it has
+    // been closed, at once unless a subscriber holds it (HoldProblem) to show it later.
+    void ReportProblem(const ProblemReport& problem, std::function<void()> then = {});
+    // Called by a subscriber of Problem from its slot: the report is shown later, and
+    // ProblemClosed says when it has been closed.
+    void HoldProblem() { problemHeld_ = true; }
+    void ProblemClosed();
+    bool ProblemOpen() const { return bool(afterProblem_) || problemHeld_; }
+
+    // Answer handlers and file commands say what they stored.
+    void NoteRecordChanged(int slot, RecordPart part) { emit RecordChanged(slot, part); }
+
+    // The module that the exchanges act on: slot `slot`, or the current one (-1), until the
+    // next command says another.
+    void SetTargetSlot(int slot) { targetSlot_ = slot; }
+    int TargetSlot() const;
+    ModuleRecord& Target();
+
     ModuleTable& Table() { return table_; }
     const ModuleTable& Table() const { return table_; }
     SerialLink& Link() { return link_; }
@@ -147,9 +174,22 @@ public:
 signals:
     void ExchangeEnded();
     void AbortRequested();
+    // The busy lock closed (true) or opened (false): the controls of the control table marked
+    // as in it follow.
+    void BusyChanged(bool locked);
+    // The page controls that an exchange's start and end change.
+    void ControlsChanged(const ControlStates& states);
+    // A request about to go out, for its frame text (also when its port then does not open).
+    void RequestPrepared(const QByteArray& frame);
+    // Every frame written and every answer read (or a time-out), with its exact bytes.
+    void Frame(const FrameEvent& event);
+    void RecordChanged(int slot, RecordPart part);
+    void Problem(const ProblemReport& problem);
 
 private:
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
+    void EmitReceived(const QByteArray& bytes, FrameVerdict verdict);
+    ProblemReport ProblemOf(const QString& text, const QString& title) const;
     void Finish(ExchangeEnd end);
     void StopTimers();
 
@@ -174,4 +214,13 @@ private:
     int listDepth_ = 0;
     ExchangeEnd lastEnd_ = ExchangeEnd::Accepted;
     bool aborted_ = false;
+    bool locked_ = false;
+    int targetSlot_ = -1;
+    bool problemHeld_ = false;
+    std::function<void()> afterProblem_;
+    // The request in flight, for the frame events and the problem reports.
+    int16_t requestPort_ = 0;
+    uint8_t requestBlock_ = 0;
+    uint8_t requestCard_ = 0;
+    QElapsedTimer clock_;
 };

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "protocol/CoreEvents.h"
+
 struct ModuleRecord;
 class ExchangeEngine;
 
@@ -27,10 +29,7 @@ public:
 
     // The response handler of information answers: checks, identifies the model, stores.
     bool ApplyInfoResponse(const QByteArray& candidate, uint8_t responseCode);
-
-    // Builds the information frame from the current record and shows its text: in the return
-    // label for a response code (0x40 and above), otherwise as a preview in the send label.
-    void RenderInfoFrame(uint8_t code);
+    FrameVerdict StoreInfoResponse(const QByteArray& candidate, uint8_t responseCode);
 
 private:
     // "Error": a card number outside its byte would reach another module.

@@ -18,7 +18,7 @@ ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
           return portEntries_;
       }) {}
 
-bool ModuleCommands::MayStart() {
+bool ModuleCommands::MayStart(int slot) {
     // There is one port and one set of exchange flags, and the menus and the tool bar lie
     // outside the busy lock: a second start is refused, never nested or queued.
     if (engine_.Aborted())
@@ -27,6 +27,7 @@ bool ModuleCommands::MayStart() {
         engine_.Window().ShowStatus(engine_.Text(MessageTexts::BusyRefused));
         return false;
     }
+    engine_.SetTargetSlot(slot >= 0 ? std::clamp(slot, 0, kModuleSlots - 1) : -1);
     return true;
 }
 
@@ -34,17 +35,17 @@ void ModuleCommands::RunList(StepList steps) {
     runner_.Start(std::move(steps));
 }
 
-void ModuleCommands::ModuleInfoReceive() {
-    if (MayStart())
+void ModuleCommands::ModuleInfoReceive(int slot) {
+    if (MayStart(slot))
         info_.StartInfoRead();
 }
 
-void ModuleCommands::ModuleInfoSend() {
-    if (!MayStart())
+void ModuleCommands::ModuleInfoSend(int slot) {
+    if (!MayStart(slot))
         return;
     // The write goes to the any-module address: every module on the port takes it. When the
     // last search found several there, the user confirms first, as for the card number change.
-    if (ModulesFoundOnPort(engine_.Table().Current().ComPort) > 1)
+    if (ModulesFoundOnPort(engine_.Target().ComPort) > 1)
         RunList(Batches::ChangeCardNumber(exchanges_));
     else
         info_.StartInfoWrite();
@@ -60,13 +61,13 @@ int ModuleCommands::ModulesFoundOnPort(int16_t port) const {
     return found;
 }
 
-void ModuleCommands::Beckon() {
-    if (MayStart())
+void ModuleCommands::Beckon(int slot) {
+    if (MayStart(slot))
         info_.StartBeckon();
 }
 
 void ModuleCommands::Search() {
-    if (!MayStart())
+    if (!MayStart(-1))
         return;
     // The search holds the engine from its first step: the port list is rebuilt and the
     // frames disabled before the first probe goes out.
@@ -77,58 +78,58 @@ void ModuleCommands::Search() {
         runner_.Start(std::move(*steps), [this] { search_.Abandon(); });
 }
 
-void ModuleCommands::ChangeCardNumber() {
-    if (MayStart())
+void ModuleCommands::ChangeCardNumber(int slot) {
+    if (MayStart(slot))
         RunList(Batches::ChangeCardNumber(exchanges_));
 }
 
-void ModuleCommands::ReadAll() {
-    if (MayStart())
+void ModuleCommands::ReadAll(int slot) {
+    if (MayStart(slot))
         RunList(Batches::ReadEverything(exchanges_));
 }
 
-void ModuleCommands::SendAll() {
-    if (MayStart())
+void ModuleCommands::SendAll(int slot) {
+    if (MayStart(slot))
         RunList(Batches::SendEverything(exchanges_));
 }
 
-void ModuleCommands::Balance() {
-    if (MayStart())
+void ModuleCommands::Balance(int slot) {
+    if (MayStart(slot))
         RunList(Batches::BridgeBalance(exchanges_));
 }
 
-void ModuleCommands::SendGroup(int group) {
-    if (MayStart())
+void ModuleCommands::SendGroup(int slot, int group) {
+    if (MayStart(slot))
         channels_.SendChannelGroup(group);
 }
 
-void ModuleCommands::ReceiveGroup(int group) {
-    if (MayStart())
+void ModuleCommands::ReceiveGroup(int slot, int group) {
+    if (MayStart(slot))
         channels_.ReadChannelGroup(group);
 }
 
-void ModuleCommands::ReadChannels() {
-    if (MayStart())
+void ModuleCommands::ReadChannels(int slot) {
+    if (MayStart(slot))
         RunList(Batches::ReadChannels(exchanges_));
 }
 
-void ModuleCommands::NoOperateSend(int group) {
-    if (MayStart())
+void ModuleCommands::NoOperateSend(int slot, int group) {
+    if (MayStart(slot))
         calibration_.SendNoOperateGroup(group);
 }
 
-void ModuleCommands::NoOperateReceive(int group) {
-    if (MayStart())
+void ModuleCommands::NoOperateReceive(int slot, int group) {
+    if (MayStart(slot))
         calibration_.ReadNoOperateGroup(group);
 }
 
-void ModuleCommands::ReadNoOperate() {
-    if (MayStart())
+void ModuleCommands::ReadNoOperate(int slot) {
+    if (MayStart(slot))
         RunList(Batches::ReadNoOperate(exchanges_));
 }
 
-void ModuleCommands::SendNoOperate() {
-    if (MayStart())
+void ModuleCommands::SendNoOperate(int slot) {
+    if (MayStart(slot))
         RunList(Batches::SendNoOperate(exchanges_));
 }
 
@@ -145,16 +146,4 @@ int ModuleCommands::ListSerialPorts() {
     }
     engine_.Window().ShowPortList(names, numbers);
     return int(entries.size());
-}
-
-void ModuleCommands::RenderInfoFrame(uint8_t code) {
-    info_.RenderInfoFrame(code);
-}
-
-void ModuleCommands::RenderChannelFrames(uint8_t code) {
-    channels_.RenderChannelFrames(code);
-}
-
-void ModuleCommands::RenderNoOperateFrames(uint8_t code) {
-    calibration_.RenderNoOperateFrames(code);
 }

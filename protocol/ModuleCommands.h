@@ -28,36 +28,33 @@ public:
     // With another source of the port list (tests).
     ModuleCommands(ExchangeEngine& engine, PortLister listPorts);
 
+    // The commands on one module act on the record of table slot `slot`; the window passes
+    // the current one.
     // The module information page and the operation area.
-    void ModuleInfoReceive(); // cmdModuleInfoReceive
-    void ModuleInfoSend();    // cmdModuleInfoSend
-    void Beckon();            // cmdBeckon
-    void Search();            // cmdSearch, MnuOperate_Search
-    void ChangeCardNumber();  // cmdFrame3Send
-    void ReadAll();           // cmdFrame3Receive, MnuOperate_Read, tool bar 4
-    void SendAll();           // cmdFrame1Send, MnuOperate_Send, tool bar 5
-    void Balance();           // cmdBalance, MnuOperate_Balance
+    void ModuleInfoReceive(int slot); // cmdModuleInfoReceive
+    void ModuleInfoSend(int slot);    // cmdModuleInfoSend
+    void Beckon(int slot);            // cmdBeckon
+    void Search();                    // cmdSearch, MnuOperate_Search
+    void ChangeCardNumber(int slot);  // cmdFrame3Send
+    void ReadAll(int slot);           // cmdFrame3Receive, MnuOperate_Read, tool bar 4
+    void SendAll(int slot);           // cmdFrame1Send, MnuOperate_Send, tool bar 5
+    void Balance(int slot);           // cmdBalance, MnuOperate_Balance
 
     // The channel page.
-    void SendGroup(int group);    // cmdSend(0..1)
-    void ReceiveGroup(int group); // cmdReceive(0..1)
-    void ReadChannels();          // cmdFrame1Receive
+    void SendGroup(int slot, int group);    // cmdSend(0..1)
+    void ReceiveGroup(int slot, int group); // cmdReceive(0..1)
+    void ReadChannels(int slot);            // cmdFrame1Receive
 
     // The non-operate page.
-    void NoOperateSend(int group);    // cmdNoOperateSend(0..1)
-    void NoOperateReceive(int group); // cmdNoOperateReceive(0..1)
-    void ReadNoOperate();             // cmdFrame2Receive
-    void SendNoOperate();             // cmdFrame2Send
+    void NoOperateSend(int slot, int group);    // cmdNoOperateSend(0..1)
+    void NoOperateReceive(int slot, int group); // cmdNoOperateReceive(0..1)
+    void ReadNoOperate(int slot);               // cmdFrame2Receive
+    void SendNoOperate(int slot);               // cmdFrame2Send
 
     // Rebuilds the port list in the window (cmbComPort); returns the number of entries.
     int ListSerialPorts();
     // The port numbers of the list as last rebuilt, in list order.
     const QList<int16_t>& PortNumbers() const { return portNumbers_; }
-
-    // The frame previews of the current record (code 0x12) and the texts of an answer.
-    void RenderInfoFrame(uint8_t code);
-    void RenderChannelFrames(uint8_t code);
-    void RenderNoOperateFrames(uint8_t code);
 
     InfoExchange& Info() { return info_; }
     ChannelExchange& Channels() { return channels_; }
@@ -67,8 +64,9 @@ public:
     BatchRunner& Runner() { return runner_; }
 
 private:
-    // True when a command may start now; otherwise says why in the status bar.
-    bool MayStart();
+    // True when a command on `slot` may start now (-1: the search); otherwise says why in the
+    // status bar. The exchanges then act on that slot.
+    bool MayStart(int slot);
     // How many of the modules that the last search found are on `port`.
     int ModulesFoundOnPort(int16_t port) const;
     void RunList(StepList steps);

@@ -16,9 +16,10 @@ std::optional<StepList> ModuleSearch::Prepare() {
     ModuleTable& table = x_.Engine.Table();
     const QList<PortEntry> ports = rebuildPorts_();
     if (ports.isEmpty()) {
-        x_.Engine.Window().ShowMessage(x_.Engine.Text(MessageTexts::NoComPort),
-                                       QString::fromUtf8(MessageTexts::TitleApplication),
-                                       MessageButtons::Ok);
+        ProblemReport problem;
+        problem.Text = x_.Engine.Text(MessageTexts::NoComPort);
+        problem.Title = QString::fromUtf8(MessageTexts::TitleApplication);
+        x_.Engine.ReportProblem(problem);
         return std::nullopt;
     }
     table.Current().ComPort = ports.first().Number;

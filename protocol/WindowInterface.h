@@ -64,20 +64,26 @@ enum class LabelId {
 enum class MessageButtons { Ok, OkCancel };
 enum class MessageAnswer { Ok, Cancel };
 
-// Everything the protocol layer does to the window goes through this interface. The main window
-// implements it; tests implement it with a recorder; the command-line tool with a console.
+// What the core must ask or tell a person directly: a question before a command goes on, the
+// search's result, a status note, the port list, and the search's tabs, progress and the
+// controls it changes. Everything else the window learns from the core's signals (busy lock,
+// frames, record changes, problems). The main window implements it; tests implement it with a
+// recorder; the command-line tool with a console.
 class WindowInterface {
 public:
     virtual ~WindowInterface() = default;
 
+    // The controls the search changes (frames, progress bar, menu entries, cmdBalance).
     virtual void SetEnabled(ControlId control, bool enabled) = 0;
     virtual void SetVisible(ControlId control, bool visible) = 0;
-    virtual bool IsLabelVisible(LabelId label) const = 0;
-    virtual void SetLabelText(LabelId label, const QString& text) = 0;
 
-    // A modal message box; returns the button pressed.
+    // A modal message box; returns the button pressed. With OK / Cancel it is a question whose
+    // answer decides whether the command goes on.
     virtual MessageAnswer ShowMessage(const QString& text, const QString& title,
                                       MessageButtons buttons) = 0;
+    MessageAnswer Ask(const QString& text, const QString& title) {
+        return ShowMessage(text, title, MessageButtons::OkCancel);
+    }
     // A message that reports an outcome rather than a failure (the search's result), with an OK
     // button. Windows without a look of their own show it as any other message.
     virtual void ShowInformation(const QString& text, const QString& title) {
@@ -96,20 +102,7 @@ public:
     // Runs the module tab strip's selection handling for the selected tab.
     virtual void ModuleTabSelected() = 0;
 
-    // The channel group tabs of TabStripOperate and TabStripNoOperate: one per four channels.
-    virtual void SetChannelGroupTabs(int groups) = 0;
-    virtual void SelectOperateTab(int index) = 0;   // 1-based
-    virtual void SelectNoOperateTab(int index) = 0; // 1-based
-
     // The progress bar of the search.
     virtual void SetProgressMaximum(int maximum) = 0;
     virtual void SetProgressValue(int value) = 0;
-
-    // Panels and grids of the current record.
-    virtual void FillInfoPanel() = 0;
-    virtual void ShowChnGrid() = 0;
-    virtual void ShowNoOperateGrid() = 0;
-    virtual void ShowCalibrationGrid() = 0;
-    // The reference ranges of channel rows firstRow .. lastRow (1-based) from their gains.
-    virtual void CalcChnRange(int firstRow, int lastRow) = 0;
 };

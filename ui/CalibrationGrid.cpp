@@ -5,10 +5,10 @@
 #include "model/LeadingNumber.h"
 #include "model/ModuleTable.h"
 #include "protocol/Frame.h"
-#include "protocol/ModuleCommands.h"
 #include "ui/CalibrationColumns.h"
 #include "ui/CalibrationGridTexts.h"
 #include "ui/FloatingCellEditor.h"
+#include "ui/FrameLabels.h"
 #include "ui/GridControl.h"
 #include "ui/ParameterGridShape.h"
 #include "ui/SelectedRows.h"
@@ -20,9 +20,9 @@ constexpr const char* kBoxName = "txtCalibration";
 
 } // namespace
 
-CalibrationGrid::CalibrationGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+CalibrationGrid::CalibrationGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
                                  WindowInterface& /*window*/, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), commands_(commands) {
+    : QObject(parent), grid_(grid), table_(table), labels_(labels) {
     connect(&grid_, &GridControl::Click, this, &CalibrationGrid::Clicked);
     connect(&grid_, &GridControl::DoubleClick, this, &CalibrationGrid::DoubleClicked);
 }
@@ -94,7 +94,7 @@ void CalibrationGrid::Clicked() {
         ShowCell(row, grid_.Col());
     }
     grid_.SetRow(rowEnd);
-    commands_.RenderNoOperateFrames(FrameCode::Write);
+    labels_.ShowNoOperatePreview();
 }
 
 void CalibrationGrid::DoubleClicked() {
@@ -121,5 +121,5 @@ void CalibrationGrid::BoxLeft() {
         return;
     SetCalibrationValue(table_.Current().Channels[size_t(editRow_ - 1)], *column, *value);
     ShowCell(editRow_, editCol_);
-    commands_.RenderNoOperateFrames(FrameCode::Write);
+    labels_.ShowNoOperatePreview();
 }

@@ -4,7 +4,7 @@
 
 class FloatingCellEditor;
 class GridControl;
-class ModuleCommands;
+class FrameLabels;
 class ModuleTable;
 class WindowInterface;
 
@@ -17,7 +17,7 @@ class CalibrationGrid : public QObject {
 public:
     // Takes the window as the other grid controllers do; its edits show no message, so it keeps
     // none of it.
-    CalibrationGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+    CalibrationGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
                     WindowInterface& window, QObject* parent = nullptr);
 
     // ShowCalibrationGrid: rebuilds the grid from the current record. A box still open is closed
@@ -36,7 +36,7 @@ private:
 
     GridControl& grid_;
     ModuleTable& table_;
-    ModuleCommands& commands_;
+    FrameLabels& labels_;
     FloatingCellEditor* editor_ = nullptr;
     // The cell that the box edits, set by the double-click.
     int editRow_ = 0;

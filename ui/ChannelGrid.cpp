@@ -5,11 +5,11 @@
 #include "model/GainReference.h"
 #include "model/ModuleTable.h"
 #include "protocol/Frame.h"
-#include "protocol/ModuleCommands.h"
 #include "ui/ChannelEditRouting.h"
 #include "ui/ChannelListEditor.h"
 #include "ui/ChannelMultiRowEntry.h"
 #include "ui/ChannelTextBox.h"
+#include "ui/FrameLabels.h"
 #include "ui/GridControl.h"
 #include "ui/TickBoxPictures.h"
 
@@ -22,9 +22,9 @@ void ShowCells(GridControl& grid, const GridCellTexts& cells) {
 
 } // namespace
 
-ChannelGrid::ChannelGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+ChannelGrid::ChannelGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
                          WindowInterface& window, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), commands_(commands),
+    : QObject(parent), grid_(grid), table_(table), labels_(labels),
       window_(window), ticks_{TickedBoxPicture(), EmptyBoxPicture()} {}
 
 ChannelGrid::~ChannelGrid() = default;
@@ -56,7 +56,7 @@ void ChannelGrid::Show() {
     const ModuleRecord& record = table_.Current();
     BuildChannelGrid(grid_, record, BalanceMask(), table_.Language, ticks_);
     emit CaptionChanged(ChannelFrameCaption(record, table_.Language));
-    commands_.RenderChannelFrames(FrameCode::Write);
+    labels_.ShowChannelPreview();
 }
 
 void ChannelGrid::CalcChnRange(int firstRow, int lastRow) {
@@ -86,12 +86,12 @@ void ChannelGrid::Committed(int firstRow, int lastRow) {
             ShowRow(row);
         grid_.SetRedraw(true);
     }
-    commands_.RenderChannelFrames(FrameCode::Write);
+    labels_.ShowChannelPreview();
 }
 
 void ChannelGrid::Corrected(int row) {
     ShowRow(row);
-    commands_.RenderChannelFrames(FrameCode::Write);
+    labels_.ShowChannelPreview();
 }
 
 int ChannelGrid::ChannelRows() const {

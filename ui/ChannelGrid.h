@@ -14,7 +14,7 @@ class ChannelListEditor;
 class ChannelMultiRowEntry;
 class ChannelTextBox;
 class GridControl;
-class ModuleCommands;
+class FrameLabels;
 class ModuleTable;
 class QComboBox;
 class QLabel;
@@ -49,8 +49,8 @@ struct ChannelEditState {
 class ChannelGrid : public QObject {
     Q_OBJECT
 public:
-    ChannelGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
-                WindowInterface& window, QObject* parent = nullptr);
+    ChannelGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels, WindowInterface& window,
+                QObject* parent = nullptr);
     ~ChannelGrid() override;
 
     // Wires the editors; until then the grid only shows.
@@ -100,7 +100,7 @@ signals:
 private:
     GridControl& grid_;
     ModuleTable& table_;
-    ModuleCommands& commands_;
+    FrameLabels& labels_;
     WindowInterface& window_;
     TickPictures ticks_;
     ChannelEditState state_;

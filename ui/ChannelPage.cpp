@@ -18,7 +18,7 @@
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
-ChannelPage::ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                          QWidget* parent)
     : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame1"));
@@ -42,8 +42,8 @@ ChannelPage::ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInt
     FitChannelGridFont(*MSHGridOperate);
     MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
     MSHGridCalibration->setVisible(false);
-    OperateGrid = new ChannelGrid(*MSHGridOperate, table, commands, window, this);
-    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, commands, window, this);
+    OperateGrid = new ChannelGrid(*MSHGridOperate, table, labels, window, this);
+    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, labels, window, this);
     txtOperate = FloatingEditor("txtOperate", this);
     txtCalibration = FloatingEditor("txtCalibration", this);
     // The box floats over a cell: it writes as the cell does.

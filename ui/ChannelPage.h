@@ -6,7 +6,7 @@
 
 class CalibrationGrid;
 class ChannelGrid;
-class ModuleCommands;
+class FrameLabels;
 class ModuleTable;
 class WindowInterface;
 class FrameTextView;
@@ -22,7 +22,7 @@ class GridControl;
 class ChannelPage : public QGroupBox {
     Q_OBJECT
 public:
-    ChannelPage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+    ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                 QWidget* parent = nullptr);
 
     void ApplyTexts(int language);

@@ -87,7 +87,5 @@ void ConfigFileCommands::OpenConfigFile(const QString& path) {
     engine_.ResetReleaseState();
     // The port of the present system replaces the loaded one; with no port the loaded one stays.
     commands_.ListSerialPorts();
-    window_.FillInfoPanel();
-    window_.ShowNoOperateGrid();
-    window_.ShowChnGrid();
+    engine_.NoteRecordChanged(table_.CurrentModule, RecordPart::Whole());
 }

@@ -26,6 +26,7 @@
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "model/TypeCatalogue.h"
+#include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "ui/ChannelPage.h"
@@ -49,16 +50,21 @@ constexpr int kMinimumWidthTwips = 8000;
 constexpr int kDesignWidthTwips = 10700;
 } // namespace
 
-MainWindow::MainWindow(ModuleTable& table, ExchangeEngine& engine, ModuleCommands& commands,
-                       QWidget* parent)
-    : QMainWindow(parent), table_(table), engine_(engine), commands_(commands),
-      lcidSource_(&LanguageRule::SystemDefaultLcid), bridge_(*this, table) {
+MainWindow::MainWindow(Core& core, QWidget* parent)
+    : QMainWindow(parent), core_(core), table_(core.Table()), engine_(core.Engine()),
+      commands_(core.Commands()), lcidSource_(&LanguageRule::SystemDefaultLcid),
+      labels_(core.Table(), core.Engine()), bridge_(*this, core, labels_) {
     setObjectName(QStringLiteral("frmMain"));
     BuildWidgets();
     bridge_.FindControls();
     config_ = std::make_unique<ConfigFileCommands>(table_, bridge_, engine_, commands_, this);
     ConnectHandlers();
+    bridge_.Subscribe();
     engine_.SetWindow(&bridge_);
+}
+
+int MainWindow::Current() const {
+    return table_.CurrentModule;
 }
 
 MainWindow::~MainWindow() {
@@ -107,8 +113,8 @@ void MainWindow::BuildWidgets() {
     // window, and the window's minimum is known from the start.
     pages_ = new QStackedWidget(moduleFrame);
     pages_->setObjectName(QStringLiteral("Pages"));
-    Frame1_ = new ChannelPage(table_, commands_, bridge_, pages_);
-    Frame2_ = new NoOperatePage(table_, commands_, bridge_, pages_);
+    Frame1_ = new ChannelPage(table_, labels_, bridge_, pages_);
+    Frame2_ = new NoOperatePage(table_, labels_, bridge_, pages_);
     Frame3_ = new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, pages_);
     pages_->addWidget(Frame1_);
     pages_->addWidget(Frame2_);
@@ -151,11 +157,12 @@ void MainWindow::ConnectHandlers() {
     // Commands of the protocol layer; a command refuses to start while another one runs. The
     // slot calls through std::function: a member pointer called from inside the slot object
     // trips AddressSanitizer's stack checks with GCC.
-    const auto command = [this](QPushButton* button, std::function<void(ModuleCommands&)> run) {
+    const auto command = [this](QPushButton* button,
+                                std::function<void(ModuleCommands&, int)> run) {
         connect(button, &QPushButton::clicked, this,
-                [this, run = std::move(run)] { run(commands_); });
+                [this, run = std::move(run)] { run(commands_, Current()); });
     };
-    command(cmdSearch_, &ModuleCommands::Search);
+    connect(cmdSearch_, &QPushButton::clicked, this, [this] { commands_.Search(); });
     command(Frame6_->cmdFrame3Receive, &ModuleCommands::ReadAll);
     command(Frame6_->cmdFrame3Send, &ModuleCommands::ChangeCardNumber);
     command(Frame6_->cmdBeckon, &ModuleCommands::Beckon);
@@ -167,11 +174,11 @@ void MainWindow::ConnectHandlers() {
     command(Frame1_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
     command(Frame2_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
     command(Frame2_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
-    const auto groupCommand = [this](QPushButton* button,
-                                     std::function<void(ModuleCommands&, int)> run, int group) {
-        connect(button, &QPushButton::clicked, this,
-                [this, run = std::move(run), group] { run(commands_, group); });
-    };
+    const auto groupCommand =
+        [this](QPushButton* button, std::function<void(ModuleCommands&, int, int)> run, int group) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, run = std::move(run), group] { run(commands_, Current(), group); });
+        };
     for (int g = 0; g < 2; ++g) {
         groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
         groupCommand(Frame1_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
@@ -188,9 +195,12 @@ void MainWindow::ConnectHandlers() {
     connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
     connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
     connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
-    connect(menus_->MnuOperate_Send, &QAction::triggered, this, [this] { commands_.SendAll(); });
-    connect(menus_->MnuOperate_Read, &QAction::triggered, this, [this] { commands_.ReadAll(); });
-    connect(menus_->MnuOperate_Balance, &QAction::triggered, this, [this] { commands_.Balance(); });
+    connect(menus_->MnuOperate_Send, &QAction::triggered, this,
+            [this] { commands_.SendAll(Current()); });
+    connect(menus_->MnuOperate_Read, &QAction::triggered, this,
+            [this] { commands_.ReadAll(Current()); });
+    connect(menus_->MnuOperate_Balance, &QAction::triggered, this,
+            [this] { commands_.Balance(Current()); });
     connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
     connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
@@ -215,8 +225,7 @@ void MainWindow::ConnectHandlers() {
     // must store that entry's port as well.
     connect(Frame6_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
 
-    connect(Frame3_, &InfoPanel::Edited, this,
-            [this] { commands_.RenderInfoFrame(FrameCode::Write); });
+    connect(Frame3_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
 }
 
 void MainWindow::Load() {
@@ -241,9 +250,7 @@ void MainWindow::Load() {
 
     table_.BalanceMask.fill(-1);
 
-    bridge_.FillInfoPanel();
-    bridge_.ShowNoOperateGrid();
-    bridge_.ShowChnGrid();
+    bridge_.ShowWholeRecord();
 
     Frame3_->ClearTexts();
     ClearGridValues(Frame1_->MSHGridOperate);
@@ -321,9 +328,7 @@ void MainWindow::ModuleTabSelected() {
     if (table_.ModuleCount <= 1 || TabStripCom_->currentIndex() < 0)
         return;
     table_.CurrentModule = std::clamp(TabStripCom_->currentIndex(), 0, kModuleSlots - 1);
-    bridge_.FillInfoPanel();
-    bridge_.ShowNoOperateGrid();
-    bridge_.ShowChnGrid();
+    bridge_.ShowWholeRecord();
     UpdateBalanceButton();
 }
 

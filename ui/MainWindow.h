@@ -5,10 +5,12 @@
 
 #include <QMainWindow>
 
+#include "ui/FrameLabels.h"
 #include "ui/WindowBridge.h"
 
 class ChannelPage;
 class ConfigFileCommands;
+class Core;
 class ExchangeEngine;
 class HelpWindow;
 class InfoPanel;
@@ -26,19 +28,19 @@ class QTabBar;
 class QTranslator;
 
 // frmMain: the one main window. It lays out the pages and wires the user's commands to the
-// protocol's; the core (table, engine, commands) is made first and handed over here, and the
-// protocol reaches the window only through its WindowBridge.
+// core's; the core is made first and handed over here. The window follows the core's signals
+// and is asked and told the rest through its WindowBridge.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    MainWindow(ModuleTable& table, ExchangeEngine& engine, ModuleCommands& commands,
-               QWidget* parent = nullptr);
+    explicit MainWindow(Core& core, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Where the system locale identifier comes from; the system's by default.
     void SetLcidSource(std::function<int()> source) { lcidSource_ = std::move(source); }
     ConfigFileCommands& Config() { return *config_; }
     WindowBridge& Bridge() { return bridge_; }
+    FrameLabels& Labels() { return labels_; }
 
     // The start-up sequence of the window's load.
     void Load();
@@ -75,10 +77,15 @@ private:
     void ShowAbout();
     void UpdateBalanceButton();
 
+    // The slot that the commands act on: the module whose tab is selected.
+    int Current() const;
+
+    Core& core_;
     ModuleTable& table_;
     ExchangeEngine& engine_;
     ModuleCommands& commands_;
     std::function<int()> lcidSource_;
+    FrameLabels labels_;
     WindowBridge bridge_;
     std::unique_ptr<ConfigFileCommands> config_;
     std::unique_ptr<QTranslator> qtTexts_;

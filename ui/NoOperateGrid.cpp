@@ -6,20 +6,20 @@
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "protocol/Frame.h"
-#include "protocol/ModuleCommands.h"
 #include "protocol/WindowInterface.h"
 #include "ui/CalibrationGridTexts.h"
 #include "ui/DigitKeyEventFilter.h"
 #include "ui/FloatingCellEditor.h"
+#include "ui/FrameLabels.h"
 #include "ui/GridControl.h"
 #include "ui/NoOperateColumns.h"
 #include "ui/ParameterGridShape.h"
 #include "ui/SelectedRows.h"
 #include "ui/ValueInputBox.h"
 
-NoOperateGrid::NoOperateGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+NoOperateGrid::NoOperateGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
                              WindowInterface& window, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), commands_(commands), window_(window) {
+    : QObject(parent), grid_(grid), table_(table), labels_(labels), window_(window) {
     connect(&grid_, &GridControl::Click, this, &NoOperateGrid::Clicked);
     connect(&grid_, &GridControl::DoubleClick, this, &NoOperateGrid::DoubleClicked);
 }
@@ -51,7 +51,7 @@ void NoOperateGrid::Show() {
     }
     FitColumnsToHeaders(grid_);
     grid_.SetRedraw(true);
-    commands_.RenderNoOperateFrames(FrameCode::Write);
+    labels_.ShowNoOperatePreview();
 }
 
 void NoOperateGrid::ShowCell(int row, int col) {
@@ -83,7 +83,7 @@ void NoOperateGrid::Clicked() {
         ShowCell(row, grid_.Col());
     }
     grid_.SetRow(rowEnd);
-    commands_.RenderNoOperateFrames(FrameCode::Write);
+    labels_.ShowNoOperatePreview();
 }
 
 void NoOperateGrid::DoubleClicked() {
@@ -115,5 +115,5 @@ void NoOperateGrid::BoxLeft() {
     if (const std::optional<int32_t> value = NoOperateTyped(LeadingNumber(text), *column))
         SetNoOperateValue(table_.Current().Channels[size_t(editRow_ - 1)], *column, *value);
     ShowCell(editRow_, editCol_);
-    commands_.RenderNoOperateFrames(FrameCode::Write);
+    labels_.ShowNoOperatePreview();
 }

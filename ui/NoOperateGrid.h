@@ -4,7 +4,7 @@
 
 class FloatingCellEditor;
 class GridControl;
-class ModuleCommands;
+class FrameLabels;
 class ModuleTable;
 class QLineEdit;
 class WindowInterface;
@@ -16,7 +16,7 @@ class WindowInterface;
 class NoOperateGrid : public QObject {
     Q_OBJECT
 public:
-    NoOperateGrid(GridControl& grid, ModuleTable& table, ModuleCommands& commands,
+    NoOperateGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
                   WindowInterface& window, QObject* parent = nullptr);
 
     // The text box that floats over a cell; without one, a double-click edits nothing.
@@ -36,7 +36,7 @@ private:
 
     GridControl& grid_;
     ModuleTable& table_;
-    ModuleCommands& commands_;
+    FrameLabels& labels_;
     WindowInterface& window_;
     FloatingCellEditor* editor_ = nullptr;
     // The cell that the box edits, set by the double-click.

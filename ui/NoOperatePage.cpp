@@ -13,13 +13,13 @@
 #include "ui/Twips.h"
 #include "ui/WindowTexts.h"
 
-NoOperatePage::NoOperatePage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                              QWidget* parent)
     : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame2"));
 
     MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
-    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, commands, window, this);
+    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, labels, window, this);
     txtEdit = FloatingEditor("txtEdit", this);
     NoOperateValues->SetEditorBox(*txtEdit);
 

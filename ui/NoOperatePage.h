@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 
-class ModuleCommands;
+class FrameLabels;
 class ModuleTable;
 class NoOperateGrid;
 class WindowInterface;
@@ -17,7 +17,7 @@ class GridControl;
 class NoOperatePage : public QGroupBox {
     Q_OBJECT
 public:
-    NoOperatePage(ModuleTable& table, ModuleCommands& commands, WindowInterface& window,
+    NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                   QWidget* parent = nullptr);
 
     // Rebuilds the non-operate grid from the current record, and with it the window's calibration

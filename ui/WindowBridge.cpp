@@ -7,10 +7,15 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <utility>
 
 #include "model/ModuleTable.h"
+#include "model/TypeCatalogue.h"
 #include "protocol/ControlTable.h"
+#include "protocol/Core.h"
+#include "protocol/Frame.h"
 #include "ui/ChannelPage.h"
+#include "ui/FrameLabels.h"
 #include "ui/FrameTextView.h"
 #include "ui/InfoPanel.h"
 #include "ui/MainWindow.h"
@@ -19,8 +24,14 @@
 #include "ui/NoOperatePage.h"
 #include "ui/WindowTexts.h"
 
-WindowBridge::WindowBridge(MainWindow& window, ModuleTable& table)
-    : window_(window), table_(table) {}
+namespace {
+
+constexpr int kChannelsPerGroup = 4;
+
+} // namespace
+
+WindowBridge::WindowBridge(MainWindow& window, Core& core, FrameLabels& labels)
+    : window_(window), core_(core), labels_(labels) {}
 
 void WindowBridge::FindControls() {
     for (const ControlEntry& entry : Controls()) {
@@ -32,12 +43,113 @@ void WindowBridge::FindControls() {
         else
             qFatal("The window has no control named %s", entry.ObjectName);
     }
-    for (const LabelEntry& entry : Labels()) {
-        QLabel* label = window_.findChild<QLabel*>(QString::fromLatin1(entry.ObjectName));
-        if (!label)
-            qFatal("The window has no label named %s", entry.ObjectName);
-        labels_.insert(int(entry.Id), label);
+    labels_.FindLabels(window_);
+}
+
+void WindowBridge::Subscribe() {
+    ExchangeEngine& engine = core_.Engine();
+    // Direct connections: the window changes in the order the core sets.
+    QObject::connect(&engine, &ExchangeEngine::BusyChanged, &window_,
+                     [this](bool locked) { ApplyBusyLock(locked); });
+    QObject::connect(&engine, &ExchangeEngine::ControlsChanged, &window_,
+                     [this](const ControlStates& states) { ApplyControls(states); });
+    QObject::connect(&engine, &ExchangeEngine::Problem, &window_,
+                     [this](const ProblemReport& problem) { PresentProblem(problem); });
+    QObject::connect(&engine, &ExchangeEngine::RequestPrepared, &window_,
+                     [this](const QByteArray& request) { RequestPrepared(request); });
+    QObject::connect(&engine, &ExchangeEngine::Frame, &window_,
+                     [this](const FrameEvent& event) { FrameArrived(event); });
+    QObject::connect(&engine, &ExchangeEngine::RecordChanged, &window_,
+                     [this](int slot, RecordPart part) { RecordChanged(slot, part); });
+    QObject::connect(&core_.Runner(), &BatchRunner::Finished, &window_,
+                     [this] { ShowChangedViews(); });
+}
+
+void WindowBridge::ApplyBusyLock(bool locked) {
+    for (const ControlEntry& control : Controls()) {
+        if (control.InBusyLock)
+            SetEnabled(control.Id, !locked);
     }
+}
+
+void WindowBridge::ApplyControls(const ControlStates& states) {
+    for (const ControlState& state : states)
+        SetEnabled(state.Id, state.Enabled);
+}
+
+void WindowBridge::PresentProblem(const ProblemReport& problem) {
+    ExchangeEngine& engine = core_.Engine();
+    engine.HoldProblem();
+    QMetaObject::invokeMethod(
+        &window_,
+        [this, problem] {
+            ExchangeEngine& engine = core_.Engine();
+            if (engine.Aborted())
+                return;
+            ShowMessage(problem.Text, problem.Title, problem.Buttons);
+            engine.ProblemClosed();
+        },
+        Qt::QueuedConnection);
+}
+
+void WindowBridge::RequestPrepared(const QByteArray& request) {
+    // The group's tab shows the labels the request's text goes to.
+    if (request.size() > 5) {
+        const RecordPart part = RecordPart::OfBlock(uint8_t(request[5]));
+        if (part.PartKind == RecordPart::Kind::ChannelGroup &&
+            uint8_t(request[4]) != FrameCode::Balance)
+            window_.Channels().Frame4->SelectTab(part.Group + 1);
+        else if (part.PartKind == RecordPart::Kind::NoOperateGroup)
+            window_.NoOperate().Frame5->SelectTab(part.Group + 1);
+    }
+    labels_.Apply(RequestTexts(request, labels_.Shown()));
+}
+
+void WindowBridge::FrameArrived(const FrameEvent& event) {
+    if (event.Direction != FrameDirection::Received || event.Verdict != FrameVerdict::Accepted)
+        return;
+    // A beckon may have brought a different module: the panel shows it whole.
+    if (event.Code == FrameCode::Beckon)
+        FillInfoPanel();
+    labels_.Apply(AnswerTexts(core_.Engine().Target(), event, labels_.Shown()));
+}
+
+void WindowBridge::RecordChanged(int slot, RecordPart part) {
+    ModuleTable& table = core_.Table();
+    if (slot != table.CurrentModule)
+        return;
+    switch (part.PartKind) {
+    case RecordPart::Kind::Whole:
+        ShowWholeRecord();
+        return;
+    case RecordPart::Kind::Information:
+        if (ModelForCode(table.Current().TypeCode))
+            SetChannelGroupTabs((ChannelsInUse(table.Current()) + kChannelsPerGroup - 1) /
+                                kChannelsPerGroup);
+        return;
+    case RecordPart::Kind::ChannelGroup:
+        due_.Channels = true;
+        break;
+    case RecordPart::Kind::NoOperateGroup:
+        due_.NoOperate = true;
+        break;
+    case RecordPart::Kind::CalibrationGroup:
+        due_.Calibration = true;
+        break;
+    }
+    // Within a batch the views are rebuilt once, when it has ended.
+    if (!core_.Runner().Running())
+        ShowChangedViews();
+}
+
+void WindowBridge::ShowChangedViews() {
+    const auto due = std::exchange(due_, {});
+    if (due.NoOperate)
+        ShowNoOperateGrid();
+    if (due.Channels)
+        ShowChnGrid();
+    if (due.Calibration)
+        ShowCalibrationGrid();
 }
 
 void WindowBridge::SetEnabled(ControlId control, bool enabled) {
@@ -85,16 +197,6 @@ void WindowBridge::GiveFocusBack() {
     lentFocus_ = nullptr;
 }
 
-bool WindowBridge::IsLabelVisible(LabelId label) const {
-    const QLabel* widget = labels_.value(int(label));
-    return widget && !widget->isHidden();
-}
-
-void WindowBridge::SetLabelText(LabelId label, const QString& text) {
-    if (QLabel* widget = labels_.value(int(label)))
-        widget->setText(text);
-}
-
 MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& title,
                                         MessageButtons buttons) {
     return ShowBox(text, title, buttons, MessageIconFor(buttons));
@@ -112,11 +214,11 @@ MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
     box.setText(text);
     box.setIcon(icon);
     QPushButton* ok =
-        box.addButton(WindowTexts::ButtonOk.In(table_.Language), QMessageBox::AcceptRole);
+        box.addButton(WindowTexts::ButtonOk.In(core_.Table().Language), QMessageBox::AcceptRole);
     box.setDefaultButton(ok);
     if (buttons == MessageButtons::OkCancel) {
-        QPushButton* cancel =
-            box.addButton(WindowTexts::ButtonCancel.In(table_.Language), QMessageBox::RejectRole);
+        QPushButton* cancel = box.addButton(WindowTexts::ButtonCancel.In(core_.Table().Language),
+                                            QMessageBox::RejectRole);
         box.setEscapeButton(cancel);
     } else {
         box.setEscapeButton(ok);
@@ -165,14 +267,6 @@ void WindowBridge::SetChannelGroupTabs(int groups) {
     window_.NoOperate().Frame5->SetGroupTabs(groups);
 }
 
-void WindowBridge::SelectOperateTab(int index) {
-    window_.Channels().Frame4->SelectTab(index);
-}
-
-void WindowBridge::SelectNoOperateTab(int index) {
-    window_.NoOperate().Frame5->SelectTab(index);
-}
-
 void WindowBridge::SetProgressMaximum(int maximum) {
     window_.Progress()->setMaximum(maximum);
 }
@@ -182,25 +276,35 @@ void WindowBridge::SetProgressValue(int value) {
 }
 
 void WindowBridge::FillInfoPanel() {
+    ++rebuilds_.InfoPanel;
     window_.Info().FillInfoPanel();
 }
 
 void WindowBridge::ShowChnGrid() {
+    ++rebuilds_.ChannelGrid;
     window_.Channels().ShowChnGrid();
 }
 
 void WindowBridge::ShowNoOperateGrid() {
+    ++rebuilds_.NoOperateGrid;
     window_.NoOperate().ShowNoOperateGrid();
-    // Wherever the non-operate grid is rebuilt whole the record may be another one: the
-    // calibration grid follows, or it would show another module's values while its edits are
-    // stored by this model's layout.
-    window_.Channels().ShowCalibrationGrid();
 }
 
 void WindowBridge::ShowCalibrationGrid() {
+    ++rebuilds_.CalibrationGrid;
     window_.Channels().ShowCalibrationGrid();
 }
 
 void WindowBridge::CalcChnRange(int firstRow, int lastRow) {
     window_.Channels().CalcChnRange(firstRow, lastRow);
+}
+
+void WindowBridge::ShowWholeRecord() {
+    due_ = {};
+    FillInfoPanel();
+    ShowNoOperateGrid();
+    // The calibration grid follows wherever the non-operate grid is rebuilt whole, or it would
+    // show another module's values while its edits are stored by this model's layout.
+    ShowCalibrationGrid();
+    ShowChnGrid();
 }

@@ -4,28 +4,29 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include "protocol/CoreEvents.h"
 #include "protocol/WindowInterface.h"
 
+class Core;
+class FrameLabels;
 class MainWindow;
-class ModuleTable;
 class QAction;
-class QLabel;
 class QWidget;
 
-// The protocol's view of the main window: every control that the protocol names is found once
-// by its objectName (from the control table) and changed here; panels and grids are the pages'
-// own business and are passed on to them.
+// The window's side of the core: what the core asks and tells directly (WindowInterface), and
+// the window routines that run on the core's signals: the busy lock, the page frames of each
+// exchange, the messages of a failed exchange, the frame texts and the views of the record.
 class WindowBridge : public WindowInterface {
 public:
-    WindowBridge(MainWindow& window, ModuleTable& table);
+    WindowBridge(MainWindow& window, Core& core, FrameLabels& labels);
 
     // Looks up the named controls; runs once the window's widgets exist.
     void FindControls();
+    // Follows the core's signals; runs once the pages exist.
+    void Subscribe();
 
     void SetEnabled(ControlId control, bool enabled) override;
     void SetVisible(ControlId control, bool visible) override;
-    bool IsLabelVisible(LabelId label) const override;
-    void SetLabelText(LabelId label, const QString& text) override;
     MessageAnswer ShowMessage(const QString& text, const QString& title,
                               MessageButtons buttons) override;
     void ShowInformation(const QString& text, const QString& title) override;
@@ -35,20 +36,43 @@ public:
     void AddModuleTab(const QString& caption) override;
     void SelectModuleTab(int index) override;
     void ModuleTabSelected() override;
-    void SetChannelGroupTabs(int groups) override;
-    void SelectOperateTab(int index) override;
-    void SelectNoOperateTab(int index) override;
     void SetProgressMaximum(int maximum) override;
     void SetProgressValue(int value) override;
-    void FillInfoPanel() override;
-    void ShowChnGrid() override;
-    void ShowNoOperateGrid() override;
-    void ShowCalibrationGrid() override;
-    void CalcChnRange(int firstRow, int lastRow) override;
+
+    // The window routines of the pages.
+    void FillInfoPanel();
+    void ShowChnGrid();
+    void ShowNoOperateGrid();
+    void ShowCalibrationGrid();
+    void CalcChnRange(int firstRow, int lastRow);
+    void SetChannelGroupTabs(int groups);
+    // Every view of the current record: the record has changed as a whole (a read of
+    // everything, a file opened, another module chosen).
+    void ShowWholeRecord();
+
+    // How many times each view was rebuilt, for the window's own figures.
+    struct Rebuilds {
+        int InfoPanel = 0;
+        int ChannelGrid = 0;
+        int NoOperateGrid = 0;
+        int CalibrationGrid = 0;
+    };
+    const Rebuilds& RebuildCount() const { return rebuilds_; }
 
 private:
     MessageAnswer ShowBox(const QString& text, const QString& title, MessageButtons buttons,
                           QMessageBox::Icon icon);
+
+    void ApplyBusyLock(bool locked);
+    void ApplyControls(const ControlStates& states);
+    // The message of a failed exchange, shown once the core's handling has unwound; the
+    // exchange ends when it is closed.
+    void PresentProblem(const ProblemReport& problem);
+    void RequestPrepared(const QByteArray& request);
+    void FrameArrived(const FrameEvent& event);
+    // A part of a record has been stored: its view follows once the command has ended.
+    void RecordChanged(int slot, RecordPart part);
+    void ShowChangedViews();
 
     // The busy lock greys out the control that the user worked with, and Qt hands its focus to
     // the next control that takes it; when the lock lets go, the focus goes back, unless the
@@ -59,10 +83,16 @@ private:
     void GiveFocusBack();
 
     MainWindow& window_;
-    ModuleTable& table_;
+    Core& core_;
+    FrameLabels& labels_;
     QHash<int, QWidget*> controls_;
     QHash<int, QAction*> actions_;
-    QHash<int, QLabel*> labels_;
     QPointer<QWidget> keptFocus_;
     QPointer<QWidget> lentFocus_; // where Qt put the focus meanwhile
+    struct {
+        bool Channels = false;
+        bool NoOperate = false;
+        bool Calibration = false;
+    } due_;
+    Rebuilds rebuilds_;
 };

@@ -38,7 +38,7 @@ void ExchangeEngineTest::splitAnswerIsTakenAfterItsSecondPart() {
     };
     QElapsedTimer clock;
     clock.start();
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     QVERIFY(WaitForExchange(rig.engine));
     // The tick at 200 ms saw 30 bytes and left them; the one after the rest arrived took all.
     QVERIFY(clock.elapsed() >= 300);
@@ -57,7 +57,7 @@ void ExchangeEngineTest::fiftyFourBytesEndByTimeout() {
     QCOMPARE(rig.engine.tmrOver().interval(), 1000);
     QElapsedTimer clock;
     clock.start();
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     QVERIFY(!WaitForExchange(rig.engine));
     QVERIFY(clock.elapsed() >= 1000);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
@@ -95,15 +95,14 @@ void ExchangeEngineTest::balanceAnswerTakenAtTenBytes() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     QByteArray seen;
-    rig.engine.SetHandler(ExchangeEngine::BridgeBalance,
-                          [&](const QByteArray& candidate, uint8_t code) {
-                              seen = candidate;
-                              return code == 0x44;
-                          });
+    rig.engine.SetHandler(
+        ExchangeEngine::BridgeBalance, [&](const QByteArray& candidate, uint8_t code) {
+            seen = candidate;
+            return code == 0x44 ? FrameVerdict::Accepted : FrameVerdict::WrongCode;
+        });
     rig.AnswerEveryWrite(Hex("AA AA 06 02 44 03 09 00 00 52 00 00"));
     QVERIFY(rig.engine.BeginExchange(0x14, ExchangeEngine::BridgeBalance, ControlId::Frame1));
-    QVERIFY(rig.engine.SendRequest(Hex("AA AA 06 02 14 00 09 FF FF 1D"),
-                                   LabelId::lblModuleOperateString_0, 1, {}));
+    QVERIFY(rig.engine.SendRequest(Hex("AA AA 06 02 14 00 09 FF FF 1D"), true, 1, {}));
     QVERIFY(WaitForExchange(rig.engine));
     QCOMPARE(seen.toHex(' '), Hex("AA AA 06 02 44 03 09 00 00 52 00 00").toHex(' '));
 }
@@ -155,7 +154,7 @@ void ExchangeEngineTest::windowAfterAnyExchange() {
         rig.AnswerEveryWrite(answer);
     rig.window.Enabled[ControlId::Frame2] = false;
     rig.window.Enabled[ControlId::Frame3] = true;
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     WaitForExchange(rig.engine);
     QVERIFY(!rig.window.IsEnabled(ControlId::Frame3));
     QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
@@ -192,11 +191,11 @@ void ExchangeEngineTest::openFailureMessage() {
     rig.table.Language = language;
     rig.table.Current().ComPort = 7; // no such port
     if (command == 0)
-        rig.commands.ModuleInfoReceive();
+        rig.commands.ModuleInfoReceive(rig.Current());
     else if (command == 1)
-        rig.commands.ModuleInfoSend();
+        rig.commands.ModuleInfoSend(rig.Current());
     else
-        rig.commands.Beckon();
+        rig.commands.Beckon(rig.Current());
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::PortNotOpened);
     QVERIFY(rig.engine.Received());
     QVERIFY(rig.engine.ExchangeFailed());
@@ -212,7 +211,7 @@ void ExchangeEngineTest::serialNumberTooLargeSendsNothing() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     rig.table.Current().SerialNumber = 65536;
-    rig.commands.ModuleInfoSend();
+    rig.commands.ModuleInfoSend(rig.Current());
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::CommandFailed);
     QVERIFY(rig.engine.Received());
     QVERIFY(rig.engine.ExchangeFailed());
@@ -227,19 +226,19 @@ void ExchangeEngineTest::secondStartIsRefused() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     rig.AnswerEveryWrite(GoodAnswer());
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     QVERIFY(rig.engine.Busy());
-    rig.commands.ModuleInfoReceive();
-    rig.commands.ReadAll();
+    rig.commands.ModuleInfoReceive(rig.Current());
+    rig.commands.ReadAll(rig.Current());
     rig.commands.Search();
-    rig.commands.ChangeCardNumber();
+    rig.commands.ChangeCardNumber(rig.Current());
     QCOMPARE(rig.window.Statuses.size(), 4);
     QVERIFY(rig.window.Statuses[0].startsWith(QStringLiteral("Busy")));
     QCOMPARE(rig.link.Written.size(), 1);
     QVERIFY(rig.window.Messages.isEmpty()); // the card number question was not asked
     QVERIFY(WaitForExchange(rig.engine));
     QVERIFY(!rig.engine.Busy());
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     QCOMPARE(rig.link.Written.size(), 2);
     QVERIFY(WaitForExchange(rig.engine));
 }
@@ -252,7 +251,7 @@ void ExchangeEngineTest::abortEndsCompositeWait() {
         callsAtAbort = rig.window.Calls;
         rig.engine.AbortAll();
     });
-    rig.commands.ReadAll();
+    rig.commands.ReadAll(rig.Current());
     rig.Finish();
     QVERIFY(callsAtAbort >= 0);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
@@ -260,7 +259,7 @@ void ExchangeEngineTest::abortEndsCompositeWait() {
     QVERIFY(rig.window.Messages.isEmpty());
     QVERIFY(!rig.engine.tmrOver().isActive());
     QVERIFY(!rig.link.IsOpen());
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     rig.commands.Search();
     QCOMPARE(rig.link.Written.size(), 1);
     QCOMPARE(rig.window.Calls, callsAtAbort);
@@ -272,7 +271,7 @@ void ExchangeEngineTest::waitUsesNoProcessor() {
 #endif
     ProtocolRig rig;
     PrepareCurrent(rig);
-    rig.commands.ReadAll(); // never answered: the list waits the full second
+    rig.commands.ReadAll(rig.Current()); // never answered: the list waits the full second
     QVERIFY(rig.commands.Runner().Running());
     QElapsedTimer clock;
     clock.start();
@@ -307,7 +306,7 @@ void ExchangeEngineTest::quitEndsWait() {
     PrepareCurrent(rig); // never answered
     bool waited = false;
     QTimer::singleShot(0, &rig.engine, [&] {
-        rig.commands.ReadAll();
+        rig.commands.ReadAll(rig.Current());
         QTimer::singleShot(100, QCoreApplication::instance(), [] { QCoreApplication::exit(0); });
         waited = rig.commands.Runner().Running();
     });

@@ -40,7 +40,7 @@ void InfoExchangeTest::writeFrameOfTheExample() {
     ProtocolRig rig;
     rig.AddPort(1);
     SetExampleRecord(rig.table.Current());
-    rig.commands.ModuleInfoSend();
+    rig.commands.ModuleInfoSend(rig.Current());
     QCOMPARE(rig.link.Written.size(), 1);
     QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex(kExampleWrite).toHex(' '));
     const QString label = rig.window.Label(LabelId::lblModuleString);
@@ -129,7 +129,7 @@ void InfoExchangeTest::otherCardAnswersRead() {
     rig.table.Current().ComPort = 1;
     rig.table.Current().CardNumber = 5;
     rig.AnswerEveryWrite(InfoAnswer(Hex("09 41 00 00 D2 04 03 01")));
-    rig.commands.ModuleInfoReceive();
+    rig.commands.ModuleInfoReceive(rig.Current());
     QVERIFY(WaitForExchange(rig.engine));
     QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 05 11 00 16").toHex(' '));
     QCOMPARE(rig.table.Current().CardNumber, int16_t(9));
@@ -146,7 +146,7 @@ void InfoExchangeTest::beckonTakesWholeModule() {
     rig.table.Current().ComPort = 1;
     rig.table.Current().CardNumber = 2;
     rig.AnswerEveryWrite(InfoAnswer(Hex("07 40 00 00 34 12 01 05 01 02 01 02 01 01 01 01 01")));
-    rig.commands.Beckon();
+    rig.commands.Beckon(rig.Current());
     QVERIFY(WaitForExchange(rig.engine));
     QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 FF 10 00 0F").toHex(' '));
     const ModuleRecord& r = rig.table.Current();
@@ -173,14 +173,14 @@ void InfoExchangeTest::previewWaitsWhileShowingResponse() {
     rig.window.OnMessage = [&](const RecordingWindow::Message&) {
         QVERIFY(rig.engine.ShowingResponse());
         rig.window.Labels[LabelId::lblModuleString] = QStringLiteral("before");
-        rig.commands.RenderInfoFrame(0x12);
+        rig.window.ShowInfoPreview();
         QCOMPARE(rig.window.Label(LabelId::lblModuleString), QStringLiteral("before"));
     };
     QVERIFY(!WaitForExchange(rig.engine));
     QCOMPARE(rig.window.Label(LabelId::lblModuleString), QStringLiteral("before"));
     rig.window.OnMessage = nullptr;
     QVERIFY(!rig.engine.ShowingResponse());
-    rig.commands.RenderInfoFrame(0x12);
+    rig.window.ShowInfoPreview();
     QVERIFY(rig.window.Label(LabelId::lblModuleString)
                 .startsWith(QStringLiteral("AA  AA  33  FF  12  00  03  D2  04  03  02  ")));
     QVERIFY(rig.window.Label(LabelId::lblModuleString).endsWith(QStringLiteral("1C  ")));
@@ -201,7 +201,7 @@ void InfoExchangeTest::cardNumberChange() {
     rig.AddPort(1);
     SetExampleRecord(rig.table.Current());
     rig.window.Answers.append(MessageAnswer(answer));
-    rig.commands.ChangeCardNumber();
+    rig.commands.ChangeCardNumber(rig.Current());
     QCOMPARE(rig.window.Messages.size(), 1);
     QCOMPARE(rig.window.Messages[0].Text, QStringLiteral("Only one module."));
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Module Setup"));

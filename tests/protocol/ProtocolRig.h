@@ -4,10 +4,9 @@
 #include <QList>
 
 #include "model/ModuleTable.h"
-#include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
+#include "protocol/Core.h"
+#include "protocol/CoreWait.h"
 #include "tests/protocol/RecordingWindow.h"
-#include "tests/support/EngineWait.h"
 #include "tests/support/FakeSerialLink.h"
 
 // Hex text with any spacing: "AA AA 03 05 11 00 16".
@@ -25,20 +24,26 @@ inline QByteArray InfoAnswer(QByteArray payload) {
     return Hex("AA AA 33") + payload + char(sum & 0xFF);
 }
 
-// The engine and the commands over a fake port and a recording window, English texts.
+// The core over a fake port and a recording window, English texts.
 struct ProtocolRig {
-    ModuleTable table;
     FakeSerialLink link;
-    RecordingWindow window;
-    ExchangeEngine engine;
     QList<PortEntry> ports;
-    ModuleCommands commands{engine, [this] { return ports; }};
+    Core core;
+    ModuleTable& table = core.Table();
+    ExchangeEngine& engine = core.Engine();
+    ModuleCommands& commands = core.Commands();
+    RecordingWindow window;
 
     // The protocol's own timing unless a test of logic asks for a shorter one.
-    explicit ProtocolRig(ExchangeTiming timing = {}) : engine(table, link, window, timing) {
+    explicit ProtocolRig(ExchangeTiming timing = {})
+        : core(
+              link, [this] { return ports; }, timing) {
         table.InitialiseModules();
         table.Language = 2;
+        window.Attach(core);
     }
+    // The slot that the commands act on.
+    int Current() const { return table.CurrentModule; }
 
     void AddPort(int16_t number) {
         link.AddPort(number);
@@ -53,7 +58,7 @@ struct ProtocolRig {
     }
 
     // Runs the event loop until the command started last has ended.
-    void Finish() { WaitForCommand(commands, engine); }
+    void Finish() { WaitForCommand(core); }
 
     QList<QByteArray> WrittenFrames() const {
         QList<QByteArray> frames;

@@ -100,7 +100,7 @@ private slots:
     void readAllFollowsTheReportedModel() {
         // The record says RX-930 (16 channels); the module answers as an RX-720 (8).
         BusRig r(2, 1);
-        r.rig.commands.ReadAll();
+        r.rig.commands.ReadAll(r.rig.Current());
         r.rig.Finish();
         QCOMPARE(r.Blocks(), (QList<int>{0, 1, 2, 5, 6, 9, 10, 11, 12}));
         QCOMPARE(r.rig.table.Current().ChannelCount, int16_t(8));
@@ -108,8 +108,11 @@ private slots:
         QCOMPARE(r.rig.window.InfoPanelFills, 1);
         QCOMPARE(r.rig.window.ChnGridShows, 1);
         QCOMPARE(r.rig.window.NoOperateGridShows, 1);
-        QCOMPARE(r.rig.window.CalibrationGridShows, 2); // ReadAllCalibration's and the batch's
-        QCOMPARE(r.rig.window.RangeCalculations, (QList<QPair<int, int>>{{1, 8}}));
+        QCOMPARE(r.rig.window.CalibrationGridShows, 1); // once, however many groups came
+        // The ranges of the eight channels follow their gains; the rest keep the start value.
+        const ModuleRecord& record = r.rig.table.Current();
+        for (int c = 0; c < 16; ++c)
+            QCOMPARE(record.Channels[size_t(c)].MaxRange == 500000.0f, c >= 8);
         QVERIFY(r.rig.engine.ReleaseAllowed());
         QVERIFY(!r.rig.engine.Busy());
     }
@@ -120,16 +123,19 @@ private slots:
         QTest::addColumn<int>("failAt");
         QTest::addColumn<int>("noOperateShows");
         QTest::addColumn<int>("chnShows");
-        // Send everything: 4 channel, 4 non-operate, 8 calibration groups.
-        QTest::newRow("send, channel group 1") << 1 << 2 << 0 << 0;
-        QTest::newRow("send, last non-operate group") << 1 << 8 << 0 << 0;
-        QTest::newRow("send, first of a calibration pair") << 1 << 9 << 1 << 0;
-        QTest::newRow("send, last calibration group") << 1 << 16 << 1 << 0;
-        // Read channels: a failure of the last group still rebuilds the grid.
-        QTest::newRow("read channels, group 1") << 2 << 2 << 0 << 0;
+        // Send everything: 4 channel, 4 non-operate, 8 calibration groups. A grid is rebuilt
+        // once, at the end, when an answer of its kind was stored before the failure.
+        QTest::newRow("send, channel group 1") << 1 << 2 << 0 << 1;
+        QTest::newRow("send, last non-operate group") << 1 << 8 << 1 << 1;
+        QTest::newRow("send, first of a calibration pair") << 1 << 9 << 1 << 1;
+        QTest::newRow("send, last calibration group") << 1 << 16 << 1 << 1;
+        // Read channels: the grid shows the groups that came.
+        QTest::newRow("read channels, group 0") << 2 << 1 << 0 << 0;
+        QTest::newRow("read channels, group 1") << 2 << 2 << 0 << 1;
         QTest::newRow("read channels, last group") << 2 << 4 << 0 << 1;
-        // Read non-operate: a failure on group 1 leaves the grid as it was.
-        QTest::newRow("read non-operate, group 1") << 3 << 2 << 0 << 0;
+        // Read non-operate: a failure on group 0 leaves the grid as it was.
+        QTest::newRow("read non-operate, group 0") << 3 << 1 << 0 << 0;
+        QTest::newRow("read non-operate, group 1") << 3 << 2 << 1 << 0;
     }
     void failureStopsTheBatch() {
         QFETCH(int, batch);
@@ -142,11 +148,11 @@ private slots:
         silent.Times = 1;
         r.simBus->AddFault(silent);
         if (batch == 1)
-            r.rig.commands.SendAll();
+            r.rig.commands.SendAll(r.rig.Current());
         else if (batch == 2)
-            r.rig.commands.ReadChannels();
+            r.rig.commands.ReadChannels(r.rig.Current());
         else
-            r.rig.commands.ReadNoOperate();
+            r.rig.commands.ReadNoOperate(r.rig.Current());
         r.rig.Finish();
         QCOMPARE(int(r.rig.link.Written.size()), failAt);
         QCOMPARE(r.rig.window.MessageTexts(), QStringList{"No respond."});
@@ -163,7 +169,7 @@ private slots:
         bad.FirstRequest = 4; // non-operate group 0
         bad.Times = 1;
         r.simBus->AddFault(bad);
-        r.rig.commands.ReadAll();
+        r.rig.commands.ReadAll(r.rig.Current());
         r.rig.Finish();
         QCOMPARE(r.Blocks(), (QList<int>{0, 1, 2, 5}));
         QCOMPARE(r.rig.window.MessageTexts(), QStringList{"Return data fail."});
@@ -182,9 +188,9 @@ private slots:
             busyAtWrite = busyAtWrite && r.rig.engine.Busy();
             answer(port, bytes);
         };
-        r.rig.commands.SendAll();
+        r.rig.commands.SendAll(r.rig.Current());
         // A second start while the batch runs is refused.
-        QTimer::singleShot(30, &r.rig.engine, [&] { r.rig.commands.ReadAll(); });
+        QTimer::singleShot(30, &r.rig.engine, [&] { r.rig.commands.ReadAll(r.rig.Current()); });
         r.rig.Finish();
         QCOMPARE(lockedAtWrite.size(), 16);
         QVERIFY(!lockedAtWrite.contains(false));
@@ -216,7 +222,7 @@ private slots:
             table.Modules[size_t(i)].ComPort = int16_t(i < onPort ? 1 : 2);
         table.CurrentModule = 0;
         r.rig.window.Answers.append(MessageAnswer(answer));
-        r.rig.commands.ModuleInfoSend();
+        r.rig.commands.ModuleInfoSend(r.rig.Current());
         r.rig.Finish();
         QCOMPARE(r.rig.window.Messages.size(), questions);
         if (questions)
@@ -240,8 +246,9 @@ private slots:
         r.rig.table.Current().CardNumber = 259;
         ModuleCommands& c = r.rig.commands;
         const std::function<void()> commands[] = {
-            [&] { c.ModuleInfoReceive(); }, [&] { c.ModuleInfoSend(); }, [&] { c.ReceiveGroup(0); },
-            [&] { c.NoOperateReceive(1); }, [&] { c.Balance(); },        [&] { c.ReadAll(); },
+            [&] { c.ModuleInfoReceive(0); }, [&] { c.ModuleInfoSend(0); },
+            [&] { c.ReceiveGroup(0, 0); },   [&] { c.NoOperateReceive(0, 1); },
+            [&] { c.Balance(0); },           [&] { c.ReadAll(0); },
         };
         commands[command]();
         r.rig.Finish();
@@ -287,7 +294,7 @@ private slots:
             answer(port, bytes);
         };
         clock.start();
-        r.rig.commands.Balance();
+        r.rig.commands.Balance(r.rig.Current());
         QTimer::singleShot(150, &r.rig.engine, [&] {
             lockedInWait = !r.rig.window.IsEnabled(ControlId::cmdBalance) && r.rig.engine.Busy();
         });
@@ -306,7 +313,7 @@ private slots:
 
     void abortDuringTheBalanceWaitEndsEverything() {
         BusRig r(3);
-        r.rig.commands.Balance();
+        r.rig.commands.Balance(r.rig.Current());
         // The balance answer comes at once; at 100 ms the list is in its 300 ms wait.
         QTimer::singleShot(100, &r.rig.engine, [&] {
             QVERIFY(r.rig.commands.Runner().Running());
@@ -327,7 +334,7 @@ private slots:
         r.simBus->AddFault(bad);
         QElapsedTimer clock;
         clock.start();
-        r.rig.commands.Balance();
+        r.rig.commands.Balance(r.rig.Current());
         r.rig.Finish();
         QCOMPARE(r.rig.link.Written.size(), 1);
         QCOMPARE(r.rig.window.MessageTexts(), QStringList{"Return data fail."});

@@ -5,11 +5,12 @@
 #include <QFile>
 #include <QTest>
 
-#include "cli/CommandWait.h"
 #include "model/ConfigFile.h"
 #include "model/ModuleTable.h"
 #include "model/RecordImage.h"
 #include "model/TypeCatalogue.h"
+#include "protocol/Core.h"
+#include "protocol/CoreWait.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "protocol/NullWindow.h"
@@ -31,23 +32,27 @@ public:
 
 // The program's core on the ports that TARVEX_PORTS names; the machine's own serial ports are
 // left out, so that the search probes only the simulated bus.
-struct Core {
-    ModuleTable table;
-    PortRegistry ports;
-    QtSerialLink link{ports};
+struct SimulatedCore {
+    Core core{[](PortRegistry& ports) {
+        QList<PortEntry> simulated;
+        const QString listed = qEnvironmentVariable("TARVEX_PORTS");
+        for (const PortEntry& entry : ports.ListSerialPorts()) {
+            if (listed.split(QLatin1Char(':')).contains(entry.Device))
+                simulated.append(entry);
+        }
+        return simulated;
+    }};
+    ModuleTable& table = core.Table();
+    PortRegistry& ports = core.Ports();
+    ExchangeEngine& engine = core.Engine();
+    ModuleCommands& commands = core.Commands();
     MessageLog window;
-    ExchangeEngine engine{table, link, window};
-    ModuleCommands commands{engine, [this] {
-                                QList<PortEntry> simulated;
-                                const QString listed = qEnvironmentVariable("TARVEX_PORTS");
-                                for (const PortEntry& entry : ports.ListSerialPorts()) {
-                                    if (listed.split(QLatin1Char(':')).contains(entry.Device))
-                                        simulated.append(entry);
-                                }
-                                return simulated;
-                            }};
 
-    Core() {
+    SimulatedCore() {
+        QObject::connect(&core, &Core::Problem, [this](const ProblemReport& problem) {
+            window.Messages.append(problem.Text);
+        });
+        core.SetWindow(&window);
         table.InitialiseModules();
         table.Language = 2;
     }
@@ -59,9 +64,13 @@ struct Core {
         }
         table.Current().CardNumber = int16_t(card);
     }
-    void Run(void (ModuleCommands::*command)()) {
-        (commands.*command)();
-        RunUntilCommandEnds(commands);
+    void Run(void (ModuleCommands::*command)(int)) {
+        (commands.*command)(table.CurrentModule);
+        WaitForCommand(core);
+    }
+    void Search() {
+        commands.Search();
+        WaitForCommand(core);
     }
 };
 
@@ -88,7 +97,7 @@ private slots:
         QCOMPARE(sim.Paths.size(), 1);
         qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
 
-        Core first;
+        SimulatedCore first;
         first.Select(sim.Paths[0], 3);
         first.Run(&ModuleCommands::ReadAll);
         QCOMPARE(first.window.Messages, QStringList());
@@ -107,7 +116,7 @@ private slots:
         first.Run(&ModuleCommands::SendAll);
         QCOMPARE(first.window.Messages, QStringList());
 
-        Core fresh;
+        SimulatedCore fresh;
         fresh.Select(sim.Paths[0], 3);
         fresh.Run(&ModuleCommands::ReadAll);
         QCOMPARE(fresh.window.Messages, QStringList());
@@ -134,8 +143,8 @@ private slots:
                         "card=5,type=4", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);
         qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
-        Core core;
-        core.Run(&ModuleCommands::Search);
+        SimulatedCore core;
+        core.Search();
         QCOMPARE(core.table.ModuleCount, 3);
         QCOMPARE(core.window.Messages, QStringList{"Found 3 modules."});
         // 17 probes, then 9 + 9 + 17 exchanges for the RX-820, RX-720M and RX-830.

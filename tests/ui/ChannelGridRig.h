@@ -17,8 +17,8 @@
 
 #include "model/ModuleTable.h"
 #include "protocol/ChannelFrame.h"
+#include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
 #include "tests/support/FakeSerialLink.h"
 #include "ui/ChannelGrid.h"
 #include "ui/ChannelGridLayout.h"
@@ -162,19 +162,22 @@ struct ChannelPageDriver {
     }
 };
 
-// The whole window over a link that no module answers, with the channel page shown, and its
-// record set up by the test.
-struct ChannelGridRig : ChannelPageDriver {
-    ModuleTable ownTable;
+// The program over a link that no module answers; made before the driver that works it.
+struct ChannelGridProgram {
     FakeSerialLink link;
     QList<PortEntry> ports{{QStringLiteral("ttyT1"), 1, QStringLiteral("ttyT1")}};
     ModalScript script;
     QTemporaryDir folder;
-    ExchangeEngine engine{ownTable, link};
-    ModuleCommands commands{engine, [this] { return ports; }};
-    MainWindow ownWindow{ownTable, engine, commands};
+    Core core{link, [this] { return ports; }};
+    ExchangeEngine& engine = core.Engine();
+    ModuleCommands& commands = core.Commands();
+    MainWindow ownWindow{core};
+};
 
-    explicit ChannelGridRig(int lcid) : ChannelPageDriver{ownWindow, ownTable} {
+// The whole window over a link that no module answers, with the channel page shown, and its
+// record set up by the test.
+struct ChannelGridRig : ChannelGridProgram, ChannelPageDriver {
+    explicit ChannelGridRig(int lcid) : ChannelPageDriver{ownWindow, core.Table()} {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
         window.Load();

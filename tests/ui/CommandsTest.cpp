@@ -592,7 +592,7 @@ void CommandsTest::refusedDuringACompositeCommand() {
     if (balance) {
         // The balance answers at once and then waits its three seconds.
         bus.SetInstant(true);
-        rig.commands.Balance();
+        rig.commands.Balance(rig.table.CurrentModule);
         QTRY_COMPARE_WITH_TIMEOUT(rig.link.Written.size(), 1, 2000);
         QTest::qWait(600);
     } else {
@@ -630,7 +630,7 @@ void CommandsTest::closingDuringABatchSavesAndEnds() {
     rig.window.Load();
     rig.window.show();
     rig.table.Current().ComPort = 1;
-    rig.commands.ReadAll();
+    rig.commands.ReadAll(rig.table.CurrentModule);
     QVERIFY(rig.engine.Busy());
     QTest::qWait(300);
     rig.window.close();

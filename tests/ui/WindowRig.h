@@ -3,8 +3,7 @@
 #include <QTemporaryDir>
 
 #include "model/ModuleTable.h"
-#include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
+#include "protocol/Core.h"
 #include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
 #include "tests/ui/ModalAnswerer.h"
@@ -14,15 +13,16 @@
 // The window with the real engine and commands over the in-process bus. The system locale
 // identifier is the test's; the default configuration file goes to a temporary folder.
 struct WindowRig {
-    ModuleTable table;
     FakeSerialLink link;
     InProcessBus bus{link};
     QList<PortEntry> ports;
     ModalAnswerer answerer;
     QTemporaryDir folder;
-    ExchangeEngine engine{table, link};
-    ModuleCommands commands{engine, [this] { return ports; }};
-    MainWindow window{table, engine, commands};
+    Core core{link, [this] { return ports; }};
+    ModuleTable& table = core.Table();
+    ExchangeEngine& engine = core.Engine();
+    ModuleCommands& commands = core.Commands();
+    MainWindow window{core};
 
     explicit WindowRig(int lcid) {
         window.SetLcidSource([lcid] { return lcid; });

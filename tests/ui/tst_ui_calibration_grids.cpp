@@ -14,8 +14,8 @@
 #include "model/ConfigFile.h"
 #include "model/ModuleTable.h"
 #include "model/TypeCatalogue.h"
+#include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
 #include "tests/support/FakeSerialLink.h"
 #include "tests/ui/CalibrationGridsTestSupport.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -37,11 +37,11 @@ constexpr uint8_t kRx820 = 3; // 8 channels, eleven gains
 
 // The window over a link without modules: the tests put the records in place themselves.
 struct GridRig {
-    ModuleTable table;
     FakeSerialLink link;
-    ExchangeEngine engine{table, link, ExchangeTiming::Fast()};
-    ModuleCommands commands{engine, [] { return QList<PortEntry>{}; }};
-    MainWindow window{table, engine, commands};
+    Core core{link, [] { return QList<PortEntry>{}; }, ExchangeTiming::Fast()};
+    ModuleTable& table = core.Table();
+    ExchangeEngine& engine = core.Engine();
+    MainWindow window{core};
     BoxAnswerer answerer;
     QTemporaryDir folder;
 
@@ -63,7 +63,7 @@ struct GridRig {
     // The current record becomes a module of the type, and the grids show it.
     void UseModel(uint8_t type) {
         SetModelType(table.Current(), type);
-        window.Bridge().ShowNoOperateGrid();
+        window.Bridge().ShowWholeRecord();
     }
 
     GridControl& NoOperate() {
@@ -192,7 +192,7 @@ void CalibrationGridsTest::cellsShowTheRecord() {
     second.NoOperateGain = {1023, 0, 512, 65535};
     second.CalibrationGain = {15000, 1, 32700, 65535};
     second.CalibrationZero = {0, 5, 25, 32760};
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     QCOMPARE(Row(rig.NoOperate(), 2),
              (QStringList{"CH2", "7", "255", "0", "3", "1023", "0", "512", "65535"}));
     QCOMPARE(Row(rig.Calibration(), 2), (QStringList{"CH2", "150.00", "0.01", "327.00", "655.35",
@@ -274,7 +274,7 @@ void CalibrationGridsTest::noOperateInputBox() {
         rig.Channel(row).NoOperateZero.fill(9);
         rig.Channel(row).NoOperateGain.fill(9);
     }
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     GridControl& grid = rig.NoOperate();
     const QString previewBefore = rig.Preview(0);
 
@@ -330,7 +330,7 @@ void CalibrationGridsTest::inputBoxTexts() {
     SetModelType(rig.table.Current(), kRx710);
     rig.Channel(3).NoOperateZero[0] = 12;
     rig.Channel(3).CalibrationGain[0] = 110;
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     GridControl& grid = calibration ? rig.Calibration() : rig.NoOperate();
 
     // Cancelled: nothing changes, and the selection collapses to its row end.
@@ -388,7 +388,7 @@ void CalibrationGridsTest::calibrationInputBox() {
         rig.Channel(row).CalibrationGain.fill(5);
         rig.Channel(row).CalibrationZero.fill(5);
     }
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     GridControl& grid = rig.Calibration();
 
     rig.answerer.answers << answer;
@@ -439,7 +439,7 @@ void CalibrationGridsTest::noOperateTextBox() {
         rig.Channel(row).NoOperateZero.fill(9);
         rig.Channel(row).NoOperateGain.fill(9);
     }
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     GridControl& grid = rig.NoOperate();
     const QString previewBefore = rig.Preview(0);
 
@@ -476,7 +476,7 @@ void CalibrationGridsTest::textBoxOverTheCell() {
     GridRig rig(kSimplified);
     SetModelType(rig.table.Current(), kRx930);
     rig.Channel(5).NoOperateGain[2] = 345;
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     GridControl& grid = rig.NoOperate();
     auto* box = rig.Find<QLineEdit>("txtEdit");
     QVERIFY(box->isHidden());
@@ -540,7 +540,7 @@ void CalibrationGridsTest::calibrationTextBox() {
     SetModelType(rig.table.Current(), uint8_t(type));
     rig.Channel(2).CalibrationGain.fill(5);
     rig.Channel(2).CalibrationZero.fill(5);
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     GridControl& grid = rig.Calibration();
 
     DoubleClick(grid, 2, col);
@@ -579,7 +579,7 @@ void CalibrationGridsTest::rebuildClosesTheBoxWithoutStoring() {
 
     // Another module with fewer channels and another calibration layout: the box's cell is gone.
     SetModelType(rig.table.Current(), kRx710);
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
     QVERIFY(box->isHidden());
     QCOMPARE(grid.Rows(), 5);
     QCOMPARE(grid.Cols(), 9);
@@ -598,7 +598,7 @@ void CalibrationGridsTest::previewAfterAnEdit() {
     ChannelRecord& first = rig.Channel(1);
     first.NoOperateZero = {10, 20, 30, 40};
     first.NoOperateGain = {1000, 0, 0, 0};
-    rig.window.Bridge().ShowNoOperateGrid();
+    rig.window.Bridge().ShowWholeRecord();
 
     GridControl& grid = rig.NoOperate();
     DoubleClick(grid, 1, 8);

@@ -7,11 +7,12 @@
 #include <QtTest>
 
 #include "model/ModuleTable.h"
+#include "protocol/Core.h"
+#include "protocol/CoreWait.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "serial/PortList.h"
 #include "serial/QtSerialLink.h"
-#include "tests/support/EngineWait.h"
 #include "tests/support/SimProcess.h"
 #include "tests/ui/CalibrationGridsTestSupport.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -28,17 +29,16 @@ namespace {
 // The program as its entry builds it, offered only the simulator's port (the machine's own
 // serial ports would only slow the search down).
 struct Program {
-    ModuleTable table;
-    PortRegistry registry;
-    QtSerialLink link{registry};
-    ExchangeEngine engine{table, link};
-    ModuleCommands commands;
-    MainWindow window{table, engine, commands};
+    Core core;
+    ModuleTable& table = core.Table();
+    ExchangeEngine& engine = core.Engine();
+    ModuleCommands& commands = core.Commands();
+    MainWindow window{core};
     BoxAnswerer answerer;
     QTemporaryDir folder;
 
     explicit Program(const QString& device)
-        : commands(engine, [this, device] {
+        : core([device](PortRegistry& registry) {
               QList<PortEntry> entries;
               for (const PortEntry& entry : registry.ListSerialPorts()) {
                   if (entry.Device == device)
@@ -60,7 +60,7 @@ struct Program {
     // The search finds the module and reads it in full.
     void Search() {
         Find<QPushButton>("cmdSearch")->click();
-        WaitForCommand(commands, engine);
+        WaitForCommand(core);
         Activate();
     }
 
@@ -182,7 +182,7 @@ void CalibrationGridsEndToEndTest::gridsReachTheModule() {
         const QList<QStringList> edited = program.Shown();
         QVERIFY(edited != read);
         program.Find<QPushButton>("cmdFrame1Send")->click();
-        WaitForCommand(program.commands, program.engine);
+        WaitForCommand(program.core);
         QVERIFY(!program.engine.ExchangeFailed());
         QCOMPARE(program.answerer.seen.size(), 2);
 

@@ -4,9 +4,10 @@
 #include <QtTest>
 
 #include "dialogs/FrequencyDialog.h"
+#include "protocol/Core.h"
+#include "protocol/CoreWait.h"
 #include "serial/PortList.h"
 #include "serial/QtSerialLink.h"
-#include "tests/support/EngineWait.h"
 #include "tests/support/SimProcess.h"
 #include "tests/ui/ChannelGridRig.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -18,14 +19,12 @@ namespace {
 
 // The window over the real serial link, as the program makes it.
 struct LiveWindow {
-    ModuleTable table;
-    PortRegistry ports;
-    QtSerialLink link{ports};
-    ExchangeEngine engine{table, link};
-    ModuleCommands commands{engine, ports};
+    Core core;
+    ModuleTable& table = core.Table();
+    ExchangeEngine& engine = core.Engine();
     QTemporaryDir folder;
     ModalScript script;
-    MainWindow window{table, engine, commands};
+    MainWindow window{core};
     ChannelPageDriver page{window, table};
 
     LiveWindow() {
@@ -36,7 +35,7 @@ struct LiveWindow {
 
     void Run(const char* button) {
         window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
-        WaitForCommand(commands, engine);
+        WaitForCommand(core);
     }
     // Searches the bus (which reads the module in full), then reads its channels again.
     bool SearchAndReadChannels() {

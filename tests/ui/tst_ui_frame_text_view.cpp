@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "model/TypeCatalogue.h"
-#include "tests/support/EngineWait.h"
+#include "protocol/CoreWait.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 
@@ -201,7 +201,7 @@ void FrameTextViewTest::requestSelectsItsTab() {
                                                       : QStringLiteral("5-8通道发送字符串"));
     QCOMPARE(ShownIndex(rig, strip.SendLabel), group);
     QCOMPARE(Label(rig, strip.SendLabel, group)->text(), request);
-    WaitForCommand(rig.commands, rig.engine);
+    WaitForCommand(rig.core);
     QVERIFY(!rig.engine.ExchangeFailed());
     QVERIFY(rig.answerer.seen.isEmpty());
 }
@@ -210,7 +210,7 @@ void FrameTextViewTest::answerTextsAndPreview() {
     WindowRig rig(kEnglish);
     UseModule(rig, 1);
     rig.Find<QPushButton>("cmdNoOperateReceive_1")->click();
-    WaitForCommand(rig.commands, rig.engine);
+    WaitForCommand(rig.core);
     QVERIFY(!rig.engine.ExchangeFailed());
 
     // The return labels show the record after the answer, both groups, with the answer's code.

@@ -1,0 +1,58 @@
+#include "protocol/Core.h"
+
+#include <algorithm>
+
+#include "serial/QtSerialLink.h"
+
+Core::Core(ExchangeTiming timing, QObject* parent)
+    : QObject(parent), ownLink_(std::make_unique<QtSerialLink>(ports_)), link_(ownLink_.get()) {
+    engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
+    commands_ = std::make_unique<ModuleCommands>(*engine_, ports_);
+    Forward();
+}
+
+Core::Core(std::function<QList<PortEntry>(PortRegistry&)> listPorts, ExchangeTiming timing,
+           QObject* parent)
+    : QObject(parent), ownLink_(std::make_unique<QtSerialLink>(ports_)), link_(ownLink_.get()) {
+    engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
+    commands_ = std::make_unique<ModuleCommands>(
+        *engine_, [this, listPorts = std::move(listPorts)] { return listPorts(ports_); });
+    Forward();
+}
+
+Core::Core(SerialLink& link, ModuleCommands::PortLister listPorts, ExchangeTiming timing,
+           QObject* parent)
+    : QObject(parent), link_(&link) {
+    engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
+    commands_ = std::make_unique<ModuleCommands>(*engine_, std::move(listPorts));
+    Forward();
+}
+
+Core::~Core() {
+    // The commands' runner refers to the engine, the engine to the link.
+    commands_.reset();
+    engine_.reset();
+}
+
+void Core::Forward() {
+    connect(engine_.get(), &ExchangeEngine::BusyChanged, this, &Core::BusyChanged);
+    connect(engine_.get(), &ExchangeEngine::Frame, this, &Core::Frame);
+    connect(engine_.get(), &ExchangeEngine::RecordChanged, this, &Core::RecordChanged);
+    connect(engine_.get(), &ExchangeEngine::Problem, this, &Core::Problem);
+    connect(&commands_->Runner(), &BatchRunner::Progress, this, &Core::Progress);
+    connect(&commands_->Runner(), &BatchRunner::Finished, this, &Core::Finished);
+}
+
+int Core::SlotFor(int16_t port, int card) {
+    const int found = std::clamp(table_.ModuleCount, 0, kModuleSlots);
+    for (int i = 0; i < found; ++i) {
+        const ModuleRecord& record = table_.Modules[size_t(i)];
+        if (record.ComPort == port && record.CardNumber == card)
+            return i;
+    }
+    const int slot = std::min(found, kModuleSlots - 1);
+    ModuleRecord& record = table_.Modules[size_t(slot)];
+    record.ComPort = port;
+    record.CardNumber = int16_t(card);
+    return slot;
+}
