@@ -49,18 +49,34 @@ void WindowBridge::FindControls() {
 void WindowBridge::Subscribe() {
     ExchangeEngine& engine = core_.Engine();
     // Direct connections: the window changes in the order the core sets.
-    QObject::connect(&engine, &ExchangeEngine::BusyChanged, &window_,
-                     [this](bool locked) { ApplyBusyLock(locked); });
+    QObject::connect(&engine, &ExchangeEngine::BusyChanged, &window_, [this](bool locked) {
+        ++figures_.Calls;
+        ApplyBusyLock(locked);
+    });
     QObject::connect(&engine, &ExchangeEngine::ControlsChanged, &window_,
-                     [this](const ControlStates& states) { ApplyControls(states); });
+                     [this](const ControlStates& states) {
+                         ++figures_.Calls;
+                         ApplyControls(states);
+                     });
     QObject::connect(&engine, &ExchangeEngine::Problem, &window_,
-                     [this](const ProblemReport& problem) { PresentProblem(problem); });
+                     [this](const ProblemReport& problem) {
+                         ++figures_.Calls;
+                         PresentProblem(problem);
+                     });
     QObject::connect(&engine, &ExchangeEngine::RequestPrepared, &window_,
-                     [this](const QByteArray& request) { RequestPrepared(request); });
-    QObject::connect(&engine, &ExchangeEngine::Frame, &window_,
-                     [this](const FrameEvent& event) { FrameArrived(event); });
+                     [this](const QByteArray& request) {
+                         ++figures_.Calls;
+                         RequestPrepared(request);
+                     });
+    QObject::connect(&engine, &ExchangeEngine::Frame, &window_, [this](const FrameEvent& event) {
+        ++figures_.Calls;
+        FrameArrived(event);
+    });
     QObject::connect(&engine, &ExchangeEngine::RecordChanged, &window_,
-                     [this](int slot, RecordPart part) { RecordChanged(slot, part); });
+                     [this](int slot, RecordPart part) {
+                         ++figures_.Calls;
+                         RecordChanged(slot, part);
+                     });
     QObject::connect(&core_.Runner(), &BatchRunner::Finished, &window_,
                      [this] { ShowChangedViews(); });
 }
@@ -153,6 +169,7 @@ void WindowBridge::ShowChangedViews() {
 }
 
 void WindowBridge::SetEnabled(ControlId control, bool enabled) {
+    ++figures_.Enables;
     if (QWidget* widget = controls_.value(int(control))) {
         const QWidget* focusBefore = window_.focusWidget();
         if (!enabled)
@@ -276,22 +293,22 @@ void WindowBridge::SetProgressValue(int value) {
 }
 
 void WindowBridge::FillInfoPanel() {
-    ++rebuilds_.InfoPanel;
+    ++figures_.InfoPanel;
     window_.Info().FillInfoPanel();
 }
 
 void WindowBridge::ShowChnGrid() {
-    ++rebuilds_.ChannelGrid;
+    ++figures_.ChannelGrid;
     window_.Channels().ShowChnGrid();
 }
 
 void WindowBridge::ShowNoOperateGrid() {
-    ++rebuilds_.NoOperateGrid;
+    ++figures_.NoOperateGrid;
     window_.NoOperate().ShowNoOperateGrid();
 }
 
 void WindowBridge::ShowCalibrationGrid() {
-    ++rebuilds_.CalibrationGrid;
+    ++figures_.CalibrationGrid;
     window_.Channels().ShowCalibrationGrid();
 }
 

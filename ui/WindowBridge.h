@@ -50,14 +50,17 @@ public:
     // everything, a file opened, another module chosen).
     void ShowWholeRecord();
 
-    // How many times each view was rebuilt, for the window's own figures.
-    struct Rebuilds {
+    // What the core made the window do, for the window's own figures: the calls and events
+    // that reached it, the controls it enabled or disabled, and each view's rebuilds.
+    struct Figures {
+        int Calls = 0;
+        int Enables = 0;
         int InfoPanel = 0;
         int ChannelGrid = 0;
         int NoOperateGrid = 0;
         int CalibrationGrid = 0;
     };
-    const Rebuilds& RebuildCount() const { return rebuilds_; }
+    const Figures& Counts() const { return figures_; }
 
 private:
     MessageAnswer ShowBox(const QString& text, const QString& title, MessageButtons buttons,
@@ -94,5 +97,5 @@ private:
         bool NoOperate = false;
         bool Calibration = false;
     } due_;
-    Rebuilds rebuilds_;
+    Figures figures_;
 };
