@@ -191,17 +191,17 @@ ChannelAnswer ApplyChannelResponse(ModuleRecord& record, const QByteArray& candi
         result.FrameRejection = answer.Reason;
         return result;
     }
+    // Every block of these answers is 48 bytes, the information block as well: a shorter
+    // answer would fill the missing fields with zeros and the checksum byte.
+    if (answer.N != kFullGroupN) {
+        result.Fault = ChannelAnswerFault::PartialGroup;
+        return result;
+    }
     const int block = answer[2];
     if (block == 0) {
         // A module information block: its values without the model, the tabs or the channels.
         StoreInfoPayload(record, answer);
         KeepAdjustPerGain(record);
-        return result;
-    }
-    // A module always sends all four channels; a shorter answer would fill the missing fields
-    // with zeros and the checksum byte.
-    if (answer.N != kFullGroupN) {
-        result.Fault = ChannelAnswerFault::PartialGroup;
         return result;
     }
     if (block > kChannelGroups) {

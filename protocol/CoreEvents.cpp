@@ -35,6 +35,10 @@ QString VerdictText(FrameVerdict verdict) {
         return QStringLiteral("rejected: wrong N");
     case FrameVerdict::TimedOut:
         return QStringLiteral("time-out");
+    case FrameVerdict::IgnoredBlock:
+        return QStringLiteral("ignored: another block");
+    case FrameVerdict::IgnoredCard:
+        return QStringLiteral("ignored: another card");
     }
     return QString();
 }

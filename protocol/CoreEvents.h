@@ -45,6 +45,10 @@ enum class FrameVerdict : uint8_t {
     WrongBlock,
     WrongN,   // N is not what the block needs
     TimedOut, // no complete answer in time: no bytes, or not enough
+    // A whole frame with the right code that is not this exchange's answer: it is skipped and
+    // the answer still awaited.
+    IgnoredBlock, // it carries another block than the one requested
+    IgnoredCard,  // it comes from another card than the one addressed
 };
 
 enum class FrameDirection : uint8_t { Sent, Received };

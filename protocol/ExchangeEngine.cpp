@@ -7,6 +7,7 @@
 
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "protocol/AnswerMatch.h"
 #include "serial/SerialLink.h"
 
 namespace {
@@ -122,6 +123,8 @@ bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, Contro
     requestPort_ = 0;
     requestBlock_ = 0;
     requestCard_ = 0;
+    request_.clear();
+    answerBytes_.clear();
     emit ControlsChanged({{ControlId::TabStrip1, false}, {pageFrame, false}});
     received_ = false;
     exchangeFailed_ = false;
@@ -136,6 +139,7 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
         return false;
     }
     requestPort_ = port;
+    request_ = frame;
     requestCard_ = frame.size() > 3 ? uint8_t(frame[3]) : 0;
     requestBlock_ = frame.size() > 5 ? uint8_t(frame[5]) : 0;
     if (showText)
@@ -224,21 +228,51 @@ void ExchangeEngine::EmitReceived(const QByteArray& bytes, FrameVerdict verdict)
     emit Frame(received);
 }
 
+BlockRule ExchangeEngine::RuleOfOperation() const {
+    switch (operation_) {
+    case ChannelParameters:
+        return BlockRule::ChannelParameters;
+    case NoOperateCalibration:
+        return BlockRule::NoOperateCalibration;
+    case BridgeBalance:
+        return BlockRule::Balance;
+    default:
+        return BlockRule::ModuleInformation;
+    }
+}
+
 void ExchangeEngine::PollTick() {
     showingResponse_ = true;
-    const int32_t waiting = link_.BytesWaiting();
     const int threshold =
         pendingCommand_ == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
-    if (waiting < threshold) {
+    if (answerBytes_.size() + link_.BytesWaiting() < threshold) {
         showingResponse_ = false;
         return;
     }
+    answerBytes_ += link_.ReadWaiting(0);
+    const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
+    QByteArray candidate = LocateFrame(answerBytes_);
+    // Answers that belong to other exchanges (a late one, another card's) are passed over; this
+    // exchange's answer may still follow them before the time-out.
+    for (;;) {
+        const ForeignAnswer foreign =
+            ForeignAnswerOf(candidate, request_, responseCode, RuleOfOperation());
+        if (foreign.Kind == ForeignKind::None)
+            break;
+        EmitReceived(candidate.left(foreign.Length), foreign.Kind == ForeignKind::OtherBlock
+                                                         ? FrameVerdict::IgnoredBlock
+                                                         : FrameVerdict::IgnoredCard);
+        answerBytes_ = candidate.mid(foreign.Length);
+        if (answerBytes_.size() < threshold) {
+            showingResponse_ = false;
+            return;
+        }
+        candidate = LocateFrame(answerBytes_);
+    }
     StopTimers();
-    const QByteArray bytes = link_.ReadWaiting(threshold);
-    const QByteArray candidate = LocateFrame(bytes);
+    const QByteArray bytes = std::exchange(answerBytes_, {});
     link_.ClosePort();
 
-    const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
     const ResponseHandler& handler =
         operation_ >= 1 && operation_ <= 4 ? handlers_[operation_] : handlers_[0];
     const FrameVerdict verdict =
@@ -270,7 +304,7 @@ void ExchangeEngine::TimeoutTick() {
     // A time-out gives the buttons back at once, also inside a composite command.
     releaseAllowed_ = true;
     // What came, if anything, goes to the frame log with the time-out.
-    const QByteArray partial = link_.ReadWaiting(0);
+    const QByteArray partial = std::exchange(answerBytes_, {}) + link_.ReadWaiting(0);
     link_.ClosePort();
     EmitReceived(partial, FrameVerdict::TimedOut);
     EndExchangeWindow();

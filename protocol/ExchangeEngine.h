@@ -189,6 +189,7 @@ signals:
 private:
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
     void EmitReceived(const QByteArray& bytes, FrameVerdict verdict);
+    BlockRule RuleOfOperation() const;
     ProblemReport ProblemOf(const QString& text, const QString& title) const;
     void Finish(ExchangeEnd end);
     void StopTimers();
@@ -222,5 +223,8 @@ private:
     int16_t requestPort_ = 0;
     uint8_t requestBlock_ = 0;
     uint8_t requestCard_ = 0;
+    QByteArray request_;
+    // What the poll has read of the answer so far, past any frame that was passed over.
+    QByteArray answerBytes_;
     QElapsedTimer clock_;
 };

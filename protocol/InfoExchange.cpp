@@ -87,6 +87,10 @@ FrameVerdict InfoExchange::StoreInfoResponse(const QByteArray& candidate, uint8_
         CheckResponse(candidate, responseCode, BlockRule::ModuleInformation);
     if (!response.Accepted())
         return VerdictOf(response.Reason);
+    // The information block is 48 bytes: a shorter answer would make the module another model
+    // with zeros for what it does not carry.
+    if (response.N != kDataFrameBytes - 4)
+        return FrameVerdict::WrongN;
     ModuleRecord& record = engine_.Target();
     const int typeCode = response[6];
     if (ModelForCode(typeCode))

@@ -1,5 +1,7 @@
 #include "sim/SimServer.h"
 
+#include <algorithm>
+
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
@@ -24,6 +26,7 @@ SimServer::~SimServer() {
 }
 
 bool SimServer::Start(const SimOptions& options, QString& error) {
+    clock_.start();
     if (!options.LogFile.isEmpty()) {
         logFile_.setFileName(options.LogFile);
         if (!logFile_.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
@@ -105,17 +108,39 @@ void SimServer::OnReadable(Served& served) {
             Log(served, QStringLiteral("   no answer"));
             continue;
         }
+        const qint64 wait = LineWait(served, schedule);
         Log(served, QStringLiteral("-> %1 (from %2 ms to %3 ms)")
                         .arg(HexText(schedule.AllBytes()))
-                        .arg(schedule.Chunks.first().AtMs)
-                        .arg(schedule.LastMs()));
+                        .arg(schedule.Chunks.first().AtMs + wait)
+                        .arg(schedule.LastMs() + wait));
         for (const ScheduledChunk& chunk : schedule.Chunks) {
             Served* target = &served;
             const QByteArray part = chunk.Bytes;
-            QTimer::singleShot(chunk.AtMs, Qt::PreciseTimer, this,
+            QTimer::singleShot(int(chunk.AtMs + wait), Qt::PreciseTimer, this,
                                [target, part] { target->pty.Write(part); });
         }
     }
+}
+
+qint64 SimServer::LineWait(Served& served, const BusSchedule& schedule) {
+    const qint64 now = clock_.elapsed();
+    auto& busy = served.lineBusy;
+    busy.erase(std::remove_if(busy.begin(), busy.end(),
+                              [now](const auto& span) { return span.second <= now; }),
+               busy.end());
+    const qint64 length = schedule.LastMs() - schedule.Chunks.first().AtMs;
+    qint64 start = now + schedule.Chunks.first().AtMs;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const auto& [from, to] : busy) {
+            if (start < to && start + length > from) {
+                start = to;
+                moved = true;
+            }
+        }
+    }
+    busy.emplace_back(start, start + length);
+    return start - (now + schedule.Chunks.first().AtMs);
 }
 
 void SimServer::Vanish(Served& served) {

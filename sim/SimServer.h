@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QObject>
 #include <QSocketNotifier>
@@ -34,12 +36,19 @@ private:
         RequestAssembler assembler;
         std::unique_ptr<QSocketNotifier> notifier;
         QString link;
+        // One line: an answer that is due while an earlier one is being sent follows it. The
+        // times when answers already scheduled hold the line, in milliseconds of the server's
+        // clock.
+        std::vector<std::pair<qint64, qint64>> lineBusy;
     };
     void OnReadable(Served& served);
     void Vanish(Served& served);
+    // How long `schedule` must wait for the line to be free.
+    qint64 LineWait(Served& served, const BusSchedule& schedule);
     void Log(const Served& served, const QString& text);
 
     std::vector<std::unique_ptr<Served>> buses_;
+    QElapsedTimer clock_;
     QFile logFile_;
     QTextStream log_;
 };

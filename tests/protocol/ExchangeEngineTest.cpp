@@ -74,7 +74,8 @@ void ExchangeEngineTest::fiftyFourBytesEndByTimeout() {
 void ExchangeEngineTest::rejectedAnswerEndsWaitAtOnce() {
     ProtocolRig rig;
     PrepareCurrent(rig);
-    rig.AnswerEveryWrite(InfoAnswer(Hex("05 41 01 00 D2 04 01 02")));
+    // The answer of a write to a read: whole, but with the wrong code.
+    rig.AnswerEveryWrite(InfoAnswer(Hex("05 42 00 00 D2 04 01 02")));
     ExchangeEngine::ReleaseHold hold(rig.engine); // as inside a composite command
     rig.commands.Info().StartInfoRead();
     QVERIFY(!WaitForExchange(rig.engine));

@@ -124,20 +124,24 @@ void InfoExchangeTest::passThroughBytes() {
 }
 
 void InfoExchangeTest::otherCardAnswersRead() {
-    ProtocolRig rig;
+    ProtocolRig rig(ExchangeTiming::Fast());
     rig.AddPort(1);
     rig.table.Current().ComPort = 1;
     rig.table.Current().CardNumber = 5;
+    const QByteArray before = RecordToImage(rig.table.Current());
     rig.AnswerEveryWrite(InfoAnswer(Hex("09 41 00 00 D2 04 03 01")));
     rig.commands.ModuleInfoReceive(rig.Current());
-    QVERIFY(WaitForExchange(rig.engine));
+    QVERIFY(!WaitForExchange(rig.engine));
     QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex("AA AA 03 05 11 00 16").toHex(' '));
-    QCOMPARE(rig.table.Current().CardNumber, int16_t(9));
-    QCOMPARE(Trimmed(rig.table.Current().ModelName), QStringLiteral("RX-820"));
-    // The return label shows the frame rebuilt from the record, addressed with its card number.
-    QVERIFY(rig.window.Label(LabelId::lblModuleReturnString)
-                .startsWith(QStringLiteral("AA  AA  33  09  41  00  09  D2  04  03  01  ")));
+    // Card 9's answer is not the answer of card 5: it is passed over, and card 5 stays silent.
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
+    QCOMPARE(rig.window.MessageTexts(), QStringList{"No respond."});
+    QCOMPARE(RecordToImage(rig.table.Current()), before);
+    QCOMPARE(rig.window.Label(LabelId::lblModuleReturnString), QString());
     QCOMPARE(rig.window.InfoPanelFills, 0);
+    QCOMPARE(rig.window.Frames.size(), 3);
+    QCOMPARE(int(rig.window.Frames[1].Verdict), int(FrameVerdict::IgnoredCard));
+    QCOMPARE(int(rig.window.Frames[2].Verdict), int(FrameVerdict::TimedOut));
 }
 
 void InfoExchangeTest::beckonTakesWholeModule() {

@@ -3,6 +3,7 @@
 
 #include "tests/support/RunTestClasses.h"
 
+#include "tests/protocol/AnswerMatchTest.h"
 #include "tests/protocol/ExchangeEngineTest.h"
 #include "tests/protocol/FrameTest.h"
 #include "tests/protocol/InfoExchangeTest.h"
@@ -10,6 +11,6 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return RunTestClasses<FrameTest, ExchangeEngineTest, InfoExchangeTest, ModuleSearchTest>(argc,
-                                                                                             argv);
+    return RunTestClasses<FrameTest, ExchangeEngineTest, InfoExchangeTest, ModuleSearchTest,
+                          AnswerMatchTest>(argc, argv);
 }

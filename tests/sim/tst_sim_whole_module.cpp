@@ -1,6 +1,7 @@
 // End to end against tarvex-sim on its pseudo-terminal, through the real serial link and the
 // protocol's own timing: every model read in full, changed, sent in full and read back from a
-// fresh start; its file written and read back; and a search that reads every module it finds.
+// fresh start; its file written and read back; a search that reads every module it finds; and
+// answers that belong to other exchanges (late, of another block or another card), passed over.
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
@@ -135,6 +136,55 @@ private slots:
         other.InitialiseModules();
         ReadConfigFile(path, other.Current());
         QCOMPARE(RecordToImage(other.Current()).left(8679), RecordToImage(record).left(8679));
+    }
+
+    // An answer that comes after its exchange's time-out lands in the exchanges that follow;
+    // they pass it over and take their own.
+    void lateAnswerSpoilsNothingAfterIt() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
+                       {"--module", "card=3,type=4", "--fault", "late,ms=2500,from=1,times=1"});
+        QCOMPARE(sim.Paths.size(), 1);
+        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
+        SimulatedCore program;
+        program.Select(sim.Paths[0], 3);
+        program.Run(&ModuleCommands::ModuleInfoReceive);
+        QCOMPARE(program.window.Messages, QStringList{"No respond."});
+        program.window.Messages.clear();
+        program.Run(&ModuleCommands::ReadAll);
+        QCOMPARE(program.window.Messages, QStringList());
+        QCOMPARE(RequestsIn(sim.Log()), 1 + 17);
+        QCOMPARE(int(program.table.Current().ChannelCount), 16);
+        QCOMPARE(int(program.table.Current().CardNumber), 3);
+    }
+
+    // A module that answers with another block is not answering: the batch stops there.
+    void wrongBlockEndsInNoRespond() {
+        SimProcess sim(
+            QStringLiteral(TARVEX_SIM_PROGRAM),
+            {"--module", "card=3,type=4", "--fault", "wrong-block,block=2,from=2", "--instant"});
+        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
+        SimulatedCore program;
+        program.Select(sim.Paths[0], 3);
+        const int16_t fifthBalance = program.table.Current().Channels[4].Balance;
+        program.Run(&ModuleCommands::ReadAll);
+        QCOMPARE(program.window.Messages, QStringList{"No respond."});
+        QCOMPARE(RequestsIn(sim.Log()), 2);
+        QCOMPARE(program.table.Current().Channels[4].Balance, fifthBalance);
+    }
+
+    // Card 2 answers after its probe's time-out, inside the next probe: it is not taken for the
+    // card probed then, so no module appears twice or under another card.
+    void lateProbeAnswerMakesNoPhantom() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
+                       {"--module", "card=1,type=0", "--module", "card=2,type=0", "--module",
+                        "card=3,type=0", "--fault", "late,ms=900,card=2"});
+        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
+        SimulatedCore program;
+        program.Search();
+        QVERIFY2(program.table.ModuleCount == 2, qPrintable(sim.Log()));
+        QCOMPARE(int(program.table.Modules[0].CardNumber), 1);
+        QCOMPARE(int(program.table.Modules[1].CardNumber), 3);
+        QCOMPARE(program.window.Messages, QStringList{"Found 2 modules."});
     }
 
     void searchReadsEveryModuleInFull() {
