@@ -15,8 +15,8 @@
 #include "protocol/ModuleCommands.h"
 #include "protocol/ModuleSearch.h"
 #include "protocol/NullWindow.h"
-#include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/support/InProcessBus.h"
 
 namespace {
 
