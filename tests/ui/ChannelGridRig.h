@@ -170,7 +170,7 @@ struct ChannelGridRig : ChannelPageDriver {
     QList<PortEntry> ports{{QStringLiteral("ttyT1"), 1, QStringLiteral("ttyT1")}};
     ModalScript script;
     QTemporaryDir folder;
-    ExchangeEngine engine{ownTable, link};
+    ExchangeEngine engine{ownTable, link, ExchangeTiming::Fast()};
     ModuleCommands commands{engine, [this] { return ports; }};
     MainWindow ownWindow{ownTable, engine, commands};
 

@@ -12,7 +12,9 @@
 #include "ui/MainWindow.h"
 
 // The window with the real engine and commands over the in-process bus. The system locale
-// identifier is the test's; the default configuration file goes to a temporary folder.
+// identifier is the test's; the default configuration file goes to a temporary folder. The
+// engine runs on the short intervals, for a bus that answers at once (bus.SetInstant), unless a
+// test that is about the protocol's own intervals passes ExchangeTiming{}.
 struct WindowRig {
     ModuleTable table;
     FakeSerialLink link;
@@ -20,11 +22,12 @@ struct WindowRig {
     QList<PortEntry> ports;
     ModalAnswerer answerer;
     QTemporaryDir folder;
-    ExchangeEngine engine{table, link};
+    ExchangeEngine engine;
     ModuleCommands commands{engine, [this] { return ports; }};
     MainWindow window{table, engine, commands};
 
-    explicit WindowRig(int lcid) {
+    explicit WindowRig(int lcid, ExchangeTiming timing = ExchangeTiming::Fast())
+        : engine{table, link, timing} {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
         window.Config().SetFallbackFolder(folder.filePath(QStringLiteral("appdata")));
