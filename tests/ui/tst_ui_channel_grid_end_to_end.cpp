@@ -16,12 +16,13 @@
 
 namespace {
 
-// The window over the real serial link, as the program makes it.
+// The window over the real serial link, as the program makes it but on the short intervals: the
+// simulator answers at once, and the test is about what the grid sends, not when.
 struct LiveWindow {
     ModuleTable table;
     PortRegistry ports;
     QtSerialLink link{ports};
-    ExchangeEngine engine{table, link};
+    ExchangeEngine engine{table, link, ExchangeTiming::Fast()};
     ModuleCommands commands{engine, ports};
     QTemporaryDir folder;
     ModalScript script;
