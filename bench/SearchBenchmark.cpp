@@ -14,8 +14,8 @@
 #include "protocol/CoreWait.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleSearch.h"
-#include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/support/InProcessBus.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "protocol/Core.h"
 #include "protocol/CoreWait.h"
-#include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/support/InProcessBus.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {

@@ -76,6 +76,3 @@ int ChannelsInUse(const ModuleRecord& record);
 // Booleans of the record are 16-bit: -1 true, 0 false.
 constexpr int16_t kTrue16 = -1;
 constexpr int16_t kFalse16 = 0;
-inline bool IsTrue16(int16_t v) {
-    return v != 0;
-}

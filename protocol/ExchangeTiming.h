@@ -1,7 +1,7 @@
 #pragma once
 
 // The intervals of the exchange machinery. The defaults are the protocol's; tests of logic may
-// shorten them, while the benchmarks and the end-to-end tests keep the real ones.
+// shorten them, while the benchmarks and the tests of the program's own timing keep the real ones.
 struct ExchangeTiming {
     int PollMs = 200;                // tmrNewData
     int FirstTimeoutMs = 1000;       // tmrOver before the first search

@@ -49,10 +49,6 @@ public:
     // How many balance requests the module has carried out.
     int BalanceRuns() const { return balanceRuns_; }
 
-    void SetCardNumber(uint8_t card) { card_ = card; }
-    void SetSerialNumber(uint16_t serial) { serial_ = serial; }
-    void SetOptionCodes(const std::array<uint8_t, kOptionCodes>& codes) { options_ = codes; }
-
 private:
     using ChannelBytes = std::array<uint8_t, kChannelBlockBytes>;
     using CalibrationBytes = std::array<uint8_t, kCalibrationBytes>;

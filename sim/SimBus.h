@@ -22,11 +22,9 @@ public:
     ModuleEmulator& AddModule(uint8_t card, uint8_t type);
     // The first module with this card number, or nullptr.
     ModuleEmulator* FindModule(uint8_t card);
-    ModuleEmulator& ModuleAt(int index) { return modules_.at(size_t(index)); }
     int ModuleCount() const { return int(modules_.size()); }
 
     void AddFault(const BusFault& fault) { faults_.append(fault); }
-    void ClearFaults() { faults_.clear(); }
 
     // The port goes away when request number requests + 1 arrives; 0 never.
     void VanishAfter(int requests) { vanishAfter_ = requests; }

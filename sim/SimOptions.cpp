@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include "model/TypeCatalogue.h"
+
 namespace {
 
 struct FaultName {
@@ -84,7 +86,8 @@ bool ParseModule(const QString& text, ModuleSpec& module, QString& error) {
                     error))
         return false;
     if (pairs.contains(QStringLiteral("type")) &&
-        !ReadNumber(pairs.value(QStringLiteral("type")), 0, 8, QStringLiteral("type"), type, error))
+        !ReadNumber(pairs.value(QStringLiteral("type")), 0, kModelCount - 1, QStringLiteral("type"),
+                    type, error))
         return false;
     module.Card = uint8_t(card);
     module.Type = uint8_t(type);

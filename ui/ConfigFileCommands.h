@@ -20,7 +20,6 @@ public:
     void SetDefaultPath(const QString& path) { defaultPath_ = path; }
     const QString& DefaultPath() const { return defaultPath_; }
     void SetFallbackFolder(const QString& folder) { fallbackFolder_ = folder; }
-    const QString& FallbackFolder() const { return fallbackFolder_; }
     // The file that the last successful Save wrote; empty before one.
     const QString& SavedPath() const { return savedPath_; }
 

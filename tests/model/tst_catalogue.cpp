@@ -68,7 +68,7 @@ private slots:
 
     void unknownCodeHasNoSetter_data() {
         QTest::addColumn<int>("code");
-        QTest::newRow("9") << 9;
+        QTest::newRow("first code after the models") << kModelCount;
         QTest::newRow("200") << 200;
         QTest::newRow("-1") << -1;
     }
@@ -157,8 +157,10 @@ private slots:
         QTest::newRow("gain 12 shows unknown") << OptionKind::Gain << 12 << 8;
         QTest::newRow("gain 7") << OptionKind::Gain << 7 << 7;
         QTest::newRow("gain 8 is the unknown entry") << OptionKind::Gain << 8 << 8;
-        QTest::newRow("type 9") << OptionKind::ModuleType << 9 << 9;
-        QTest::newRow("type 200") << OptionKind::ModuleType << 200 << 9;
+        // The unknown entry follows the models.
+        QTest::newRow("first type after the models")
+            << OptionKind::ModuleType << kModelCount << kModelCount;
+        QTest::newRow("type 200") << OptionKind::ModuleType << 200 << kModelCount;
         QTest::newRow("type 8") << OptionKind::ModuleType << 8 << 8;
         QTest::newRow("excitation 4") << OptionKind::Excitation << 4 << 4;
         QTest::newRow("excitation 255") << OptionKind::Excitation << 255 << 4;
@@ -181,7 +183,7 @@ private slots:
         SetOptionCode(r, OptionKind::ModuleType, LastEntry(OptionKind::ModuleType));
         SetOptionCode(r, OptionKind::Excitation, LastEntry(OptionKind::Excitation));
         SetOptionCode(r, OptionKind::Integral, 1);
-        QCOMPARE(r.TypeCode, uint8_t(9));
+        QCOMPARE(r.TypeCode, uint8_t(kModelCount));
         QCOMPARE(r.ExcitationType, uint8_t(4));
         QCOMPARE(r.IntegralType, uint8_t(1));
         QCOMPARE(OptionCodeOf(r, OptionKind::Excitation), 4);
@@ -220,7 +222,8 @@ private slots:
         QTest::newRow("RX-920") << 6 << false << false << none << false << false << false << "";
         QTest::newRow("RX-720M") << 7 << false << false << none << false << false << false << "";
         QTest::newRow("RX-930M") << 8 << false << false << none << false << false << false << "";
-        QTest::newRow("code 9") << 9 << false << false << none << false << false << false << "";
+        QTest::newRow("first code after the models")
+            << kModelCount << false << false << none << false << false << false << "";
         QTest::newRow("code 255") << 255 << false << false << none << false << false << false << "";
     }
     void capabilities() {
@@ -236,7 +239,7 @@ private slots:
         r.TypeCode = uint8_t(code);
         r.ChannelCount = 16;
         const ModelEntry& model = CapabilitiesOf(r);
-        QCOMPARE(ModelOf(r) != nullptr, code < 9);
+        QCOMPARE(ModelOf(r) != nullptr, code < kModelCount);
         QCOMPARE(UsesRx820Layout(r), rx820Layout);
         QCOMPARE(CalibrationLayoutOf(r) == CalibrationLayout::Rx820, rx820Layout);
         QCOMPARE(HasAutomaticBalance(r), automaticBalance);

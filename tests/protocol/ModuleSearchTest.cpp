@@ -3,8 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "sim/InProcessBus.h"
 #include "tests/protocol/ProtocolRig.h"
+#include "tests/support/InProcessBus.h"
 
 namespace {
 

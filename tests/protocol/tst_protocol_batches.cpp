@@ -8,8 +8,8 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/BalanceExchange.h"
 #include "protocol/Batches.h"
-#include "sim/InProcessBus.h"
 #include "tests/protocol/ProtocolRig.h"
+#include "tests/support/InProcessBus.h"
 
 namespace {
 

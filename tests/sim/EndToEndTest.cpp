@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 
+#include "model/TypeCatalogue.h"
 #include "serial/PortList.h"
 #include "serial/QtSerialLink.h"
 #include "tests/support/SimProcess.h"
@@ -242,7 +243,8 @@ void EndToEndTest::badArgumentsExitWithStatus2_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("unknown option") << QStringList{"--frob"};
     QTest::newRow("card too large") << QStringList{"--module", "card=256,type=0"};
-    QTest::newRow("type too large") << QStringList{"--module", "card=1,type=9"};
+    QTest::newRow("type too large")
+        << QStringList{"--module", QStringLiteral("card=1,type=%1").arg(kModelCount)};
     QTest::newRow("module without card") << QStringList{"--module", "type=1"};
     QTest::newRow("unknown fault") << QStringList{"--fault", "gremlins"};
     QTest::newRow("fault option of another kind") << QStringList{"--fault", "echo,ms=5"};

@@ -3,8 +3,8 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/support/InProcessBus.h"
 
 namespace {
 

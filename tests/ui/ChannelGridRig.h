@@ -168,7 +168,7 @@ struct ChannelGridProgram {
     QList<PortEntry> ports{{QStringLiteral("ttyT1"), 1, QStringLiteral("ttyT1")}};
     ModalScript script;
     QTemporaryDir folder;
-    Core core{link, [this] { return ports; }};
+    Core core{link, [this] { return ports; }, ExchangeTiming::Fast()};
     ExchangeEngine& engine = core.Engine();
     ModuleCommands& commands = core.Commands();
     MainWindow ownWindow{core};

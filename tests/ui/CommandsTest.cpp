@@ -30,7 +30,8 @@
 
 void CommandsTest::busyLockDuringExchange() {
     WindowRig rig(kEnglish);
-    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2); // answers at the line rate
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true); // still in flight until the event loop runs
     rig.window.Load();
     QPushButton* search = rig.Find<QPushButton>("cmdSearch");
 
@@ -62,6 +63,7 @@ void CommandsTest::busyLockDuringExchange() {
 void CommandsTest::busyRefusesModuleTabAndOpen() {
     WindowRig rig(kEnglish);
     rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 2);
+    rig.bus.SetInstant(true);
     rig.window.Load();
     rig.window.Bridge().AddModuleTab(QStringLiteral("1 RX-930"));
     rig.window.Bridge().AddModuleTab(QStringLiteral("2 RX-930"));
@@ -165,6 +167,7 @@ void CommandsTest::searchReachesItsTabs() {
     SimBus& bus = rig.AddPort(4, QStringLiteral("ttyT4"));
     bus.AddModule(1, 3); // RX-820
     bus.AddModule(2, 7); // RX-720M
+    rig.bus.SetInstant(true);
     rig.window.Load();
 
     rig.Find<QPushButton>("cmdSearch")->click();
@@ -313,7 +316,8 @@ void CommandsTest::closingSavesDefaultFile() {
 }
 
 void CommandsTest::closingDuringSearchEndsTheWait() {
-    WindowRig rig(kEnglish);
+    // The close comes while the first port's probes wait out the protocol's time-outs.
+    WindowRig rig(kEnglish, ExchangeTiming{});
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.AddPort(2, QStringLiteral("ttyT2"));
     rig.window.Load();
@@ -577,7 +581,8 @@ void CommandsTest::refusedDuringACompositeCommand_data() {
 
 void CommandsTest::refusedDuringACompositeCommand() {
     QFETCH(bool, balance);
-    WindowRig rig(kEnglish);
+    // The balance's settling wait outlasts the checks below on the protocol's intervals.
+    WindowRig rig(kEnglish, balance ? ExchangeTiming{} : ExchangeTiming::Fast());
     SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
     bus.AddModule(0, 3); // balances its bridges itself
     rig.window.Load();
@@ -596,6 +601,7 @@ void CommandsTest::refusedDuringACompositeCommand() {
         QTRY_COMPARE_WITH_TIMEOUT(rig.link.Written.size(), 1, 2000);
         QTest::qWait(600);
     } else {
+        bus.SetInstant(true);
         rig.Find<QPushButton>("cmdFrame3Receive")->setEnabled(true);
         rig.Find<QPushButton>("cmdFrame3Receive")->click();
     }
@@ -625,7 +631,8 @@ void CommandsTest::refusedDuringACompositeCommand() {
 }
 
 void CommandsTest::closingDuringABatchSavesAndEnds() {
-    WindowRig rig(kEnglish);
+    // On the protocol's intervals and at the line rate the read is still running at the close.
+    WindowRig rig(kEnglish, ExchangeTiming{});
     rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(0, 1); // 16 channels, at the line rate
     rig.window.Load();
     rig.window.show();

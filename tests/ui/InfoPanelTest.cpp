@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "dialogs/AboutBox.h"
+#include "model/TypeCatalogue.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/InfoPanel.h"
@@ -132,7 +133,7 @@ void InfoPanelTest::unknownGainCodeShowsUnknown() {
     QCOMPARE(rig.Find<QComboBox>("cmbGainType")->currentText(), QStringLiteral("Unknown"));
     QCOMPARE(rig.table.Current().GainType, uint8_t(8));
     QCOMPARE(rig.table.Current().FilterType, uint8_t(5));
-    QCOMPARE(rig.table.Current().TypeCode, uint8_t(9));
+    QCOMPARE(rig.table.Current().TypeCode, uint8_t(kModelCount));
     // The mirror boxes copy the displayed texts.
     QCOMPARE(rig.Find<QLineEdit>("txtModulePar_11")->text(), QStringLiteral("Unknown"));
     QCOMPARE(rig.Find<QLineEdit>("txtModulePar_0")->text(), QStringLiteral("Unknown"));
@@ -143,7 +144,7 @@ void InfoPanelTest::choosingEntriesStoresCodes_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("code");
     QTest::newRow("model Unknown") << "cmbModuleType"
-                                   << "Unknown" << 9;
+                                   << "Unknown" << kModelCount;
     QTest::newRow("model RX-830") << "cmbModuleType"
                                   << "RX-830" << 4;
     QTest::newRow("gain 1,2,5,10") << "cmbGainType"

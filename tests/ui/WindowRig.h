@@ -4,27 +4,31 @@
 
 #include "model/ModuleTable.h"
 #include "protocol/Core.h"
-#include "sim/InProcessBus.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/support/InProcessBus.h"
 #include "tests/ui/ModalAnswerer.h"
 #include "ui/ConfigFileCommands.h"
 #include "ui/MainWindow.h"
 
 // The window with the real engine and commands over the in-process bus. The system locale
-// identifier is the test's; the default configuration file goes to a temporary folder.
+// identifier is the test's; the default configuration file goes to a temporary folder. The
+// engine runs on the short intervals, for a bus that answers at once (bus.SetInstant), unless a
+// test that is about the protocol's own intervals passes ExchangeTiming{}.
 struct WindowRig {
     FakeSerialLink link;
     InProcessBus bus{link};
     QList<PortEntry> ports;
     ModalAnswerer answerer;
     QTemporaryDir folder;
-    Core core{link, [this] { return ports; }};
+    Core core;
     ModuleTable& table = core.Table();
     ExchangeEngine& engine = core.Engine();
     ModuleCommands& commands = core.Commands();
     MainWindow window{core};
 
-    explicit WindowRig(int lcid) {
+    explicit WindowRig(int lcid, ExchangeTiming timing = ExchangeTiming::Fast())
+        : core(
+              link, [this] { return ports; }, timing) {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
         window.Config().SetFallbackFolder(folder.filePath(QStringLiteral("appdata")));

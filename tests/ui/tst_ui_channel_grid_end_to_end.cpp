@@ -17,9 +17,10 @@
 
 namespace {
 
-// The window over the real serial link, as the program makes it.
+// The window over the real serial link, as the program makes it but on the short intervals: the
+// simulator answers at once, and the test is about what the grid sends, not when.
 struct LiveWindow {
-    Core core;
+    Core core{ExchangeTiming::Fast()};
     ModuleTable& table = core.Table();
     ExchangeEngine& engine = core.Engine();
     QTemporaryDir folder;

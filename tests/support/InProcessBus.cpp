@@ -1,4 +1,4 @@
-#include "sim/InProcessBus.h"
+#include "tests/support/InProcessBus.h"
 
 InProcessBus::InProcessBus(FakeSerialLink& link) : link_(link) {
     link_.OnWrite = [this](int16_t port, const QByteArray& bytes) { OnWrite(port, bytes); };
