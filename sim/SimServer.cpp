@@ -113,12 +113,9 @@ void SimServer::OnReadable(Served& served) {
                         .arg(HexText(schedule.AllBytes()))
                         .arg(schedule.Chunks.first().AtMs + wait)
                         .arg(schedule.LastMs() + wait));
-        for (const ScheduledChunk& chunk : schedule.Chunks) {
-            Served* target = &served;
-            const QByteArray part = chunk.Bytes;
-            QTimer::singleShot(int(chunk.AtMs + wait), Qt::PreciseTimer, this,
-                               [target, part] { target->pty.Write(part); });
-        }
+        const qint64 now = clock_.elapsed();
+        for (const ScheduledChunk& chunk : schedule.Chunks)
+            Send(served, now + chunk.AtMs + wait, chunk.Bytes);
     }
 }
 
@@ -143,8 +140,38 @@ qint64 SimServer::LineWait(Served& served, const BusSchedule& schedule) {
     return start - (now + schedule.Chunks.first().AtMs);
 }
 
+void SimServer::Send(Served& served, qint64 atMs, const QByteArray& part) {
+    auto& queue = served.outgoing;
+    // After every part due at the same time or earlier: the parts of one answer keep their order.
+    const auto at =
+        std::upper_bound(queue.begin(), queue.end(), atMs,
+                         [](qint64 due, const auto& entry) { return due < entry.first; });
+    queue.insert(at, {atMs, part});
+    if (!served.sender) {
+        served.sender = std::make_unique<QTimer>();
+        served.sender->setSingleShot(true);
+        served.sender->setTimerType(Qt::PreciseTimer);
+        Served* target = &served;
+        connect(served.sender.get(), &QTimer::timeout, this, [this, target] { SendDue(*target); });
+    }
+    SendDue(served);
+}
+
+void SimServer::SendDue(Served& served) {
+    auto& queue = served.outgoing;
+    const qint64 now = clock_.elapsed();
+    while (!queue.empty() && queue.front().first <= now) {
+        served.pty.Write(queue.front().second);
+        queue.pop_front();
+    }
+    if (!queue.empty())
+        served.sender->start(int(queue.front().first - now));
+}
+
 void SimServer::Vanish(Served& served) {
     Log(served, QStringLiteral("   the port vanishes"));
+    served.outgoing.clear();
+    served.sender.reset();
     served.notifier.reset();
     served.pty.Close();
     if (!served.link.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <QObject>
 #include <QSocketNotifier>
 #include <QTextStream>
+#include <QTimer>
 
 #include "sim/PseudoTerminal.h"
 #include "sim/RequestAssembler.h"
@@ -40,11 +42,17 @@ private:
         // times when answers already scheduled hold the line, in milliseconds of the server's
         // clock.
         std::vector<std::pair<qint64, qint64>> lineBusy;
+        // What is still to go out, in the order it goes, each part with its time: one timer
+        // sends them, so that a late part never overtakes an earlier one.
+        std::deque<std::pair<qint64, QByteArray>> outgoing;
+        std::unique_ptr<QTimer> sender;
     };
     void OnReadable(Served& served);
     void Vanish(Served& served);
     // How long `schedule` must wait for the line to be free.
     qint64 LineWait(Served& served, const BusSchedule& schedule);
+    void Send(Served& served, qint64 atMs, const QByteArray& part);
+    void SendDue(Served& served);
     void Log(const Served& served, const QString& text);
 
     std::vector<std::unique_ptr<Served>> buses_;

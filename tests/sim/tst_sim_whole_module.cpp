@@ -48,12 +48,19 @@ struct SimulatedCore {
     ExchangeEngine& engine = core.Engine();
     ModuleCommands& commands = core.Commands();
     MessageLog window;
+    QStringList frames; // the frame log, for a failure's report
 
     SimulatedCore() {
         QObject::connect(&core, &Core::Problem, [this](const ProblemReport& problem) {
             window.Messages.append(problem.Text);
         });
         core.SetWindow(&window);
+        QObject::connect(&core, &Core::Frame, [this](const FrameEvent& event) {
+            frames.append(
+                QStringLiteral("%1 %2 %3")
+                    .arg(event.MonotonicMs)
+                    .arg(VerdictText(event.Verdict), QString::fromLatin1(event.Bytes.toHex(' '))));
+        });
         table.InitialiseModules();
         table.Language = 2;
     }
@@ -151,7 +158,10 @@ private slots:
         QCOMPARE(program.window.Messages, QStringList{"No respond."});
         program.window.Messages.clear();
         program.Run(&ModuleCommands::ReadAll);
-        QCOMPARE(program.window.Messages, QStringList());
+        if (!program.window.Messages.isEmpty())
+            fprintf(stderr, "%s\n%s\n", qPrintable(program.frames.join('\n')),
+                    qPrintable(sim.Log()));
+        QVERIFY2(program.window.Messages.isEmpty(), "");
         QCOMPARE(RequestsIn(sim.Log()), 1 + 17);
         QCOMPARE(int(program.table.Current().ChannelCount), 16);
         QCOMPARE(int(program.table.Current().CardNumber), 3);
