@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ChannelColumns.h"
 #include "model/GainReference.h"
 #include "model/ModuleTable.h"
 #include "protocol/Frame.h"
@@ -86,6 +87,14 @@ void ChannelGrid::Committed(int firstRow, int lastRow) {
             ShowRow(row);
         grid_.SetRedraw(true);
     }
+    commands_.RenderChannelFrames(FrameCode::Write);
+}
+
+void ChannelGrid::RangeTyped(int row, const QString& typed) {
+    if (!IsChannelRow(row, ChannelRows()))
+        return;
+    ShowRow(row);
+    grid_.SetCellText(row, ChannelColumn::MaxRange, typed);
     commands_.RenderChannelFrames(FrameCode::Write);
 }
 

@@ -135,7 +135,12 @@ void ChannelTextBox::Leave() {
                 StoreReferenceValue(record, column, row - 1, *ReferenceValueOf(text));
             else
                 StoreWholeNumber(record, column, row - 1, *WholeNumberOf(text));
-            grid_.Committed(row, row);
+            // The range wanted chooses the gain; recalculating it from that gain would replace
+            // what was typed with what the gain covers.
+            if (column == ChannelColumn::MaxRange)
+                grid_.RangeTyped(row, text);
+            else
+                grid_.Committed(row, row);
         } else {
             grid_.ShowRow(row);
         }

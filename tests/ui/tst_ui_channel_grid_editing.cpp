@@ -58,6 +58,8 @@ private slots:
     void rowsBeyondTheChannelsAreSkipped();
     void ticksToggleTheBalanceMask();
     void rx830RangeOpensOnlyByDoubleClick();
+    void typedRangeStaysUntilTheNextCalculation_data();
+    void typedRangeStaysUntilTheNextCalculation();
     void typedBalanceWithLimitAndEnter_data();
     void typedBalanceWithLimitAndEnter();
     void escapeDropsTheTypedValue();
@@ -307,11 +309,78 @@ void ChannelGridEditingTest::rx830RangeOpensOnlyByDoubleClick() {
     QTest::keyClicks(&rig.Box(), QStringLiteral("300"));
     QTest::keyClick(&rig.Box(), Qt::Key_Return);
     QVERIFY(rig.Box().isHidden());
-    // 1000 is the highest gain whose range still reaches 300; the cell shows that range.
+    // 1000 is the highest gain whose range still reaches 300; the cell keeps the range typed.
     QCOMPARE(int(rig.Channel(2).Gain), 1);
     QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("1000"));
-    QCOMPARE(rig.Grid().CellText(2, 14), QStringLiteral("2000"));
-    QCOMPARE(rig.Channel(2).MaxRange, 2000.0f);
+    QCOMPARE(rig.Grid().CellText(2, 14), QStringLiteral("300"));
+    QCOMPARE(rig.Channel(2).MaxRange, 300.0f);
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::typedRangeStaysUntilTheNextCalculation_data() {
+    QTest::addColumn<bool>("strain");
+    QTest::addColumn<int>("bridgeType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<float>("range");
+    QTest::addColumn<QString>("savedRange"); // MaxRange of channel 2 in the file, as hex
+    QTest::addColumn<QString>("rangeOfGain500");
+    // Gains 500, 1000, 2500, 5000 at 10 V with gauge factor 2: ranges 1000, 500, 200, 100 for
+    // the full bridge, four times that for the quarter bridge.
+    QTest::newRow("strain, full bridge") << true << 0 << "300"
+                                         << "1000" << 300.0f << "00009643"
+                                         << "4000";
+    QTest::newRow("strain, quarter bridge") << true << 2 << "300"
+                                            << "5000" << 300.0f << "00009643"
+                                            << "4000";
+    // Sensitivity 2 at 10 V: 10, 20, 50, 100 V.
+    QTest::newRow("pressure") << false << 0 << "7.5"
+                              << "5000" << 7.5f << "0000f040"
+                              << "10.000";
+}
+
+// A range typed into one range cell chooses the gain and stays, in the cell and in MaxRange (so
+// in the file too), until a later choice recalculates the range from the gain.
+void ChannelGridEditingTest::typedRangeStaysUntilTheNextCalculation() {
+    QFETCH(bool, strain);
+    QFETCH(int, bridgeType);
+    QFETCH(QString, typed);
+    QFETCH(QString, gain);
+    QFETCH(float, range);
+    QFETCH(QString, savedRange);
+    QFETCH(QString, rangeOfGain500);
+    ChannelGridRig rig(kEnglish);
+    ModuleRecord& record = rig.Record();
+    record.TypeCode = 3;
+    record.ChannelCount = 8;
+    record.GainType = 5;
+    record.ExcitationType = 2; // Excitation 0 is 10.0V
+    rig.Channel(2).IsStrain = strain ? -1 : 0;
+    rig.Channel(2).BridgeType = bridgeType;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.DoubleClick(2, 14);
+    QVERIFY(rig.Box().isVisible());
+    QTest::keyClicks(&rig.Box(), typed);
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Grid().CellText(2, 5), gain);
+    QCOMPARE(rig.Grid().CellText(2, 14), typed);
+    QCOMPARE(rig.Channel(2).MaxRange, range);
+    // The other rows are left as they were.
+    QCOMPARE(rig.Grid().CellText(3, 14), QStringLiteral("500000"));
+    QCOMPARE(rig.Channel(3).MaxRange, 500000.0f);
+
+    QVERIFY(rig.window.Config().SaveConfig());
+    QFile saved(rig.window.Config().SavedPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    // Channel 2's record starts at 80 + 508, its MaxRange 448 bytes into it.
+    QCOMPARE(saved.readAll().mid(80 + 508 + 448, 4).toHex(), savedRange.toLatin1());
+
+    rig.Click(2, 5);
+    QTest::keyClick(&rig.List(), Qt::Key_Home);
+    QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("500"));
+    QCOMPARE(rig.Grid().CellText(2, 14), rangeOfGain500);
     VERIFY_AGREES(rig);
 }
 
