@@ -50,10 +50,12 @@ int32_t& ChannelGrid::BalanceMask() {
 }
 
 void ChannelGrid::Show() {
-    // The cells under an open text box are about to change: what it holds belongs to the grid
-    // as it was, so it is dropped, not stored.
+    // The cells under the open editors are about to change: what they hold belongs to the grid
+    // as it was, so it is dropped, not stored, and nothing is left in them to commit later.
     if (textBox_)
-        textBox_->Abandon();
+        textBox_->Empty();
+    if (list_)
+        list_->Empty();
     const ModuleRecord& record = table_.Current();
     BuildChannelGrid(grid_, record, BalanceMask(), table_.Language, ticks_);
     emit CaptionChanged(ChannelFrameCaption(record, table_.Language));

@@ -56,7 +56,8 @@ public:
     // Wires the editors; until then the grid only shows.
     void AttachEditors(const ChannelEditorWidgets& widgets);
 
-    // ShowChnGrid: rebuilds the grid from the current record. An open text box is abandoned.
+    // ShowChnGrid: rebuilds the grid from the current record. The list and the text box are
+    // hidden and emptied, whatever they held.
     void Show();
     // The reference ranges of channel rows firstRow .. lastRow from their gains.
     void CalcChnRange(int firstRow, int lastRow);

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "model/ChannelColumns.h"
 #include "model/LeadingNumber.h"
@@ -203,6 +204,15 @@ void ChannelTextBox::HideOptions() {
 void ChannelTextBox::Abandon() {
     Close();
     HideOptions();
+}
+
+void ChannelTextBox::Empty() {
+    Abandon();
+    const QSignalBlocker block(box_);
+    box_->clear();
+    for (QRadioButton* option : options_)
+        option->setText(QString());
+    offerValid_ = false;
 }
 
 void ChannelTextBox::Close() {

@@ -27,6 +27,9 @@ public:
     void HideOptions();
     // Closes the box and the options without storing anything.
     void Abandon();
+    // Abandon(), and the box and the options lose their texts: after a rebuild of the grid
+    // nothing typed or offered for the grid as it was can be committed.
+    void Empty();
     // SetChnCutOff: stores frequency option 0 or 1 as the cut-off of the channel of EditRow (and
     // of its cut-off group).
     void SetChnCutOff(int option);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "dialogs/FrequencyDialog.h"
+#include "model/RecordImage.h"
 #include "tests/ui/ChannelGridRig.h"
 #include "tests/ui/WindowTestSupport.h"
 
@@ -55,6 +56,9 @@ private slots:
     void doubleClickStepsThroughTheList();
     void listLeftForAnotherColumnStoresNothing();
     void listOfAnotherModuleStoresNothing();
+    void listLeftForAnotherRowStoresNothing();
+    void rebuildEmptiesEveryEditor_data();
+    void rebuildEmptiesEveryEditor();
     void rowsBeyondTheChannelsAreSkipped();
     void ticksToggleTheBalanceMask();
     void rx830RangeOpensOnlyByDoubleClick();
@@ -256,6 +260,76 @@ void ChannelGridEditingTest::listOfAnotherModuleStoresNothing() {
     QTest::keyClick(&rig.List(), Qt::Key_End);
     for (int r = 1; r <= 8; ++r)
         QCOMPARE(int(rig.Channel(r).Gain), 0);
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::listLeftForAnotherRowStoresNothing() {
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.Click(3, 5);
+    // The keyboard moves the grid to the next row; the list filled for row 3 stays open.
+    QTest::keyClick(&rig.View(), Qt::Key_Down);
+    QCOMPARE(rig.Grid().Row(), 4);
+    QVERIFY(rig.List().isVisible());
+    QTest::keyClick(&rig.List(), Qt::Key_End);
+    for (int r = 1; r <= 8; ++r)
+        QCOMPARE(int(rig.Channel(r).Gain), 0);
+    // Filled for row 4, it stores there.
+    rig.Click(4, 5);
+    QTest::keyClick(&rig.List(), Qt::Key_End);
+    QCOMPARE(int(rig.Channel(4).Gain), 3);
+    QCOMPARE(int(rig.Channel(3).Gain), 0);
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::rebuildEmptiesEveryEditor_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("gain list") << 5 << false;
+    QTest::newRow("balance text box") << 2 << true;
+    QTest::newRow("cut-off text box and options") << 6 << true;
+}
+
+// A grid rebuilt under an open editor, the record now a four-channel module (another module
+// tab, a file opened): every editor is hidden and empty, and nothing reaches any channel.
+void ChannelGridEditingTest::rebuildEmptiesEveryEditor() {
+    QFETCH(int, column);
+    QFETCH(bool, doubleClick);
+    ChannelGridRig rig(kEnglish);
+    rig.Record().BalanceType = 1;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    if (doubleClick) {
+        rig.DoubleClick(16, column);
+        QVERIFY(rig.Box().isVisible());
+        QTest::keyClicks(&rig.Box(), QStringLiteral("55"));
+    } else {
+        rig.Click(16, column);
+        QVERIFY(rig.List().isVisible());
+    }
+    rig.table.Modules[1] = rig.Record();
+    rig.table.Modules[1].TypeCode = 0;
+    rig.table.Modules[1].ChannelCount = 4;
+    rig.table.CurrentModule = 1;
+    rig.Rebuild();
+    const ModuleRecord before = rig.Record();
+
+    QVERIFY(rig.List().isHidden());
+    QCOMPARE(rig.List().count(), 0);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Box().text(), QString());
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(rig.Option(i).isHidden());
+        QCOMPARE(rig.Option(i).text(), QString());
+    }
+    // Whatever still reaches the editors stores nothing.
+    QTest::keyClick(&rig.List(), Qt::Key_End);
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    rig.Option(1).click();
+    QCOMPARE(RecordToImage(rig.Record()).toHex(), RecordToImage(before).toHex());
+    QCOMPARE(rig.Grid().Rows(), 5);
     VERIFY_AGREES(rig);
 }
 
