@@ -687,6 +687,9 @@ void ChannelGridEditingTest::inputBoxForSeveralRows_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("stored");
     QTest::newRow("clipped to the limit") << 41 << "5000" << 4095;
+    QTest::newRow("just past 32 bits, clipped") << 41 << "2147483648" << 4095;
+    QTest::newRow("far past 32 bits, clipped") << 41 << "99999999999" << 4095;
+    QTest::newRow("far past 32 bits, clipped to 1023") << 40 << "99999999999.4" << 1023;
     QTest::newRow("rounded") << 40 << "12.7" << 13;
     QTest::newRow("negative taken") << 40 << "-5" << -5;
 }
