@@ -77,12 +77,29 @@ void ChannelTextBox::Open() {
     options_[second ? 1 : 0]->setChecked(true);
 }
 
+// Opened inside the handling of a key, the message box would run its own event loop there and
+// take the keys typed after it, the Return meant for the text box among them.
+void ChannelTextBox::RefuseLater() {
+    if (refusalPending_)
+        return;
+    refusalPending_ = true;
+    QMetaObject::invokeMethod(this, &ChannelTextBox::RefuseTyped, Qt::QueuedConnection);
+}
+
 void ChannelTextBox::RefuseTyped() {
+    // Corrected or dropped in the meantime: nothing to say.
+    if (!refusalPending_)
+        return;
+    refusalPending_ = false;
     const int language = grid_.Language();
     showingMessage_ = true;
     grid_.Window().ShowMessage(MessageTexts::InputDataError.In(language),
                                MessageTexts::TitleModuleSetup.In(language), MessageButtons::Ok);
     showingMessage_ = false;
+    if (!IsOpen())
+        return;
+    // Back to the box with the text selected, so that the next key starts the correction.
+    box_->setFocus(Qt::OtherFocusReason);
     box_->selectAll();
 }
 
@@ -104,8 +121,10 @@ void ChannelTextBox::TextChanged() {
             cutOffDivisor_ = offer.Code;
         return;
     }
-    if (!TextBoxAccepts(grid_.Record(), column, text))
-        RefuseTyped();
+    if (TextBoxAccepts(grid_.Record(), column, text))
+        refusalPending_ = false;
+    else
+        RefuseLater();
 }
 
 bool ChannelTextBox::Unchanged() const {
@@ -202,6 +221,7 @@ void ChannelTextBox::HideOptions() {
 }
 
 void ChannelTextBox::Abandon() {
+    refusalPending_ = false;
     Close();
     HideOptions();
 }

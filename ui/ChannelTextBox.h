@@ -47,6 +47,7 @@ private:
     void Close();
     void PlaceOverCell();
     bool Unchanged() const;
+    void RefuseLater();
     void RefuseTyped();
 
     ChannelGrid& grid_;
@@ -55,6 +56,8 @@ private:
     std::array<QRadioButton*, 2> options_;
     bool closing_ = false;
     bool showingMessage_ = false;
+    // A refused text waits for its message until the key that made it has been handled.
+    bool refusalPending_ = false;
     // The options belong to the cut-off edit still going on.
     bool choosingCutOff_ = false;
     // The options show frequencies (not a limit text) for the text typed.

@@ -66,6 +66,8 @@ private slots:
     void typedRangeStaysUntilTheNextCalculation();
     void typedBalanceWithLimitAndEnter_data();
     void typedBalanceWithLimitAndEnter();
+    void refusalWaitsForTheKeyToBeHandled_data();
+    void refusalWaitsForTheKeyToBeHandled();
     void escapeDropsTheTypedValue();
     void leavingByClickStores();
     void keyFilters_data();
@@ -486,7 +488,7 @@ void ChannelGridEditingTest::typedBalanceWithLimitAndEnter() {
     QVERIFY(rig.Box().hasFocus());
     QTest::keyClicks(&rig.Box(), refused);
     // The message comes as soon as the text is too large, and the text is selected for retyping.
-    QCOMPARE(rig.script.messages, QStringList({"Input data error."}));
+    QTRY_COMPARE(rig.script.messages, QStringList({"Input data error."}));
     QCOMPARE(rig.Box().selectedText(), refused);
     QVERIFY(rig.Box().isVisible());
     QTest::keyClicks(&rig.Box(), accepted);
@@ -502,6 +504,66 @@ void ChannelGridEditingTest::typedBalanceWithLimitAndEnter() {
     QCOMPARE(rig.Channel(3).Balance, 0);
     QCOMPARE(rig.Grid().CellText(3, 2), QStringLiteral("0"));
     VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::refusalWaitsForTheKeyToBeHandled_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("balance") << 2 << "5000"
+                             << "4095";
+    QTest::newRow("zero adjustment") << 8 << "300"
+                                     << "255";
+    QTest::newRow("gain adjustment") << 9 << "1024"
+                                     << "1023";
+}
+
+// The message about a refused value opens once the key that made the value has been handled,
+// so it cannot take the keys that follow; afterwards the box still holds the text, selected,
+// and the focus, so that the next keys correct it.
+void ChannelGridEditingTest::refusalWaitsForTheKeyToBeHandled() {
+    QFETCH(int, column);
+    QFETCH(QString, refused);
+    QFETCH(QString, accepted);
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Record().Version = 41;
+    rig.Record().ZeroType = 1;
+    rig.Record().AdjustType = 1;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    if (column == 2)
+        rig.DoubleClick(3, column);
+    else
+        rig.DoubleClickHidden(3, column);
+    QVERIFY(rig.Box().hasFocus());
+    QTest::keyClicks(&rig.Box(), refused);
+    QVERIFY(rig.script.messages.isEmpty());
+    QTRY_COMPARE(rig.script.messages, QStringList({"Input data error."}));
+    QVERIFY(rig.Box().isVisible());
+    QCOMPARE(rig.Box().text(), refused);
+    QCOMPARE(rig.Box().selectedText(), refused);
+    // The window gets the focus back from the message box; the offscreen platform leaves that
+    // to the test.
+    QCOMPARE(rig.window.focusWidget(), &rig.Box());
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QVERIFY(rig.Box().hasFocus());
+    QTest::keyClicks(&rig.Box(), accepted);
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Grid().CellText(3, column), accepted);
+    VERIFY_AGREES(rig);
+
+    // A Return typed before the message had its turn reaches the box: the refused value is
+    // dropped, the cell shows the stored one again, and the message still says why.
+    rig.DoubleClick(4, 2);
+    QTest::keyClicks(&rig.Box(), QStringLiteral("5000"));
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Channel(4).Balance, 0);
+    QCOMPARE(rig.Grid().CellText(4, 2), QStringLiteral("0"));
+    QTRY_COMPARE(rig.script.messages.size(), 2);
 }
 
 void ChannelGridEditingTest::escapeDropsTheTypedValue() {
