@@ -84,6 +84,17 @@ void FrequencyDialog::TextChanged() {
     if (offer.Valid) {
         code_ = offer.Code;
         codeValid_ = true;
+        MarkOptionOf(LeadingNumber(txtEdit->text()));
+    }
+}
+
+void FrequencyDialog::MarkOptionOf(double frequency) {
+    // The second first, as the load does: at the lowest frequency both offers are the same.
+    for (const int option : {1, 0}) {
+        if (frequency == LeadingNumber(Option1[size_t(option)]->text())) {
+            Option1[size_t(option)]->setChecked(true);
+            return;
+        }
     }
 }
 

@@ -33,6 +33,10 @@ protected:
 
 private:
     void TextChanged();
+    // Marks the option that offers exactly the frequency typed, so that OK stores the frequency
+    // the user asked for; a frequency between the two leaves the choice as it was. The text
+    // stays as typed.
+    void MarkOptionOf(double frequency);
     void LeaveEdit();
     void ChooseOption(int option);
     void Ok();

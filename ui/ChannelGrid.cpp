@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/ChannelColumns.h"
 #include "model/GainReference.h"
 #include "model/ModuleTable.h"
 #include "protocol/Frame.h"
@@ -49,10 +50,12 @@ int32_t& ChannelGrid::BalanceMask() {
 }
 
 void ChannelGrid::Show() {
-    // The cells under an open text box are about to change: what it holds belongs to the grid
-    // as it was, so it is dropped, not stored.
+    // The cells under the open editors are about to change: what they hold belongs to the grid
+    // as it was, so it is dropped, not stored, and nothing is left in them to commit later.
     if (textBox_)
-        textBox_->Abandon();
+        textBox_->Empty();
+    if (list_)
+        list_->Empty();
     const ModuleRecord& record = table_.Current();
     BuildChannelGrid(grid_, record, BalanceMask(), table_.Language, ticks_);
     emit CaptionChanged(ChannelFrameCaption(record, table_.Language));
@@ -87,6 +90,14 @@ void ChannelGrid::Committed(int firstRow, int lastRow) {
         grid_.SetRedraw(true);
     }
     labels_.ShowChannelPreview();
+}
+
+void ChannelGrid::RangeTyped(int row, const QString& typed) {
+    if (!IsChannelRow(row, ChannelRows()))
+        return;
+    ShowRow(row);
+    grid_.SetCellText(row, ChannelColumn::MaxRange, typed);
+    commands_.RenderChannelFrames(FrameCode::Write);
 }
 
 void ChannelGrid::Corrected(int row) {

@@ -56,7 +56,8 @@ public:
     // Wires the editors; until then the grid only shows.
     void AttachEditors(const ChannelEditorWidgets& widgets);
 
-    // ShowChnGrid: rebuilds the grid from the current record. An open text box is abandoned.
+    // ShowChnGrid: rebuilds the grid from the current record. The list and the text box are
+    // hidden and emptied, whatever they held.
     void Show();
     // The reference ranges of channel rows firstRow .. lastRow from their gains.
     void CalcChnRange(int firstRow, int lastRow);
@@ -68,6 +69,9 @@ public:
     // After a committed edit of channel rows firstRow .. lastRow: their ranges are recomputed,
     // their cells show the record and the frame preview is rebuilt.
     void Committed(int firstRow, int lastRow);
+    // After a range typed into one row's range cell: the gain chosen from it shows, and the cell
+    // keeps the text typed, as MaxRange keeps the value, until the next CalcChnRange of the row.
+    void RangeTyped(int row, const QString& typed);
     // After the list editor corrected a stored value beyond its list: the row's cells and the
     // preview show the correction.
     void Corrected(int row);

@@ -32,10 +32,11 @@ void ChannelListEditor::SetupChnEditor() {
     for (int i = 0; i < choice->Items.size(); ++i)
         list_->addItem(choice->Items.at(i), i);
     list_->show();
+    const int row = grid_.State().EditRow;
+    filledRow_ = row;
     filledColumn_ = column;
     filledCode_ = choice->OptionCode;
 
-    const int row = grid_.State().EditRow;
     if (IsChannelRow(row, grid_.ChannelRows())) {
         const ListPosition stored =
             StoredListPosition(record, column, row - 1, int(choice->Items.size()));
@@ -51,7 +52,7 @@ void ChannelListEditor::SetupChnEditor() {
 }
 
 void ChannelListEditor::NextChnOption() {
-    if (!FilledForCurrentColumn() || list_->count() == 0)
+    if (!FilledForCurrentCell() || list_->count() == 0)
         return;
     const int next = list_->currentIndex() < list_->count() - 1 ? list_->currentIndex() + 1 : 0;
     {
@@ -63,13 +64,20 @@ void ChannelListEditor::NextChnOption() {
 
 void ChannelListEditor::Hide() {
     list_->hide();
+    filledRow_ = -1;
     filledColumn_ = -1;
     filledCode_ = -1;
 }
 
-bool ChannelListEditor::FilledForCurrentColumn() const {
+void ChannelListEditor::Empty() {
+    Hide();
+    const QSignalBlocker block(list_);
+    list_->clear();
+}
+
+bool ChannelListEditor::FilledForCurrentCell() const {
     const int column = grid_.Grid().Col();
-    if (column != filledColumn_)
+    if (column != filledColumn_ || grid_.Grid().Row() != filledRow_)
         return false;
     const std::optional<ChannelListChoice> choice =
         ChannelListFor(grid_.Record(), column, grid_.Language());
@@ -79,7 +87,7 @@ bool ChannelListEditor::FilledForCurrentColumn() const {
 void ChannelListEditor::Picked(int position) {
     if (grid_.State().EditorBusy || position < 0)
         return;
-    if (!IsListColumn(grid_.Grid().Col()) || !FilledForCurrentColumn())
+    if (!IsListColumn(grid_.Grid().Col()) || !FilledForCurrentCell())
         return;
     Commit(position);
 }
@@ -97,5 +105,8 @@ void ChannelListEditor::Commit(int position) {
     if (!rows)
         return;
     const RowSpan reached = CommitListChoice(record, column, *rows, position);
+    // The list stands for the rows it set, whose first is current now (row 1 where every
+    // channel was set).
+    filledRow_ = grid.Row();
     grid_.Committed(reached.First, reached.Last);
 }

@@ -20,11 +20,15 @@ public:
     // NextChnOption: moves the list to its next item (the last wraps to the first) and commits.
     void NextChnOption();
     void Hide();
+    // Hides the list and takes its items away: after a rebuild of the grid no pick can reach a
+    // channel through it.
+    void Empty();
 
-    // The list was filled for the grid's current column under the option code the record has
-    // now. Only then may a pick be stored: a list left from another column or module would
-    // store its position into a field it does not describe.
-    bool FilledForCurrentColumn() const;
+    // The list was filled for the grid's current cell under the option code the record has now.
+    // Only then may a pick be stored: a list left from another column or module would store its
+    // position into a field it does not describe, one left from another row into a channel the
+    // user did not choose.
+    bool FilledForCurrentCell() const;
 
 private:
     void Picked(int position);
@@ -33,6 +37,7 @@ private:
     ChannelGrid& grid_;
     QLabel* caption_;
     QComboBox* list_;
+    int filledRow_ = -1;
     int filledColumn_ = -1;
     int filledCode_ = -1;
 };

@@ -55,17 +55,17 @@ void ChannelMultiRowEntry::WholeNumbers() {
     GridControl& grid = grid_.Grid();
     const int column = grid.Col();
     const QString answer = AskInputBox(QString::number(WholeNumberOf(grid.Text()).value_or(0)));
-    const std::optional<int32_t> typed = WholeNumberOf(answer);
+    ModuleRecord& record = grid_.Record();
+    // Too large a value becomes the limit; a negative one is taken as it is.
+    const std::optional<int32_t> typed =
+        ClippedWholeNumberOf(answer, WholeNumberLimit(record, column));
     const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
     if (answer.isEmpty() || !typed || !rows) {
         CollapseSelection();
         return;
     }
-    // Too large a value becomes the limit; a negative one is taken as it is.
-    ModuleRecord& record = grid_.Record();
-    const int32_t value = std::min(*typed, int32_t(WholeNumberLimit(record, column)));
     for (int r = rows->First; r <= rows->Last; ++r)
-        StoreWholeNumber(record, column, r - 1, value);
+        StoreWholeNumber(record, column, r - 1, *typed);
     grid.SetRowEnd(grid.Row());
     grid_.Committed(rows->First, rows->Last);
 }

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 #include "model/ChannelColumns.h"
 #include "model/LeadingNumber.h"
@@ -76,12 +77,29 @@ void ChannelTextBox::Open() {
     options_[second ? 1 : 0]->setChecked(true);
 }
 
+// Opened inside the handling of a key, the message box would run its own event loop there and
+// take the keys typed after it, the Return meant for the text box among them.
+void ChannelTextBox::RefuseLater() {
+    if (refusalPending_)
+        return;
+    refusalPending_ = true;
+    QMetaObject::invokeMethod(this, &ChannelTextBox::RefuseTyped, Qt::QueuedConnection);
+}
+
 void ChannelTextBox::RefuseTyped() {
+    // Corrected or dropped in the meantime: nothing to say.
+    if (!refusalPending_)
+        return;
+    refusalPending_ = false;
     const int language = grid_.Language();
     showingMessage_ = true;
     grid_.Window().ShowMessage(MessageTexts::InputDataError.In(language),
                                MessageTexts::TitleModuleSetup.In(language), MessageButtons::Ok);
     showingMessage_ = false;
+    if (!IsOpen())
+        return;
+    // Back to the box with the text selected, so that the next key starts the correction.
+    box_->setFocus(Qt::OtherFocusReason);
     box_->selectAll();
 }
 
@@ -103,8 +121,10 @@ void ChannelTextBox::TextChanged() {
             cutOffDivisor_ = offer.Code;
         return;
     }
-    if (!TextBoxAccepts(grid_.Record(), column, text))
-        RefuseTyped();
+    if (TextBoxAccepts(grid_.Record(), column, text))
+        refusalPending_ = false;
+    else
+        RefuseLater();
 }
 
 bool ChannelTextBox::Unchanged() const {
@@ -135,7 +155,12 @@ void ChannelTextBox::Leave() {
                 StoreReferenceValue(record, column, row - 1, *ReferenceValueOf(text));
             else
                 StoreWholeNumber(record, column, row - 1, *WholeNumberOf(text));
-            grid_.Committed(row, row);
+            // The range wanted chooses the gain; recalculating it from that gain would replace
+            // what was typed with what the gain covers.
+            if (column == ChannelColumn::MaxRange)
+                grid_.RangeTyped(row, text);
+            else
+                grid_.Committed(row, row);
         } else {
             grid_.ShowRow(row);
         }
@@ -196,8 +221,18 @@ void ChannelTextBox::HideOptions() {
 }
 
 void ChannelTextBox::Abandon() {
+    refusalPending_ = false;
     Close();
     HideOptions();
+}
+
+void ChannelTextBox::Empty() {
+    Abandon();
+    const QSignalBlocker block(box_);
+    box_->clear();
+    for (QRadioButton* option : options_)
+        option->setText(QString());
+    offerValid_ = false;
 }
 
 void ChannelTextBox::Close() {

@@ -27,6 +27,9 @@ public:
     void HideOptions();
     // Closes the box and the options without storing anything.
     void Abandon();
+    // Abandon(), and the box and the options lose their texts: after a rebuild of the grid
+    // nothing typed or offered for the grid as it was can be committed.
+    void Empty();
     // SetChnCutOff: stores frequency option 0 or 1 as the cut-off of the channel of EditRow (and
     // of its cut-off group).
     void SetChnCutOff(int option);
@@ -44,6 +47,7 @@ private:
     void Close();
     void PlaceOverCell();
     bool Unchanged() const;
+    void RefuseLater();
     void RefuseTyped();
 
     ChannelGrid& grid_;
@@ -52,6 +56,8 @@ private:
     std::array<QRadioButton*, 2> options_;
     bool closing_ = false;
     bool showingMessage_ = false;
+    // A refused text waits for its message until the key that made it has been handled.
+    bool refusalPending_ = false;
     // The options belong to the cut-off edit still going on.
     bool choosingCutOff_ = false;
     // The options show frequencies (not a limit text) for the text typed.

@@ -61,6 +61,12 @@ std::optional<int32_t> WholeNumberOf(const QString& text) {
     return int32_t(value);
 }
 
+std::optional<int32_t> ClippedWholeNumberOf(const QString& text, int limit) {
+    if (std::round(LeadingNumber(text)) > double(limit))
+        return int32_t(limit);
+    return WholeNumberOf(text);
+}
+
 std::optional<float> ReferenceValueOf(const QString& text) {
     const double value = LeadingNumber(text);
     if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))

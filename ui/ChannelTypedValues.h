@@ -24,6 +24,9 @@ int WholeNumberLimit(const ModuleRecord& record, int column);
 // A typed text as a whole number: its leading number rounded half away from zero; none when
 // that does not fit 32 bits.
 std::optional<int32_t> WholeNumberOf(const QString& text);
+// The input box's answer for several rows as a whole number: a value above the limit, however
+// large, becomes the limit; none when a value below it does not fit 32 bits.
+std::optional<int32_t> ClippedWholeNumberOf(const QString& text, int limit);
 // A typed text as a reference value: its leading number as a 32-bit float; none when that is not
 // finite.
 std::optional<float> ReferenceValueOf(const QString& text);

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "dialogs/FrequencyDialog.h"
+#include "model/RecordImage.h"
 #include "tests/ui/ChannelGridRig.h"
 #include "tests/ui/WindowTestSupport.h"
 
@@ -55,11 +56,18 @@ private slots:
     void doubleClickStepsThroughTheList();
     void listLeftForAnotherColumnStoresNothing();
     void listOfAnotherModuleStoresNothing();
+    void listLeftForAnotherRowStoresNothing();
+    void rebuildEmptiesEveryEditor_data();
+    void rebuildEmptiesEveryEditor();
     void rowsBeyondTheChannelsAreSkipped();
     void ticksToggleTheBalanceMask();
     void rx830RangeOpensOnlyByDoubleClick();
+    void typedRangeStaysUntilTheNextCalculation_data();
+    void typedRangeStaysUntilTheNextCalculation();
     void typedBalanceWithLimitAndEnter_data();
     void typedBalanceWithLimitAndEnter();
+    void refusalWaitsForTheKeyToBeHandled_data();
+    void refusalWaitsForTheKeyToBeHandled();
     void escapeDropsTheTypedValue();
     void leavingByClickStores();
     void keyFilters_data();
@@ -257,6 +265,76 @@ void ChannelGridEditingTest::listOfAnotherModuleStoresNothing() {
     VERIFY_AGREES(rig);
 }
 
+void ChannelGridEditingTest::listLeftForAnotherRowStoresNothing() {
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.Click(3, 5);
+    // The keyboard moves the grid to the next row; the list filled for row 3 stays open.
+    QTest::keyClick(&rig.View(), Qt::Key_Down);
+    QCOMPARE(rig.Grid().Row(), 4);
+    QVERIFY(rig.List().isVisible());
+    QTest::keyClick(&rig.List(), Qt::Key_End);
+    for (int r = 1; r <= 8; ++r)
+        QCOMPARE(int(rig.Channel(r).Gain), 0);
+    // Filled for row 4, it stores there.
+    rig.Click(4, 5);
+    QTest::keyClick(&rig.List(), Qt::Key_End);
+    QCOMPARE(int(rig.Channel(4).Gain), 3);
+    QCOMPARE(int(rig.Channel(3).Gain), 0);
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::rebuildEmptiesEveryEditor_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::newRow("gain list") << 5 << false;
+    QTest::newRow("balance text box") << 2 << true;
+    QTest::newRow("cut-off text box and options") << 6 << true;
+}
+
+// A grid rebuilt under an open editor, the record now a four-channel module (another module
+// tab, a file opened): every editor is hidden and empty, and nothing reaches any channel.
+void ChannelGridEditingTest::rebuildEmptiesEveryEditor() {
+    QFETCH(int, column);
+    QFETCH(bool, doubleClick);
+    ChannelGridRig rig(kEnglish);
+    rig.Record().BalanceType = 1;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    if (doubleClick) {
+        rig.DoubleClick(16, column);
+        QVERIFY(rig.Box().isVisible());
+        QTest::keyClicks(&rig.Box(), QStringLiteral("55"));
+    } else {
+        rig.Click(16, column);
+        QVERIFY(rig.List().isVisible());
+    }
+    rig.table.Modules[1] = rig.Record();
+    rig.table.Modules[1].TypeCode = 0;
+    rig.table.Modules[1].ChannelCount = 4;
+    rig.table.CurrentModule = 1;
+    rig.Rebuild();
+    const ModuleRecord before = rig.Record();
+
+    QVERIFY(rig.List().isHidden());
+    QCOMPARE(rig.List().count(), 0);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Box().text(), QString());
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(rig.Option(i).isHidden());
+        QCOMPARE(rig.Option(i).text(), QString());
+    }
+    // Whatever still reaches the editors stores nothing.
+    QTest::keyClick(&rig.List(), Qt::Key_End);
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    rig.Option(1).click();
+    QCOMPARE(RecordToImage(rig.Record()).toHex(), RecordToImage(before).toHex());
+    QCOMPARE(rig.Grid().Rows(), 5);
+    VERIFY_AGREES(rig);
+}
+
 void ChannelGridEditingTest::rowsBeyondTheChannelsAreSkipped() {
     ChannelGridRig rig(kEnglish);
     rig.Rebuild();
@@ -307,11 +385,78 @@ void ChannelGridEditingTest::rx830RangeOpensOnlyByDoubleClick() {
     QTest::keyClicks(&rig.Box(), QStringLiteral("300"));
     QTest::keyClick(&rig.Box(), Qt::Key_Return);
     QVERIFY(rig.Box().isHidden());
-    // 1000 is the highest gain whose range still reaches 300; the cell shows that range.
+    // 1000 is the highest gain whose range still reaches 300; the cell keeps the range typed.
     QCOMPARE(int(rig.Channel(2).Gain), 1);
     QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("1000"));
-    QCOMPARE(rig.Grid().CellText(2, 14), QStringLiteral("2000"));
-    QCOMPARE(rig.Channel(2).MaxRange, 2000.0f);
+    QCOMPARE(rig.Grid().CellText(2, 14), QStringLiteral("300"));
+    QCOMPARE(rig.Channel(2).MaxRange, 300.0f);
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::typedRangeStaysUntilTheNextCalculation_data() {
+    QTest::addColumn<bool>("strain");
+    QTest::addColumn<int>("bridgeType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<float>("range");
+    QTest::addColumn<QString>("savedRange"); // MaxRange of channel 2 in the file, as hex
+    QTest::addColumn<QString>("rangeOfGain500");
+    // Gains 500, 1000, 2500, 5000 at 10 V with gauge factor 2: ranges 1000, 500, 200, 100 for
+    // the full bridge, four times that for the quarter bridge.
+    QTest::newRow("strain, full bridge") << true << 0 << "300"
+                                         << "1000" << 300.0f << "00009643"
+                                         << "4000";
+    QTest::newRow("strain, quarter bridge") << true << 2 << "300"
+                                            << "5000" << 300.0f << "00009643"
+                                            << "4000";
+    // Sensitivity 2 at 10 V: 10, 20, 50, 100 V.
+    QTest::newRow("pressure") << false << 0 << "7.5"
+                              << "5000" << 7.5f << "0000f040"
+                              << "10.000";
+}
+
+// A range typed into one range cell chooses the gain and stays, in the cell and in MaxRange (so
+// in the file too), until a later choice recalculates the range from the gain.
+void ChannelGridEditingTest::typedRangeStaysUntilTheNextCalculation() {
+    QFETCH(bool, strain);
+    QFETCH(int, bridgeType);
+    QFETCH(QString, typed);
+    QFETCH(QString, gain);
+    QFETCH(float, range);
+    QFETCH(QString, savedRange);
+    QFETCH(QString, rangeOfGain500);
+    ChannelGridRig rig(kEnglish);
+    ModuleRecord& record = rig.Record();
+    record.TypeCode = 3;
+    record.ChannelCount = 8;
+    record.GainType = 5;
+    record.ExcitationType = 2; // Excitation 0 is 10.0V
+    rig.Channel(2).IsStrain = strain ? -1 : 0;
+    rig.Channel(2).BridgeType = bridgeType;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.DoubleClick(2, 14);
+    QVERIFY(rig.Box().isVisible());
+    QTest::keyClicks(&rig.Box(), typed);
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Grid().CellText(2, 5), gain);
+    QCOMPARE(rig.Grid().CellText(2, 14), typed);
+    QCOMPARE(rig.Channel(2).MaxRange, range);
+    // The other rows are left as they were.
+    QCOMPARE(rig.Grid().CellText(3, 14), QStringLiteral("500000"));
+    QCOMPARE(rig.Channel(3).MaxRange, 500000.0f);
+
+    QVERIFY(rig.window.Config().SaveConfig());
+    QFile saved(rig.window.Config().SavedPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    // Channel 2's record starts at 80 + 508, its MaxRange 448 bytes into it.
+    QCOMPARE(saved.readAll().mid(80 + 508 + 448, 4).toHex(), savedRange.toLatin1());
+
+    rig.Click(2, 5);
+    QTest::keyClick(&rig.List(), Qt::Key_Home);
+    QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("500"));
+    QCOMPARE(rig.Grid().CellText(2, 14), rangeOfGain500);
     VERIFY_AGREES(rig);
 }
 
@@ -343,7 +488,7 @@ void ChannelGridEditingTest::typedBalanceWithLimitAndEnter() {
     QVERIFY(rig.Box().hasFocus());
     QTest::keyClicks(&rig.Box(), refused);
     // The message comes as soon as the text is too large, and the text is selected for retyping.
-    QCOMPARE(rig.script.messages, QStringList({"Input data error."}));
+    QTRY_COMPARE(rig.script.messages, QStringList({"Input data error."}));
     QCOMPARE(rig.Box().selectedText(), refused);
     QVERIFY(rig.Box().isVisible());
     QTest::keyClicks(&rig.Box(), accepted);
@@ -359,6 +504,66 @@ void ChannelGridEditingTest::typedBalanceWithLimitAndEnter() {
     QCOMPARE(rig.Channel(3).Balance, 0);
     QCOMPARE(rig.Grid().CellText(3, 2), QStringLiteral("0"));
     VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::refusalWaitsForTheKeyToBeHandled_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("accepted");
+    QTest::newRow("balance") << 2 << "5000"
+                             << "4095";
+    QTest::newRow("zero adjustment") << 8 << "300"
+                                     << "255";
+    QTest::newRow("gain adjustment") << 9 << "1024"
+                                     << "1023";
+}
+
+// The message about a refused value opens once the key that made the value has been handled,
+// so it cannot take the keys that follow; afterwards the box still holds the text, selected,
+// and the focus, so that the next keys correct it.
+void ChannelGridEditingTest::refusalWaitsForTheKeyToBeHandled() {
+    QFETCH(int, column);
+    QFETCH(QString, refused);
+    QFETCH(QString, accepted);
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Record().Version = 41;
+    rig.Record().ZeroType = 1;
+    rig.Record().AdjustType = 1;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    if (column == 2)
+        rig.DoubleClick(3, column);
+    else
+        rig.DoubleClickHidden(3, column);
+    QVERIFY(rig.Box().hasFocus());
+    QTest::keyClicks(&rig.Box(), refused);
+    QVERIFY(rig.script.messages.isEmpty());
+    QTRY_COMPARE(rig.script.messages, QStringList({"Input data error."}));
+    QVERIFY(rig.Box().isVisible());
+    QCOMPARE(rig.Box().text(), refused);
+    QCOMPARE(rig.Box().selectedText(), refused);
+    // The window gets the focus back from the message box; the offscreen platform leaves that
+    // to the test.
+    QCOMPARE(rig.window.focusWidget(), &rig.Box());
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QVERIFY(rig.Box().hasFocus());
+    QTest::keyClicks(&rig.Box(), accepted);
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Grid().CellText(3, column), accepted);
+    VERIFY_AGREES(rig);
+
+    // A Return typed before the message had its turn reaches the box: the refused value is
+    // dropped, the cell shows the stored one again, and the message still says why.
+    rig.DoubleClick(4, 2);
+    QTest::keyClicks(&rig.Box(), QStringLiteral("5000"));
+    QTest::keyClick(&rig.Box(), Qt::Key_Return);
+    QVERIFY(rig.Box().isHidden());
+    QCOMPARE(rig.Channel(4).Balance, 0);
+    QCOMPARE(rig.Grid().CellText(4, 2), QStringLiteral("0"));
+    QTRY_COMPARE(rig.script.messages.size(), 2);
 }
 
 void ChannelGridEditingTest::escapeDropsTheTypedValue() {
@@ -544,6 +749,9 @@ void ChannelGridEditingTest::inputBoxForSeveralRows_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("stored");
     QTest::newRow("clipped to the limit") << 41 << "5000" << 4095;
+    QTest::newRow("just past 32 bits, clipped") << 41 << "2147483648" << 4095;
+    QTest::newRow("far past 32 bits, clipped") << 41 << "99999999999" << 4095;
+    QTest::newRow("far past 32 bits, clipped to 1023") << 40 << "99999999999.4" << 1023;
     QTest::newRow("rounded") << 40 << "12.7" << 13;
     QTest::newRow("negative taken") << 40 << "-5" << -5;
 }

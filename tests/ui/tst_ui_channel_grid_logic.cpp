@@ -59,6 +59,8 @@ private slots:
     void textBoxLimits();
     void wholeNumberOf_data();
     void wholeNumberOf();
+    void clippedWholeNumberOf_data();
+    void clippedWholeNumberOf();
     void typedAdjustmentGoesToItsEntry_data();
     void typedAdjustmentGoesToItsEntry();
     void typedRangeChoosesTheGain_data();
@@ -346,6 +348,33 @@ void ChannelGridLogicTest::wholeNumberOf() {
     QCOMPARE(number.has_value(), valid);
     if (valid)
         QCOMPARE(*number, value);
+}
+
+void ChannelGridLogicTest::clippedWholeNumberOf_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("value");
+    QTest::newRow("within") << "4095" << 4095 << true << 4095;
+    QTest::newRow("above") << "4096" << 4095 << true << 4095;
+    QTest::newRow("rounded up past the limit") << "255.5" << 255 << true << 255;
+    QTest::newRow("just past 32 bits") << "2147483648" << 1023 << true << 1023;
+    QTest::newRow("far past 32 bits") << "99999999999" << 255 << true << 255;
+    QTest::newRow("400 digits") << QString(400, QLatin1Char('9')) << 4095 << true << 4095;
+    QTest::newRow("negative taken") << "-5" << 255 << true << -5;
+    QTest::newRow("smallest") << "-2147483648" << 255 << true << int(INT32_MIN);
+    QTest::newRow("below 32 bits") << "-2147483649" << 255 << false << 0;
+}
+
+void ChannelGridLogicTest::clippedWholeNumberOf() {
+    QFETCH(QString, text);
+    QFETCH(int, limit);
+    QFETCH(bool, valid);
+    QFETCH(int, value);
+    const std::optional<int32_t> clipped = ClippedWholeNumberOf(text, limit);
+    QCOMPARE(clipped.has_value(), valid);
+    if (valid)
+        QCOMPARE(*clipped, value);
 }
 
 void ChannelGridLogicTest::typedAdjustmentGoesToItsEntry_data() {

@@ -23,6 +23,8 @@ private slots:
     void okStoresTheOptionChosen_data();
     void okStoresTheOptionChosen();
     void typingOffersAnew();
+    void typingAnOfferedFrequencySelectsIt_data();
+    void typingAnOfferedFrequencySelectsIt();
     void leavingPutsTheLimit_data();
     void leavingPutsTheLimit();
     void optionTextDoesNotRecompute_data();
@@ -150,6 +152,51 @@ void FrequencyDialogTest::typingOffersAnew() {
     // The key filter takes one decimal point and no letters or signs.
     Retype(dialog, QStringLiteral("1a-2.5.7"));
     QCOMPARE(dialog.txtEdit->text(), QStringLiteral("12.57"));
+}
+
+void FrequencyDialogTest::typingAnOfferedFrequencySelectsIt_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("filterType");
+    QTest::addColumn<int>("clicked"); // the option clicked before typing; -1 none
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("text"); // after OK
+    QTest::addColumn<int>("cutOff");
+    // 909.09091 is the lower offer of divisor 108, and comes selected.
+    QTest::newRow("200 is the upper offer")
+        << "909.09091" << 1 << -1 << "200" << 0 << "200.00000" << 500;
+    QTest::newRow("199.20319 is the lower offer")
+        << "1000.00000" << 1 << -1 << "199.20319" << 1 << "199.20319" << 502;
+    QTest::newRow("300 lies between: the selection stays")
+        << "909.09091" << 1 << -1 << "300" << 1 << "299.40120" << 334;
+    QTest::newRow("30k filter, 500 is the upper offer")
+        << "1000.00000" << 4 << 1 << "500" << 0 << "500.00000" << 300;
+}
+
+// The options' frequencies are those the module can give; the one that is exactly the frequency
+// typed is the one meant, whichever was selected before.
+void FrequencyDialogTest::typingAnOfferedFrequencySelectsIt() {
+    QFETCH(QString, start);
+    QFETCH(int, filterType);
+    QFETCH(int, clicked);
+    QFETCH(QString, typed);
+    QFETCH(int, selected);
+    QFETCH(QString, text);
+    QFETCH(int, cutOff);
+    FrequencyDialog dialog(start, filterType, kEnglishTexts);
+    QVERIFY(Open(dialog));
+    if (clicked >= 0) {
+        QTest::mouseClick(dialog.Option1[size_t(clicked)], Qt::LeftButton);
+        dialog.txtEdit->setFocus();
+    }
+    Retype(dialog, typed);
+    QVERIFY(dialog.Option1[size_t(selected)]->isChecked());
+    // The text stays as typed until the box is left.
+    QCOMPARE(dialog.txtEdit->text(), typed);
+    QTest::keyClick(dialog.txtEdit, Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.txtEdit->text(), text);
+    QCOMPARE(dialog.ChosenCutOff(), std::optional<int>(cutOff));
 }
 
 void FrequencyDialogTest::leavingPutsTheLimit_data() {

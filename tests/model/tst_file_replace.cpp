@@ -1,0 +1,315 @@
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/FileReplace.h"
+#include "tests/model/FileSystemFixtures.h"
+
+// How a save replaces a file: through a copy beside it wherever the folder takes one, in place
+// only where it takes no new files, and never losing the previous contents to a write that
+// fails.
+
+namespace {
+
+constexpr int kImageBytes = 8679;
+constexpr int kLongestName = 255;
+
+// A name of exactly `bytes` bytes that ends in ".cfg".
+QString NameOfBytes(int bytes) {
+    return QString(bytes - 4, QLatin1Char('x')) + QStringLiteral(".cfg");
+}
+
+#ifdef Q_OS_UNIX
+ino_t Inode(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_ino;
+}
+
+mode_t Kind(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    return st.st_mode & S_IFMT;
+}
+#endif
+
+} // namespace
+
+class TestFileReplace : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    int folders_ = 0;
+
+    // A fresh empty folder for each case.
+    QString NewFolder() {
+        const QString folder = dir_.filePath(QStringLiteral("case%1").arg(++folders_));
+        if (!QDir().mkpath(folder))
+            return {};
+        return folder;
+    }
+
+private slots:
+    // A name of 244 .. 255 bytes leaves no room for ".tarvex-save" behind it; the copy then goes
+    // under a short name, so the save is still all or nothing.
+    void longNamesAreReplacedWhole_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("243 bytes, the copy's name just fits") << NameOfBytes(243);
+        QTest::newRow("244 bytes") << NameOfBytes(244);
+        QTest::newRow("250 bytes") << NameOfBytes(250);
+        QTest::newRow("255 bytes") << NameOfBytes(255);
+        // 86 characters, 250 bytes: the file system counts bytes.
+        QTest::newRow("250 bytes of Chinese")
+            << QString(82, QChar(0x4E2D)) + QStringLiteral(".cfg");
+    }
+    void longNamesAreReplacedWhole() {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, name);
+        QVERIFY(QFile::encodeName(name).size() <= kLongestName);
+        const QString folder = NewFolder();
+        const QString path = QDir(folder).filePath(name);
+        const QByteArray previous = RandomBytes(kImageBytes, 11);
+        WriteAll(path, previous);
+        const ino_t before = Inode(path);
+
+        FileReplaceResult full;
+        {
+            const FileSizeLimit limit{4096};
+            QVERIFY(limit.Valid());
+            full = ReplaceFileContents(path, RandomBytes(kImageBytes, 12));
+        }
+        QVERIFY(!full.Written);
+        QVERIFY(!full.Reason.isEmpty());
+        QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        QCOMPARE(Inode(path), before);
+        QCOMPARE(Entries(folder), QStringList{name});
+
+        const QByteArray next = RandomBytes(kImageBytes, 13);
+        const FileReplaceResult written = ReplaceFileContents(path, next);
+        QVERIFY2(written.Written, qPrintable(written.Reason));
+        QCOMPARE(ReadAll(path).toHex(), next.toHex());
+        // Another file took its place: the previous one was never opened for writing.
+        QVERIFY(Inode(path) != before);
+        QCOMPARE(Entries(folder), QStringList{name});
+#else
+        QSKIP("file size limits are a Unix thing");
+#endif
+    }
+
+    // The copy of a long name is a hidden one in the same folder, short enough for any name,
+    // the same for every save of the file and another for another file.
+    void copyOfALongNameHasAShortHiddenName() {
+        const QString folder = NewFolder();
+        const QString shortPath = QDir(folder).filePath(NameOfBytes(243));
+        QCOMPARE(StagingPathFor(shortPath),
+                 QDir(folder).filePath(NameOfBytes(243) + QStringLiteral(".tarvex-save")));
+        const QString longPath = QDir(folder).filePath(NameOfBytes(250));
+        const QFileInfo copy(StagingPathFor(longPath));
+        QCOMPARE(copy.absolutePath(), QFileInfo(folder).absoluteFilePath());
+        QVERIFY(copy.fileName().startsWith(QStringLiteral(".tarvex-save-")));
+        QVERIFY(QFile::encodeName(copy.fileName()).size() <= 64);
+        QCOMPARE(StagingPathFor(longPath), copy.filePath());
+        QVERIFY(StagingPathFor(QDir(folder).filePath(NameOfBytes(251))) != copy.filePath());
+    }
+
+    // What an interrupted save of a long name left under the short name goes with the next
+    // save; the user's own hidden files stay.
+    void leftoverUnderTheShortNameIsRemoved() {
+        const QString folder = NewFolder();
+        const QString name = NameOfBytes(250);
+        const QString path = QDir(folder).filePath(name);
+        WriteAll(path, QByteArray(kImageBytes, 'o'));
+        WriteAll(StagingPathFor(path), QByteArray(4096, 'h'));
+        WriteAll(QDir(folder).filePath(QStringLiteral(".tarvex-notes")), "mine");
+        const QByteArray next = RandomBytes(kImageBytes, 14);
+        const FileReplaceResult result = ReplaceFileContents(path, next);
+        QVERIFY2(result.Written, qPrintable(result.Reason));
+        QCOMPARE(ReadAll(path).toHex(), next.toHex());
+        QCOMPARE(Entries(folder), (QStringList{".tarvex-notes", name}));
+    }
+
+    // Only a plain file under the copy's name is what an interrupted save leaves. Anything else
+    // there belongs to someone else: it stays as it is, and so does the file, and the save fails.
+    void copyNameTakenByAnythingElseFails_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty folder") << "folder";
+        QTest::newRow("folder with a file in it") << "full folder";
+        QTest::newRow("link to another file") << "link";
+        QTest::newRow("link to nothing") << "dangling link";
+        QTest::newRow("pipe") << "pipe";
+    }
+    void copyNameTakenByAnythingElseFails() {
+#ifdef Q_OS_UNIX
+        QFETCH(QString, kind);
+        const QString folder = NewFolder();
+        const QDir dir(folder);
+        const QString path = dir.filePath(QStringLiteral("taken.cfg"));
+        const QString taken = dir.filePath(QStringLiteral("taken.cfg.tarvex-save"));
+        const QByteArray previous = RandomBytes(kImageBytes, 15);
+        WriteAll(path, previous);
+        mode_t kindBefore = 0;
+        if (kind == QLatin1String("folder") || kind == QLatin1String("full folder")) {
+            QVERIFY(QDir().mkpath(taken));
+            if (kind == QLatin1String("full folder"))
+                WriteAll(QDir(taken).filePath(QStringLiteral("inside")), "kept");
+            kindBefore = S_IFDIR;
+        } else if (kind == QLatin1String("link")) {
+            WriteAll(dir.filePath(QStringLiteral("other")), "other's");
+            QVERIFY(QFile::link(QStringLiteral("other"), taken));
+            kindBefore = S_IFLNK;
+        } else if (kind == QLatin1String("dangling link")) {
+            QVERIFY(QFile::link(QStringLiteral("nowhere"), taken));
+            kindBefore = S_IFLNK;
+        } else {
+            QCOMPARE(::mkfifo(QFile::encodeName(taken).constData(), 0600), 0);
+            kindBefore = S_IFIFO;
+        }
+        const ino_t before = Inode(path);
+        const QStringList entries = Entries(folder);
+
+        const FileReplaceResult result = ReplaceFileContents(path, RandomBytes(kImageBytes, 16));
+        QVERIFY(!result.Written);
+        QVERIFY2(result.Reason.contains(QStringLiteral("taken.cfg.tarvex-save")),
+                 qPrintable(result.Reason));
+        QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        QCOMPARE(Inode(path), before);
+        QCOMPARE(Kind(taken), kindBefore);
+        QCOMPARE(Entries(folder), entries);
+        if (kind == QLatin1String("full folder"))
+            QCOMPARE(ReadAll(QDir(taken).filePath(QStringLiteral("inside"))), QByteArray("kept"));
+        if (kind == QLatin1String("link"))
+            QCOMPARE(ReadAll(dir.filePath(QStringLiteral("other"))), QByteArray("other's"));
+#else
+        QSKIP("links and pipes are a Unix thing here");
+#endif
+    }
+
+    // A folder that takes no new files gets the file written in place. When the new contents do
+    // not fit (a limit on the size of files), the old ones are written back, whatever their
+    // length. A leftover copy that such a folder will not let go of stays.
+    // Root may write anywhere: the save runs with the rights of an ordinary user.
+    void readOnlyFolderWritesInPlace_data() {
+        QTest::addColumn<int>("previousBytes");
+        QTest::addColumn<int>("limit"); // bytes a file may have; -1 for no limit
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("shorter file replaced") << 100 << -1 << false;
+        QTest::newRow("longer file cut to the new length") << 20000 << -1 << false;
+        QTest::newRow("leftover copy that cannot go") << 100 << -1 << true;
+        QTest::newRow("nothing fits, 100 bytes kept") << 100 << 0 << false;
+        QTest::newRow("4096 bytes fit, 100 bytes kept") << 100 << 4096 << false;
+        QTest::newRow("4096 bytes fit, 8679 bytes kept") << kImageBytes << 4096 << false;
+        QTest::newRow("8192 bytes fit, 20000 bytes kept") << 20000 << 8192 << false;
+    }
+    void readOnlyFolderWritesInPlace() {
+#ifdef Q_OS_UNIX
+        QFETCH(int, previousBytes);
+        QFETCH(int, limit);
+        QFETCH(bool, leftover);
+        const QString folder = NewFolder();
+        const QString path = QDir(folder).filePath(QStringLiteral("ro.cfg"));
+        const QByteArray previous = RandomBytes(previousBytes, 17);
+        WriteAll(path, previous);
+        QStringList entries{QStringLiteral("ro.cfg")};
+        if (leftover) {
+            WriteAll(path + QStringLiteral(".tarvex-save"), "half");
+            entries << QStringLiteral("ro.cfg.tarvex-save");
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
+        QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7755)));
+        const ino_t before = Inode(path);
+
+        const QByteArray next = RandomBytes(kImageBytes, 18);
+        FileReplaceResult result;
+        {
+            const OrdinaryUser user;
+            QVERIFY(user.Valid());
+            if (limit >= 0) {
+                const FileSizeLimit sizeLimit{rlim_t(limit)};
+                QVERIFY(sizeLimit.Valid());
+                result = ReplaceFileContents(path, next);
+            } else {
+                result = ReplaceFileContents(path, next);
+            }
+        }
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7755)));
+        QCOMPARE(Inode(path), before);
+        QCOMPARE(Entries(folder), entries);
+        if (limit < 0) {
+            QVERIFY2(result.Written, qPrintable(result.Reason));
+            QCOMPARE(ReadAll(path).toHex(), next.toHex());
+        } else {
+            QVERIFY(!result.Written);
+            QVERIFY(!result.Reason.isEmpty());
+            QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        }
+#else
+        QSKIP("folder permissions are a Unix thing here");
+#endif
+    }
+
+    // The same on a file system that really fills up: a 100-byte file in a read-only folder
+    // keeps its 100 bytes, not the 4 or 8 KiB of the new contents that found room.
+    void fullDiskInAReadOnlyFolderKeepsTheFile_data() {
+        QTest::addColumn<int>("freeKib");
+        QTest::newRow("no room but the file's own") << 0;
+        QTest::newRow("4 KiB more") << 4;
+    }
+    void fullDiskInAReadOnlyFolderKeepsTheFile() {
+#ifdef Q_OS_UNIX
+        QFETCH(int, freeKib);
+        const QString folder = NewFolder();
+        // The previous file takes one page of 4 KiB.
+        const SmallFileSystem fileSystem(folder, 4 + freeKib);
+        if (!fileSystem.Valid())
+            QSKIP("cannot mount a small file system here");
+        const QString path = QDir(folder).filePath(QStringLiteral("full.cfg"));
+        const QByteArray previous = RandomBytes(100, 19);
+        WriteAll(path, previous);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(0x6666)));
+        QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x5555)));
+        QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::Permissions(0x7755)));
+
+        FileReplaceResult result;
+        {
+            const OrdinaryUser user;
+            QVERIFY(user.Valid());
+            result = ReplaceFileContents(path, RandomBytes(kImageBytes, 20));
+        }
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        QCOMPARE(Entries(folder), QStringList{QStringLiteral("full.cfg")});
+#else
+        QSKIP("needs a file system that fills up");
+#endif
+    }
+
+    // A writable folder whose file system has no name left for the copy is full, not read-only:
+    // the save fails and the file is not touched.
+    void noNameLeftForTheCopyIsNoReasonToWriteInPlace() {
+#ifdef Q_OS_UNIX
+        const QString folder = NewFolder();
+        // One inode for the folder, one for the file.
+        const SmallFileSystem fileSystem(folder, QByteArray("nr_inodes=2"));
+        if (!fileSystem.Valid())
+            QSKIP("cannot mount a small file system here");
+        const QString path = QDir(folder).filePath(QStringLiteral("names.cfg"));
+        const QByteArray previous = RandomBytes(kImageBytes, 21);
+        WriteAll(path, previous);
+        const ino_t before = Inode(path);
+        const FileReplaceResult result = ReplaceFileContents(path, RandomBytes(kImageBytes, 22));
+        QVERIFY(!result.Written);
+        QVERIFY(!result.Reason.isEmpty());
+        QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        QCOMPARE(Inode(path), before);
+#else
+        QSKIP("needs a file system that runs out of names");
+#endif
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileReplace)
+#include "tst_file_replace.moc"
