@@ -1,5 +1,7 @@
 #include <QApplication>
 
+#include "app/DesktopIdentity.h"
+#include "app/InfoOptions.h"
 #include "model/ModuleTable.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
@@ -8,7 +10,10 @@
 #include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerInfoOption(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    ApplyDesktopIdentity();
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
     // The core first; the window attaches itself to it.
