@@ -24,8 +24,12 @@ function(tarvex_render_icons out_var)
         if(TARVEX_RSVG_CONVERT)
             set(render ${TARVEX_RSVG_CONVERT} -w ${size} -h ${size} -o ${png} ${TARVEX_ICON_SVG})
         else()
-            set(render ${TARVEX_MAGICK} -background none ${TARVEX_ICON_SVG}
-                -resize ${size}x${size} ${png})
+            # The drawing is 64 px wide; a density in proportion to the size draws it at least that
+            # large (at 96 or 72 dpi per px, whichever the build of ImageMagick takes), so the
+            # final resize never enlarges a small picture.
+            math(EXPR density "${size} * 96 / 64")
+            set(render ${TARVEX_MAGICK} -background none -density ${density} ${TARVEX_ICON_SVG}
+                -resize ${size}x${size}! ${png})
         endif()
         add_custom_command(OUTPUT ${png}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${TARVEX_ICON_DIR}
