@@ -1,10 +1,15 @@
 #include <QApplication>
 
+#include "app/DesktopIdentity.h"
+#include "app/InfoOptions.h"
 #include "protocol/Core.h"
 #include "ui/MainWindow.h"
 
 int main(int argc, char* argv[]) {
+    if (const std::optional<int> status = AnswerInfoOption(argc, argv))
+        return *status;
     QApplication app(argc, argv);
+    ApplyDesktopIdentity();
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
     // The core first; the window follows it.

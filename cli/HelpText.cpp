@@ -31,6 +31,7 @@ QString HelpText() {
         "                           messages the window would show go to stderr; no serial\n"
         "                           port at all gives exit status 1.\n"
         "  --help, help             Show this text.\n"
+        "  --version                Show the version.\n"
         "\n"
         "Errors (a missing or unreadable file, a folder, a device or pipe, a file that cannot\n"
         "be written, a name whose bytes are not valid in the file name encoding) go to\n"

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "appinfo/VersionOption.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/ConfigCommand.h"
@@ -8,6 +9,8 @@
 #include "cli/SearchCommand.h"
 
 int main(int argc, char* argv[]) {
+    if (AsksForVersion(argc, argv))
+        return PrintVersion("tarvex-cli");
     QCoreApplication app(argc, argv);
     const CommandLine line = ReadCommandLine(argc, argv);
     if (!line.Error.isEmpty()) {

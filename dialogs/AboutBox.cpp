@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QVBoxLayout>
 
+#include "ui/AppIcon.h"
 #include "ui/WindowTexts.h"
 
 AboutBox::AboutBox(int language, QWidget* parent) : QDialog(parent) {
@@ -16,7 +16,7 @@ AboutBox::AboutBox(int language, QWidget* parent) : QDialog(parent) {
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(48, 48));
+    picIcon->setPixmap(AppIcon().pixmap(48, 48));
     lblTitle = new QLabel(WindowTexts::AboutTitle.In(language), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = lblTitle->font();

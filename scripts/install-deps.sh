@@ -3,8 +3,10 @@
 set -euo pipefail
 
 # qt6-translations-l10n: Qt's own dialogs and context menus in Chinese when the window is.
+# librsvg2-bin renders the icon and help2man writes the manual pages at build time;
+# desktop-file-utils and appstream check the installed desktop entry and metainfo.
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-wqy-microhei
-    xvfb xauth imagemagick)
+    xvfb xauth imagemagick librsvg2-bin help2man desktop-file-utils appstream)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -262,6 +262,7 @@ QString SimUsage() {
         "    R-th request on the bus, counted from 1) and times=K (for K requests).\n"
         "  --log FILE               log to FILE (appended) instead of standard error\n"
         "  --help                   this text\n"
+        "  --version                the version\n"
         "\n"
         "Example: tarvex-sim --module card=1,type=0 --module card=2,type=3 --link /tmp/bus\n"
         "         TARVEX_PORTS=/tmp/bus tarvex\n"

@@ -8,6 +8,7 @@
 #include <sys/signalfd.h>
 #include <unistd.h>
 
+#include "appinfo/VersionOption.h"
 #include "sim/SimOptions.h"
 #include "sim/SimServer.h"
 
@@ -31,6 +32,8 @@ int BlockStopSignals() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (AsksForVersion(argc, argv))
+        return PrintVersion("tarvex-sim");
     // A log reader that went away must not end the bus.
     std::signal(SIGPIPE, SIG_IGN);
     const int stopFd = BlockStopSignals();
