@@ -97,7 +97,7 @@ void ChannelGrid::RangeTyped(int row, const QString& typed) {
         return;
     ShowRow(row);
     grid_.SetCellText(row, ChannelColumn::MaxRange, typed);
-    commands_.RenderChannelFrames(FrameCode::Write);
+    labels_.ShowChannelPreview();
 }
 
 void ChannelGrid::Corrected(int row) {
