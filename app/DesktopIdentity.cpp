@@ -3,7 +3,7 @@
 #include <QApplication>
 
 #include "appinfo/AppInfo.h"
-#include "ui/AppIcon.h"
+#include "ui/window/AppIcon.h"
 
 void ApplyDesktopIdentity() {
     QApplication::setWindowIcon(AppIcon());

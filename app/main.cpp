@@ -3,7 +3,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/InfoOptions.h"
 #include "protocol/Core.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerInfoOption(argc, argv))

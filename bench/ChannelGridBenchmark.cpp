@@ -14,9 +14,9 @@
 #include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
 #include "tests/support/FakeSerialLink.h"
-#include "ui/ChannelPage.h"
-#include "ui/GridControl.h"
-#include "ui/MainWindow.h"
+#include "ui/grid/GridControl.h"
+#include "ui/pages/ChannelPage.h"
+#include "ui/window/MainWindow.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "protocol/CoreWait.h"
 #include "tests/support/FakeSerialLink.h"
 #include "tests/support/InProcessBus.h"
-#include "ui/MainWindow.h"
+#include "ui/window/MainWindow.h"
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/AppIcon.h"
-#include "ui/WindowTexts.h"
+#include "ui/window/AppIcon.h"
+#include "ui/window/WindowTexts.h"
 
 AboutBox::AboutBox(int language, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));

@@ -9,12 +9,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "model/ChannelCutOffChoice.h"
 #include "model/InputRules.h"
 #include "model/LeadingNumber.h"
 #include "model/NumberFormat.h"
-#include "ui/ChannelCutOffChoice.h"
-#include "ui/ChannelGridTexts.h"
-#include "ui/ChannelKeyFilter.h"
+#include "ui/channel/ChannelGridTexts.h"
+#include "ui/channel/ChannelKeyFilter.h"
 
 FrequencyDialog::FrequencyDialog(const QString& start, int filterType, int language,
                                  QWidget* parent)

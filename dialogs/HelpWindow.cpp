@@ -6,7 +6,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/WindowTexts.h"
+#include "ui/window/WindowTexts.h"
 
 HelpWindow::HelpWindow(int language, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));

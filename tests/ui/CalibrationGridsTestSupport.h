@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ui/GridControl.h"
+#include "ui/grid/GridControl.h"
 
 // What the tests of the non-operate and calibration grids share: an answerer of the modal
 // windows that also fills input boxes, and real mouse input on grid cells.

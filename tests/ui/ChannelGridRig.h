@@ -20,13 +20,13 @@
 #include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
 #include "tests/support/FakeSerialLink.h"
-#include "ui/ChannelGrid.h"
-#include "ui/ChannelGridLayout.h"
-#include "ui/ChannelPage.h"
-#include "ui/ChannelTextBox.h"
-#include "ui/ConfigFileCommands.h"
-#include "ui/GridControl.h"
-#include "ui/MainWindow.h"
+#include "ui/channel/ChannelGrid.h"
+#include "ui/channel/ChannelGridLayout.h"
+#include "ui/channel/ChannelTextBox.h"
+#include "ui/grid/GridControl.h"
+#include "ui/pages/ChannelPage.h"
+#include "ui/window/ConfigFileCommands.h"
+#include "ui/window/MainWindow.h"
 
 // Answers the modal windows that the channel grid opens, one scripted step per window; message
 // boxes are recorded and accepted without a step.

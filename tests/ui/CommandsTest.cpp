@@ -26,7 +26,7 @@
 #include "model/ConfigFile.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/Twips.h"
+#include "ui/grid/Twips.h"
 
 void CommandsTest::busyLockDuringExchange() {
     WindowRig rig(kEnglish);

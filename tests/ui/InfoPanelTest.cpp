@@ -22,8 +22,8 @@
 #include "model/TypeCatalogue.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/InfoPanel.h"
-#include "ui/Twips.h"
+#include "ui/grid/Twips.h"
+#include "ui/pages/InfoPanel.h"
 
 void InfoPanelTest::serialNumberRejectsTheFifthDigit() {
     WindowRig rig(kEnglish);

@@ -20,7 +20,7 @@
 #include "dialogs/AboutBox.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/Twips.h"
+#include "ui/grid/Twips.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "tests/support/FakeSerialLink.h"
 #include "tests/support/InProcessBus.h"
 #include "tests/ui/ModalAnswerer.h"
-#include "ui/ConfigFileCommands.h"
-#include "ui/MainWindow.h"
+#include "ui/window/ConfigFileCommands.h"
+#include "ui/window/MainWindow.h"
 
 // The window with the real engine and commands over the in-process bus. The system locale
 // identifier is the test's; the default configuration file goes to a temporary folder. The

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "ui/LanguageRule.h"
+#include "ui/window/LanguageRule.h"
 
 class LanguageRuleTest : public QObject {
     Q_OBJECT

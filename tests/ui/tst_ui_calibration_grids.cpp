@@ -19,10 +19,10 @@
 #include "tests/support/FakeSerialLink.h"
 #include "tests/ui/CalibrationGridsTestSupport.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/ConfigFileCommands.h"
-#include "ui/GridControl.h"
-#include "ui/MainWindow.h"
-#include "ui/Twips.h"
+#include "ui/grid/GridControl.h"
+#include "ui/grid/Twips.h"
+#include "ui/window/ConfigFileCommands.h"
+#include "ui/window/MainWindow.h"
 
 // MSHGridNoOperate and MSHGridCalibration in the whole window, driven with real mouse and key
 // events offscreen: their shapes and texts per model and language, the input box for several

@@ -16,9 +16,9 @@
 #include "tests/support/SimProcess.h"
 #include "tests/ui/CalibrationGridsTestSupport.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/ConfigFileCommands.h"
-#include "ui/GridControl.h"
-#include "ui/MainWindow.h"
+#include "ui/grid/GridControl.h"
+#include "ui/window/ConfigFileCommands.h"
+#include "ui/window/MainWindow.h"
 
 // The whole program against tarvex-sim on a pseudo-terminal, with the protocol's own timings:
 // read a module, change one value of each kind in the non-operate and calibration grids, send

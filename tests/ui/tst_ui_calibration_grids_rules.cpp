@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "model/ModuleRecord.h"
-#include "ui/CalibrationColumns.h"
-#include "ui/GridNumbers.h"
-#include "ui/NoOperateColumns.h"
+#include "ui/grid/GridNumbers.h"
+#include "ui/parameters/CalibrationColumns.h"
+#include "ui/parameters/NoOperateColumns.h"
 
 // The value rules of the non-operate and calibration grids, without widgets: which field a
 // column holds, how a cell shows it, and what an entered or typed number stores.

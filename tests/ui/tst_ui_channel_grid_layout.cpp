@@ -6,11 +6,11 @@
 #include "model/ModuleTable.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/ChannelGrid.h"
-#include "ui/ChannelGridLayout.h"
-#include "ui/ChannelPage.h"
-#include "ui/GridControl.h"
-#include "ui/TickBoxPictures.h"
+#include "ui/channel/ChannelGrid.h"
+#include "ui/channel/ChannelGridLayout.h"
+#include "ui/grid/GridControl.h"
+#include "ui/grid/TickBoxPictures.h"
+#include "ui/pages/ChannelPage.h"
 
 namespace {
 

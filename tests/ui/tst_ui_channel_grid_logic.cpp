@@ -1,9 +1,9 @@
 #include <QtTest>
 
+#include "model/ChannelCutOffChoice.h"
 #include "model/ModuleTable.h"
-#include "ui/ChannelCutOffChoice.h"
-#include "ui/ChannelListChoices.h"
-#include "ui/ChannelTypedValues.h"
+#include "ui/channel/ChannelListChoices.h"
+#include "ui/channel/ChannelTypedValues.h"
 
 // The rules behind the channel grid's editors, without widgets.
 

@@ -11,7 +11,7 @@
 
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/DigitKeyEventFilter.h"
+#include "ui/grid/DigitKeyEventFilter.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 #include <QtTest>
 
-#include "ui/GridControl.h"
-#include "ui/TickBoxPictures.h"
+#include "ui/grid/GridControl.h"
+#include "ui/grid/TickBoxPictures.h"
 
 namespace {
 

@@ -1,0 +1,31 @@
+#include "ui/channel/ChannelKeyFilter.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "model/InputRules.h"
+#include "ui/grid/KeyTyping.h"
+
+ChannelKeyFilter::ChannelKeyFilter(QLineEdit& box, std::function<bool()> decimal)
+    : QObject(&box), box_(box), decimal_(std::move(decimal)) {
+    box_.installEventFilter(this);
+}
+
+bool ChannelKeyFilter::Passes(int key) const {
+    if (!decimal_ || !decimal_())
+        return DigitKeyFilter(key) != kKeyRefused;
+    return DecimalKeyFilter(key, box_.text(), box_.cursorPosition(),
+                            int(box_.selectedText().size())) != kKeyRefused;
+}
+
+bool ChannelKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    const auto passes = [this](int code) { return Passes(code); };
+    if (event->type() == QEvent::KeyPress) {
+        const std::optional<int> typed = TypedCharacter(*static_cast<QKeyEvent*>(event));
+        if (typed && !passes(*typed))
+            return true;
+    }
+    if (DropRefusedCommit(watched, event, passes))
+        return true;
+    return QObject::eventFilter(watched, event);
+}

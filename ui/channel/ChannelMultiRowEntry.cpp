@@ -1,0 +1,122 @@
+#include "ui/channel/ChannelMultiRowEntry.h"
+
+#include <QLabel>
+
+#include "dialogs/FrequencyDialog.h"
+#include "model/ChannelCutOffChoice.h"
+#include "model/LeadingNumber.h"
+#include "model/NumberFormat.h"
+#include "ui/channel/ChannelGrid.h"
+#include "ui/channel/ChannelGridTexts.h"
+#include "ui/channel/ChannelListEditor.h"
+#include "ui/channel/ChannelTextBox.h"
+#include "ui/channel/ChannelTypedValues.h"
+#include "ui/grid/GridControl.h"
+#include "ui/grid/ValueInputBox.h"
+
+namespace {
+
+constexpr int kFrequencyDecimals = 5;
+
+} // namespace
+
+ChannelMultiRowEntry::ChannelMultiRowEntry(ChannelGrid& grid, const ChannelEditorWidgets& widgets)
+    : QObject(&grid), grid_(grid), frame_(widgets.Frame), caption_(widgets.lblCaption) {}
+
+bool ChannelMultiRowEntry::SeveralRows() const {
+    return grid_.Grid().Row() != grid_.Grid().RowEnd();
+}
+
+void ChannelMultiRowEntry::PrepareEditorRow(bool referenceCaption) {
+    grid_.TextBox()->HideOptions();
+    grid_.ListEditor()->Hide();
+    const LanguageText& caption = referenceCaption ? ChannelGridTexts::EditorReferenceSetup
+                                                   : ChannelGridTexts::EditorChannelSetup;
+    caption_->setText(caption.In(grid_.Language()));
+}
+
+QString ChannelMultiRowEntry::AskInputBox(const QString& defaultAnswer) {
+    const int language = grid_.Language();
+    return AskValue(frame_, ChannelGridTexts::InputPrompt.In(language),
+                    ChannelGridTexts::InputTitle.In(language), defaultAnswer, language)
+        .trimmed();
+}
+
+void ChannelMultiRowEntry::CollapseSelection() {
+    GridControl& grid = grid_.Grid();
+    grid.SetRowEnd(grid.Row());
+    grid.SetColEnd(grid.Col());
+}
+
+void ChannelMultiRowEntry::WholeNumbers() {
+    PrepareEditorRow(false);
+    if (!SeveralRows())
+        return;
+    GridControl& grid = grid_.Grid();
+    const int column = grid.Col();
+    const QString answer = AskInputBox(QString::number(WholeNumberOf(grid.Text()).value_or(0)));
+    ModuleRecord& record = grid_.Record();
+    // Too large a value becomes the limit; a negative one is taken as it is.
+    const std::optional<int32_t> typed =
+        ClippedWholeNumberOf(answer, WholeNumberLimit(record, column));
+    const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
+    if (answer.isEmpty() || !typed || !rows) {
+        CollapseSelection();
+        return;
+    }
+    for (int r = rows->First; r <= rows->Last; ++r)
+        StoreWholeNumber(record, column, r - 1, *typed);
+    grid.SetRowEnd(grid.Row());
+    grid_.Committed(rows->First, rows->Last);
+}
+
+void ChannelMultiRowEntry::ReferenceValues() {
+    PrepareEditorRow(true);
+    if (!SeveralRows())
+        return;
+    GridControl& grid = grid_.Grid();
+    const int column = grid.Col();
+    const QString answer = AskInputBox(NumberFormat::General(LeadingNumber(grid.Text())));
+    const std::optional<float> typed = ReferenceValueOf(answer);
+    const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
+    if (answer.isEmpty() || !typed || !rows) {
+        CollapseSelection();
+        return;
+    }
+    ModuleRecord& record = grid_.Record();
+    for (int r = rows->First; r <= rows->Last; ++r)
+        StoreReferenceValue(record, column, r - 1, *typed);
+    grid.SetRowEnd(grid.Row());
+    // The ranges shown are those of the gains just chosen.
+    grid_.Committed(rows->First, rows->Last);
+}
+
+void ChannelMultiRowEntry::CutOff() {
+    if (!SeveralRows())
+        return;
+    GridControl& grid = grid_.Grid();
+    ModuleRecord& record = grid_.Record();
+    // The dialog starts from the cell's frequency, or from the filter's top one when the cell
+    // shows more than the filter can give.
+    QString start = grid.Text();
+    const double top = TopFrequency(record.FilterType);
+    if (LeadingNumber(start) > top)
+        start = NumberFormat::Fixed(top, kFrequencyDecimals);
+    FrequencyDialog dialog(start, record.FilterType, grid_.Language(), frame_);
+    if (dialog.exec() != QDialog::Accepted) {
+        grid.SetRowEnd(grid.Row());
+        return;
+    }
+    const std::optional<int> cutOff = dialog.ChosenCutOff();
+    const std::optional<RowSpan> selected = grid_.SelectedChannelRows();
+    if (!cutOff || !selected)
+        return;
+    const RowSpan group = WidenRowsToCutOffGroups(record, *selected);
+    const std::optional<RowSpan> rows =
+        ChannelRowSpan(group.First, group.Last, grid_.ChannelRows());
+    if (!rows)
+        return;
+    for (int r = rows->First; r <= rows->Last; ++r)
+        record.Channels[size_t(r - 1)].CutOff = *cutOff;
+    grid_.Committed(rows->First, rows->Last);
+}

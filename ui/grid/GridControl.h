@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include "ui/grid/GridAlignment.h"
+
+class GridCells;
+class QKeyEvent;
+class QMouseEvent;
+class QTableView;
+
+// The one grid of the window's three grids: a fixed header row 0 and label column 0, a current
+// cell and the other end of its selection, and the click, double-click and leave-cell
+// notifications that the editing code is written against. It owns its Qt item view instead of
+// being one, so that callers see only these operations and cannot move Qt's own selection or
+// current index behind its back.
+//
+// Rows and columns count the fixed row and column. Sizes are in twips. Every access is bounded:
+// reads outside the grid give an empty text (or 0, an invalid colour, a null picture, an empty
+// rectangle), writes outside it are dropped.
+class GridControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridControl(QWidget* parent = nullptr);
+
+    int Rows() const;
+    int Cols() const;
+    // Cells still inside the new shape keep their contents; counts below 1 become 1. The
+    // current cell and the selection end are pulled inside.
+    void SetRows(int rows);
+    void SetCols(int cols);
+
+    QString CellText(int row, int col) const;
+    void SetCellText(int row, int col, const QString& text);
+    // Cell number index = Cols() * row + col.
+    QString TextAt(int index) const;
+    void SetTextAt(int index, const QString& text);
+
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    // Makes (row, Col()) or (Row(), col) current and collapses the selection to it. A move made
+    // here raises no notification.
+    void SetRow(int row);
+    void SetCol(int col);
+    // The other corner of the selected block; the current cell is the first.
+    int RowEnd() const { return rowEnd_; }
+    int ColEnd() const { return colEnd_; }
+    void SetRowEnd(int row);
+    void SetColEnd(int col);
+    QString Text() const; // of the current cell
+    void SetText(const QString& text);
+    void FillSelection(const QString& text);
+
+    // 0 hides the column; its cells keep their contents.
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    // A column's alignment holds for each of its cells, header included, that has none of its
+    // own.
+    GridAlignment ColAlignment(int col) const;
+    void SetColAlignment(int col, GridAlignment alignment);
+    GridAlignment CellAlignment(int row, int col) const;
+    void SetCellAlignment(int row, int col, GridAlignment alignment);
+    QColor CellColour(int row, int col) const;
+    void SetCellColour(int row, int col, const QColor& colour);
+    QPixmap CellPicture(int row, int col) const;
+    void SetCellPicture(int row, int col, const QPixmap& picture);
+    // Where the cell is shown, relative to the grid's top left, as scrolled now.
+    QRect CellGeometry(int row, int col) const;
+
+    // Off suspends drawing and change reports for a bulk update; on shows the result at once.
+    bool Redraw() const { return redraw_; }
+    void SetRedraw(bool on);
+
+signals:
+    // On the release of a press on a cell: the pressed cell is current, the release's cell is
+    // the selection end.
+    void Click();
+    // Always after the Click of the same cell, exactly one of them per double-click.
+    void DoubleClick();
+    // When the user is about to move the current cell, which is still the cell being left.
+    void LeaveCell();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    struct Cell {
+        int row = -1;
+        int col = -1;
+        bool operator==(const Cell&) const = default;
+    };
+
+    void MouseDown(QMouseEvent* event);
+    void MouseDrag(QMouseEvent* event);
+    void MouseUp(QMouseEvent* event);
+    void MouseDoubleClick(QMouseEvent* event);
+    bool KeyDown(QKeyEvent* event);
+    std::optional<Cell> KeyTarget(int key, Qt::KeyboardModifiers modifiers, Cell from) const;
+    std::optional<Cell> CellAt(QPoint viewportPos) const;
+    Cell NearestCellTo(QPoint viewportPos) const;
+    int NextShownCol(int col, int step) const;
+    bool UserMoveTo(Cell cell);
+    void MoveCurrent(Cell cell);
+    void ExtendTo(Cell cell);
+    void ShapeChanged();
+    void ApplyColWidth(int col);
+    void ApplyRowHeight();
+    void ShowSelection();
+    void ScrollToCell(Cell cell);
+    int ToTwips(int pixels) const;
+
+    GridCells* cells_;
+    QTableView* view_;
+    std::vector<int> colWidth_;
+    int rowHeight_ = 0; // pixels, the header row's too
+    int row_ = 1;
+    int col_ = 1;
+    int rowEnd_ = 1;
+    int colEnd_ = 1;
+    bool redraw_ = true;
+    bool selectionStale_ = false;
+    bool dragging_ = false;
+    bool clickPending_ = false;
+    // The cell of the last Click that no DoubleClick has answered yet.
+    std::optional<Cell> clickedCell_;
+};

@@ -1,0 +1,128 @@
+#include "ui/pages/ChannelPage.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "ui/channel/ChannelGrid.h"
+#include "ui/channel/ChannelGridLayout.h"
+#include "ui/grid/GridControl.h"
+#include "ui/grid/GridWidgets.h"
+#include "ui/grid/Twips.h"
+#include "ui/pages/FrameTextView.h"
+#include "ui/parameters/CalibrationGrid.h"
+#include "ui/window/WindowTexts.h"
+
+ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
+                         QWidget* parent)
+    : QGroupBox(parent) {
+    setObjectName(QStringLiteral("Frame1"));
+
+    lblCaption = new QLabel(this);
+    lblCaption->setObjectName(QStringLiteral("lblCaption"));
+    cmbGain = new QComboBox(this);
+    cmbGain->setObjectName(QStringLiteral("cmbGain"));
+    cmbGain->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbGain->setMinimumContentsLength(10);
+    cmbGain->setVisible(false);
+    for (int i = 0; i < 2; ++i) {
+        Option1[size_t(i)] = new QRadioButton(this);
+        Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
+        Option1[size_t(i)]->setVisible(false);
+    }
+    cmdShow =
+        NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
+
+    MSHGridOperate = NamedGrid("MSHGridOperate", this);
+    FitChannelGridFont(*MSHGridOperate);
+    MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
+    MSHGridCalibration->setVisible(false);
+    OperateGrid = new ChannelGrid(*MSHGridOperate, table, labels, window, this);
+    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, labels, window, this);
+    txtOperate = FloatingEditor("txtOperate", this);
+    txtCalibration = FloatingEditor("txtCalibration", this);
+    // The box floats over a cell: it writes as the cell does.
+    txtOperate->setFont(MSHGridOperate->font());
+    OperateGrid->AttachEditors({this, lblCaption, cmbGain, Option1, txtOperate});
+    connect(OperateGrid, &ChannelGrid::CaptionChanged, this, &QGroupBox::setTitle);
+
+    Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
+                                "lblModuleOperateString", "lblModuleOperateReturnString"},
+                               this);
+    Frame4->SendCaption->setText(QString::fromUtf8(WindowTexts::SendStringCaption));
+    Frame4->ReturnCaption->setText(QString::fromUtf8(WindowTexts::ReturnStringCaption));
+    for (QLabel* label : Frame4->SendLabels)
+        label->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
+
+    const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
+    const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
+    for (int i = 0; i < 2; ++i) {
+        cmdReceive[size_t(i)] = NamedButton(QStringLiteral("cmdReceive_%1").arg(i),
+                                            QString::fromUtf8(receiveTexts[i]), this);
+        cmdSend[size_t(i)] =
+            NamedButton(QStringLiteral("cmdSend_%1").arg(i), QString::fromUtf8(sendTexts[i]), this);
+    }
+    cmdFrame1Receive = NamedButton(QStringLiteral("cmdFrame1Receive"),
+                                   QString::fromUtf8(WindowTexts::cmdFrame1Receive), this);
+
+    auto* editorRow = new QHBoxLayout;
+    editorRow->addWidget(lblCaption);
+    editorRow->addWidget(cmbGain);
+    editorRow->addWidget(Option1[0]);
+    editorRow->addWidget(Option1[1]);
+    editorRow->addStretch(1);
+    editorRow->addWidget(cmdShow);
+
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(cmdReceive[0]);
+    commandRow->addWidget(cmdReceive[1]);
+    commandRow->addWidget(cmdSend[0]);
+    commandRow->addWidget(cmdSend[1]);
+    commandRow->addStretch(1);
+    commandRow->addWidget(cmdFrame1Receive);
+
+    auto* layout = new QVBoxLayout(this);
+    // The grid is 235 twips narrower than the frame.
+    // The frame's border counts towards the margins.
+    layout->setContentsMargins(
+        Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
+        Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
+    layout->addLayout(editorRow);
+    layout->addWidget(MSHGridOperate, 1);
+    layout->addWidget(MSHGridCalibration, 1);
+    layout->addWidget(Frame4);
+    layout->addLayout(commandRow);
+
+    connect(cmdShow, &QPushButton::clicked, this, &ChannelPage::ToggleCalibrationGrid);
+    ApplyTexts(1);
+}
+
+void ChannelPage::ApplyTexts(int language) {
+    setTitle(WindowTexts::Frame1.In(language));
+    lblCaption->setText(WindowTexts::lblCaption.In(language));
+}
+
+void ChannelPage::ToggleCalibrationGrid() {
+    const bool calibration = MSHGridCalibration->isHidden();
+    MSHGridCalibration->setVisible(calibration);
+    MSHGridOperate->setVisible(!calibration);
+    cmdShow->setText(
+        QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid));
+}
+
+void ChannelPage::ShowChnGrid() {
+    OperateGrid->Show();
+}
+
+void ChannelPage::ShowCalibrationGrid() {
+    CalibrationValues->Show();
+}
+
+void ChannelPage::CalcChnRange(int firstRow, int lastRow) {
+    OperateGrid->CalcChnRange(firstRow, lastRow);
+}

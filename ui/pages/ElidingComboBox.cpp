@@ -1,0 +1,20 @@
+#include "ui/pages/ElidingComboBox.h"
+
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+
+ElidingComboBox::ElidingComboBox(QWidget* parent) : QComboBox(parent) {
+    connect(this, &QComboBox::currentTextChanged, this, &QWidget::setToolTip);
+}
+
+void ElidingComboBox::paintEvent(QPaintEvent*) {
+    QStylePainter painter(this);
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    const QRect textArea =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+    option.currentText =
+        option.fontMetrics.elidedText(option.currentText, Qt::ElideRight, textArea.width());
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}

@@ -1,0 +1,123 @@
+#include "ui/pages/FrameTextView.h"
+
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QLabel>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "ui/grid/Twips.h"
+#include "ui/window/WindowTexts.h"
+
+namespace {
+
+QFrame* Sunken(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+} // namespace
+
+QLabel* FrameTextLabel(const QString& name, QWidget* parent, bool framed) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPointSize(7);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    if (framed) {
+        label->setFrameShape(QFrame::StyledPanel);
+        label->setFrameShadow(QFrame::Sunken);
+    }
+    // Four lines of frame text; the label never forces the window wider than its minimum.
+    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
+QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* returnCaption,
+                           QWidget* returnText) {
+    auto* rows = new QGridLayout;
+    int row = 0;
+    for (auto [caption, text] :
+         {std::pair{sendCaption, sendText}, std::pair{returnCaption, returnText}}) {
+        caption->setWordWrap(true);
+        caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        caption->setFixedWidth(Twips(caption, 1150));
+        rows->addWidget(caption, row, 0);
+        rows->addWidget(text, row, 1);
+        ++row;
+    }
+    rows->setColumnStretch(1, 1);
+    return rows;
+}
+
+FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QString::fromLatin1(names.Frame));
+
+    TabStrip = new QTabBar(this);
+    TabStrip->setObjectName(QString::fromLatin1(names.TabStrip));
+    TabStrip->setExpanding(false);
+    SendCaption = new QLabel(this);
+    SendCaption->setObjectName(QString::fromLatin1(names.SendCaption));
+    ReturnCaption = new QLabel(this);
+    ReturnCaption->setObjectName(QString::fromLatin1(names.ReturnCaption));
+
+    QFrame* sendBox = Sunken(this);
+    QFrame* returnBox = Sunken(this);
+    auto* sendStack = new QGridLayout(sendBox);
+    auto* returnStack = new QGridLayout(returnBox);
+    sendStack->setContentsMargins(2, 2, 2, 2);
+    returnStack->setContentsMargins(2, 2, 2, 2);
+    for (int k = 0; k < kGroups; ++k) {
+        SendLabels[size_t(k)] = FrameTextLabel(
+            QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox, false);
+        ReturnLabels[size_t(k)] = FrameTextLabel(
+            QStringLiteral("%1_%2").arg(QLatin1String(names.ReturnLabel)).arg(k), returnBox, false);
+        sendStack->addWidget(SendLabels[size_t(k)], 0, 0);
+        returnStack->addWidget(ReturnLabels[size_t(k)], 0, 0);
+        // Until the first tab change the labels of the first group are the ones seen.
+        SendLabels[size_t(k)]->setVisible(k == 0);
+        ReturnLabels[size_t(k)]->setVisible(k == 0);
+    }
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(TabStrip);
+    layout->addLayout(FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox));
+
+    SetGroupTabs(2);
+    // A click runs the tab change also on the tab already selected (before the first change that
+    // is what sets the captions); a change by keyboard comes as a new current tab.
+    connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int index) { TabChanged(index + 1); });
+    connect(TabStrip, &QTabBar::currentChanged, this, [this](int index) { TabChanged(index + 1); });
+}
+
+void FrameTextView::SetGroupTabs(int groups) {
+    const QSignalBlocker blocker(TabStrip);
+    while (TabStrip->count() > 0)
+        TabStrip->removeTab(0);
+    for (int g = 0; g < groups && g < kGroups; ++g)
+        TabStrip->addTab(QString::fromUtf8(WindowTexts::ChannelGroupTabs[g]));
+}
+
+void FrameTextView::SelectTab(int index) {
+    if (index < 1 || index > TabStrip->count())
+        return;
+    const QSignalBlocker blocker(TabStrip);
+    TabStrip->setCurrentIndex(index - 1);
+    TabChanged(index);
+}
+
+void FrameTextView::TabChanged(int index) {
+    if (index < 1 || index > kGroups)
+        return;
+    SendCaption->setText(QString::fromUtf8(WindowTexts::GroupSendCaptions[index - 1]));
+    ReturnCaption->setText(QString::fromUtf8(WindowTexts::GroupReturnCaptions[index - 1]));
+    for (int k = 0; k < kGroups; ++k) {
+        SendLabels[size_t(k)]->setVisible(k == index - 1);
+        ReturnLabels[size_t(k)]->setVisible(k == index - 1);
+    }
+}

@@ -1,0 +1,69 @@
+#include "ui/pages/NoOperatePage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/grid/GridControl.h"
+#include "ui/grid/GridWidgets.h"
+#include "ui/grid/Twips.h"
+#include "ui/pages/FrameTextView.h"
+#include "ui/parameters/NoOperateGrid.h"
+#include "ui/window/WindowTexts.h"
+
+NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
+                             QWidget* parent)
+    : QGroupBox(parent) {
+    setObjectName(QStringLiteral("Frame2"));
+
+    MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
+    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, labels, window, this);
+    txtEdit = FloatingEditor("txtEdit", this);
+    NoOperateValues->SetEditorBox(*txtEdit);
+
+    Frame5 = new FrameTextView({"Frame5", "TabStripNoOperate", "Label3", "Label4",
+                                "lblModuleNoOperateString", "lblModuleNoOperateReturnString"},
+                               this);
+    Frame5->SendLabels[1]->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
+
+    const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
+    const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
+    for (int i = 0; i < 2; ++i) {
+        cmdNoOperateReceive[size_t(i)] =
+            NamedButton(QStringLiteral("cmdNoOperateReceive_%1").arg(i),
+                        QString::fromUtf8(receiveTexts[i]), this);
+        cmdNoOperateSend[size_t(i)] = NamedButton(QStringLiteral("cmdNoOperateSend_%1").arg(i),
+                                                  QString::fromUtf8(sendTexts[i]), this);
+    }
+    cmdFrame2Receive = NamedButton(QStringLiteral("cmdFrame2Receive"),
+                                   QString::fromUtf8(WindowTexts::cmdFrame2Receive), this);
+    cmdFrame2Send = NamedButton(QStringLiteral("cmdFrame2Send"),
+                                QString::fromUtf8(WindowTexts::cmdFrame2Send), this);
+
+    auto* groupCommands = new QHBoxLayout;
+    groupCommands->addWidget(cmdNoOperateReceive[0]);
+    groupCommands->addWidget(cmdNoOperateReceive[1]);
+    groupCommands->addWidget(cmdNoOperateSend[0]);
+    groupCommands->addWidget(cmdNoOperateSend[1]);
+    groupCommands->addStretch(1);
+    auto* pageCommands = new QHBoxLayout;
+    pageCommands->addStretch(1);
+    pageCommands->addWidget(cmdFrame2Receive);
+    pageCommands->addWidget(cmdFrame2Send);
+
+    auto* layout = new QVBoxLayout(this);
+    // The frame's border counts towards the margins.
+    layout->setContentsMargins(
+        Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
+        Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
+    layout->addWidget(MSHGridNoOperate, 1);
+    layout->addWidget(Frame5);
+    layout->addLayout(groupCommands);
+    layout->addLayout(pageCommands);
+}
+
+void NoOperatePage::ShowNoOperateGrid() {
+    NoOperateValues->Show();
+}

@@ -1,0 +1,91 @@
+#include "ui/window/ConfigFileCommands.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "model/ConfigFile.h"
+#include "model/MessageTexts.h"
+#include "model/ModuleTable.h"
+#include "protocol/ExchangeEngine.h"
+#include "protocol/ModuleCommands.h"
+#include "protocol/WindowInterface.h"
+
+ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& window,
+                                       ExchangeEngine& engine, ModuleCommands& commands,
+                                       QWidget* dialogParent)
+    : table_(table), window_(window), engine_(engine), commands_(commands),
+      dialogParent_(dialogParent), defaultPath_(DefaultConfigPath()),
+      fallbackFolder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {}
+
+bool ConfigFileCommands::SaveConfig() {
+    if (WriteConfigFile(defaultPath_, table_.Current()).Written) {
+        savedPath_ = defaultPath_;
+        return true;
+    }
+    // An installed program's folder is not the user's to write; the user's own data folder is,
+    // so the save at every close does not fail there for ever.
+    if (!fallbackFolder_.isEmpty() && QDir().mkpath(fallbackFolder_)) {
+        const QString fallback =
+            QDir(fallbackFolder_).filePath(QString::fromLatin1(kDefaultConfigName));
+        if (WriteConfigFile(fallback, table_.Current()).Written) {
+            savedPath_ = fallback;
+            return true;
+        }
+    }
+    ShowFailure();
+    return false;
+}
+
+void ConfigFileCommands::SaveConfigAs() {
+    const QString path = QFileDialog::getSaveFileName(dialogParent_);
+    if (path.isEmpty())
+        return;
+    WriteTo(path);
+}
+
+bool ConfigFileCommands::WriteTo(const QString& path) {
+    const bool written = WriteConfigFile(path, table_.Current()).Written;
+    if (!written)
+        ShowFailure();
+    return written;
+}
+
+void ConfigFileCommands::ShowFailure() {
+    window_.ShowMessage(MessageTexts::OpenConfigFail.In(table_.Language),
+                        MessageTexts::TitleModuleSetup.In(table_.Language), MessageButtons::Ok);
+}
+
+void ConfigFileCommands::OpenConfig() {
+    // Loading replaces the record that an exchange in flight would answer into.
+    if (engine_.Busy()) {
+        window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
+        return;
+    }
+    const QString path = QFileDialog::getOpenFileName(dialogParent_);
+    if (!path.isEmpty())
+        OpenConfigFile(path);
+}
+
+void ConfigFileCommands::OpenConfigFile(const QString& path) {
+    // A folder, a device or a named pipe is no configuration file, and a pipe with no writer
+    // would hold the window for ever: such a path is refused before it is opened.
+    // The file is read over a copy, so that a file that cannot be opened or read changes
+    // nothing; the user is told instead of being left to believe that it was loaded. A short
+    // file is a file: the bytes it lacks keep the record's values.
+    ModuleRecord loaded = table_.Current();
+    const bool read = QFileInfo(path).isFile() && [&] {
+        const ConfigReadResult result = ReadConfigFile(path, loaded);
+        return result.Opened && !result.ReadFailed;
+    }();
+    if (!read) {
+        ShowFailure();
+        return;
+    }
+    table_.Current() = loaded;
+    engine_.ResetReleaseState();
+    // The port of the present system replaces the loaded one; with no port the loaded one stays.
+    commands_.ListSerialPorts();
+    engine_.NoteRecordChanged(table_.CurrentModule, RecordPart::Whole());
+}

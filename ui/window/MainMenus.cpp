@@ -1,0 +1,114 @@
+#include "ui/window/MainMenus.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "ui/window/WindowTexts.h"
+
+namespace {
+
+QAction* AddEntry(QMenu* menu, const char* name, const QKeySequence& shortcut = {}) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(shortcut);
+    return action;
+}
+
+void AddSeparator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+}
+
+} // namespace
+
+MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
+    QMenuBar* bar = window.menuBar();
+    MnuFile = bar->addMenu(QString());
+    MnuFile->setObjectName(QStringLiteral("MnuFile"));
+    MnuFile_Open = AddEntry(MnuFile, "MnuFile_Open", QKeySequence(Qt::CTRL | Qt::Key_O));
+    MnuFile_Save = AddEntry(MnuFile, "MnuFile_Save", QKeySequence(Qt::CTRL | Qt::Key_S));
+    MnuFile_SaveAs = AddEntry(MnuFile, "MnuFile_SaveAs", QKeySequence(Qt::CTRL | Qt::Key_A));
+    AddSeparator(MnuFile, "MnuFile_S1");
+    MnuFile_Exit = AddEntry(MnuFile, "MnuFile_Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    MnuOperate = bar->addMenu(QString());
+    MnuOperate->setObjectName(QStringLiteral("MnuOperate"));
+    MnuOperate_Search = AddEntry(MnuOperate, "MnuOperate_Search");
+    AddSeparator(MnuOperate, "MnuOperate_S1");
+    MnuOperate_Send = AddEntry(MnuOperate, "MnuOperate_Send", QKeySequence(Qt::CTRL | Qt::Key_T));
+    MnuOperate_Read = AddEntry(MnuOperate, "MnuOperate_Read", QKeySequence(Qt::CTRL | Qt::Key_R));
+    AddSeparator(MnuOperate, "MnuOperate_S2");
+    MnuOperate_Balance = AddEntry(MnuOperate, "MnuOperate_Balance");
+    // The beckon entry has no action of its own; it is kept but not offered.
+    MnuOperate_Beckon = AddEntry(MnuOperate, "MnuOperate_Beckon");
+    MnuOperate_Beckon->setVisible(false);
+
+    MnuHelp = bar->addMenu(QString());
+    MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
+    MnuHelp_Content = AddEntry(MnuHelp, "MnuHelp_Content", QKeySequence(Qt::Key_F1));
+    AddSeparator(MnuHelp, "MnuHelp_S1");
+    MnuHelp_About = AddEntry(MnuHelp, "MnuHelp_About");
+
+    Toolbar1 = window.addToolBar(QString());
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setContextMenuPolicy(Qt::PreventContextMenu);
+    // The bar's design height of 480 twips: 20-pixel images with the bar's own padding.
+    Toolbar1->setIconSize(QSize(20, 20));
+    QStyle* style = window.style();
+    struct Button {
+        QStyle::StandardPixmap Icon;
+        const char* ToolTip; // nullptr: a separator
+    };
+    const Button buttons[8] = {
+        {QStyle::SP_CustomBase, nullptr},
+        {QStyle::SP_DialogOpenButton, WindowTexts::ToolTipOpen},
+        {QStyle::SP_DialogSaveButton, WindowTexts::ToolTipSave},
+        {QStyle::SP_CustomBase, nullptr},
+        {QStyle::SP_ArrowDown, WindowTexts::ToolTipRead},
+        {QStyle::SP_ArrowUp, WindowTexts::ToolTipSend},
+        {QStyle::SP_CustomBase, nullptr},
+        {QStyle::SP_MessageBoxQuestion, WindowTexts::ToolTipHelp},
+    };
+    for (int i = 1; i <= 7; ++i) {
+        QAction* action = nullptr;
+        if (buttons[i].ToolTip) {
+            action = Toolbar1->addAction(style->standardIcon(buttons[i].Icon), QString());
+            action->setToolTip(QString::fromUtf8(buttons[i].ToolTip));
+            connect(action, &QAction::triggered, this, [this, i] { emit ToolbarButtonClicked(i); });
+        } else {
+            action = Toolbar1->addSeparator();
+        }
+        action->setObjectName(QStringLiteral("Toolbar1_Button_%1").arg(i));
+        ToolbarButtons[size_t(i)] = action;
+    }
+    // Read and send of the tool bar are the menu's entries under another face: while the menu
+    // refuses them (before a search has found a module) the buttons are greyed out too.
+    const auto follow = [](QAction* entry, QAction* button) {
+        button->setEnabled(entry->isEnabled());
+        connect(entry, &QAction::enabledChanged, button, &QAction::setEnabled);
+    };
+    follow(MnuOperate_Read, ToolbarButtons[4]);
+    follow(MnuOperate_Send, ToolbarButtons[5]);
+}
+
+void MainMenus::ApplyTexts(int language) {
+    MnuFile->setTitle(WindowTexts::MnuFile.In(language));
+    MnuFile_Open->setText(WindowTexts::MnuFile_Open.In(language));
+    MnuFile_Save->setText(WindowTexts::MnuFile_Save.In(language));
+    MnuFile_SaveAs->setText(WindowTexts::MnuFile_SaveAs.In(language));
+    MnuFile_Exit->setText(WindowTexts::MnuFile_Exit.In(language));
+    MnuOperate->setTitle(WindowTexts::MnuOperate.In(language));
+    MnuOperate_Search->setText(WindowTexts::MnuOperate_Search.In(language));
+    MnuOperate_Send->setText(WindowTexts::MnuOperate_Send.In(language));
+    MnuOperate_Read->setText(WindowTexts::MnuOperate_Read.In(language));
+    MnuOperate_Balance->setText(WindowTexts::MnuOperate_Balance.In(language));
+    MnuOperate_Beckon->setText(WindowTexts::MnuOperate_Beckon.In(language));
+    MnuHelp->setTitle(WindowTexts::MnuHelp.In(language));
+    MnuHelp_Content->setText(WindowTexts::MnuHelp_Content.In(language));
+    MnuHelp_About->setText(WindowTexts::MnuHelp_About.In(language));
+}

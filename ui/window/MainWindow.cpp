@@ -1,0 +1,386 @@
+#include "ui/window/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTimer>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include "dialogs/AboutBox.h"
+#include "dialogs/HelpWindow.h"
+#include "model/MessageTexts.h"
+#include "model/ModuleTable.h"
+#include "model/TypeCatalogue.h"
+#include "protocol/Core.h"
+#include "protocol/ExchangeEngine.h"
+#include "protocol/ModuleCommands.h"
+#include "ui/grid/GridShape.h"
+#include "ui/grid/Twips.h"
+#include "ui/pages/ChannelPage.h"
+#include "ui/pages/FrameTextView.h"
+#include "ui/pages/InfoPanel.h"
+#include "ui/pages/NoOperatePage.h"
+#include "ui/window/ConfigFileCommands.h"
+#include "ui/window/FileCommandTexts.h"
+#include "ui/window/LanguageRule.h"
+#include "ui/window/MainMenus.h"
+#include "ui/window/ModuleTabStrip.h"
+#include "ui/window/OperationArea.h"
+#include "ui/window/QtTranslations.h"
+#include "ui/window/WindowTexts.h"
+
+namespace {
+
+constexpr int kMinimumWidthTwips = 8000;
+constexpr int kDesignWidthTwips = 10700;
+} // namespace
+
+MainWindow::MainWindow(Core& core, QWidget* parent)
+    : QMainWindow(parent), core_(core), table_(core.Table()), engine_(core.Engine()),
+      commands_(core.Commands()), lcidSource_(&LanguageRule::SystemDefaultLcid),
+      labels_(core.Table(), core.Engine()), bridge_(*this, core, labels_) {
+    setObjectName(QStringLiteral("frmMain"));
+    BuildWidgets();
+    bridge_.FindControls();
+    config_ = std::make_unique<ConfigFileCommands>(table_, bridge_, engine_, commands_, this);
+    ConnectHandlers();
+    bridge_.Subscribe();
+    engine_.SetWindow(&bridge_);
+}
+
+int MainWindow::Current() const {
+    return table_.CurrentModule;
+}
+
+MainWindow::~MainWindow() {
+    // The engine outlives the window: nothing of it may reach the widgets that go away now.
+    engine_.SetWindow(nullptr);
+}
+
+void MainWindow::BuildWidgets() {
+    setWindowTitle(WindowTexts::MainWindow.In(1));
+    menus_ = new MainMenus(*this);
+    menus_->ApplyTexts(1);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+
+    TabStripCom_ = new ModuleTabStrip(central);
+
+    // The module tab strip frames everything below it.
+    auto* moduleFrame = new QFrame(central);
+    moduleFrame->setObjectName(QStringLiteral("TabStripComFrame"));
+    moduleFrame->setFrameShape(QFrame::StyledPanel);
+
+    cmdSearch_ = new QPushButton(moduleFrame);
+    cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch_->setText(WindowTexts::cmdSearch.In(1));
+    ProgressBarModule_ = new QProgressBar(moduleFrame);
+    ProgressBarModule_->setObjectName(QStringLiteral("ProgressBarModule"));
+    ProgressBarModule_->setTextVisible(false);
+    ProgressBarModule_->setVisible(false);
+    // Hidden, the bar keeps its place, so the row does not jump when a search starts.
+    QSizePolicy keepPlace = ProgressBarModule_->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    ProgressBarModule_->setSizePolicy(keepPlace);
+
+    Frame6_ = new OperationArea(moduleFrame);
+    Frame6_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+
+    TabStrip1_ = new QTabBar(moduleFrame);
+    TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
+    TabStrip1_->setExpanding(false);
+    for (const char* caption : WindowTexts::PageTabs)
+        TabStrip1_->addTab(QString::fromUtf8(caption));
+
+    // The pages share one place, as big as the biggest needs: switching pages never resizes the
+    // window, and the window's minimum is known from the start.
+    pages_ = new QStackedWidget(moduleFrame);
+    pages_->setObjectName(QStringLiteral("Pages"));
+    Frame1_ = new ChannelPage(table_, labels_, bridge_, pages_);
+    Frame2_ = new NoOperatePage(table_, labels_, bridge_, pages_);
+    Frame3_ = new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, pages_);
+    pages_->addWidget(Frame1_);
+    pages_->addWidget(Frame2_);
+    pages_->addWidget(Frame3_);
+    // One page at a time, and the information page first: it is the one that the search fills,
+    // and the one that stood at the top of the window's design.
+    TabStrip1_->setCurrentIndex(2);
+    pages_->setCurrentWidget(Frame3_);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(cmdSearch_);
+    searchRow->addWidget(ProgressBarModule_, 1);
+
+    // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
+    auto* inner = new QVBoxLayout(moduleFrame);
+    // Height is scarce on a laptop screen: the rows stand close, the sides keep their margins.
+    inner->setContentsMargins(Twips(this, 120), Twips(this, 75), Twips(this, 125), Twips(this, 75));
+    inner->addLayout(searchRow);
+    inner->addWidget(Frame6_);
+    inner->addWidget(TabStrip1_);
+    inner->addWidget(pages_, 1);
+    inner->setSpacing(Twips(this, 60));
+
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(Twips(this, 120), Twips(this, 60), Twips(this, 90), Twips(this, 60));
+    outer->setSpacing(0);
+    outer->addWidget(TabStripCom_);
+    outer->addWidget(moduleFrame, 1);
+
+    setMinimumWidth(Twips(this, kMinimumWidthTwips));
+    const QSize hint = sizeHint();
+    int height = hint.height();
+    // Room for the title bar and the frame, which the window's own height does not count.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        height = std::min(height, screen->availableGeometry().height() - 60);
+    resize(std::max(Twips(this, kDesignWidthTwips), hint.width()), height);
+}
+
+void MainWindow::ConnectHandlers() {
+    // Commands of the protocol layer; a command refuses to start while another one runs. The
+    // slot calls through std::function: a member pointer called from inside the slot object
+    // trips AddressSanitizer's stack checks with GCC.
+    const auto command = [this](QPushButton* button,
+                                std::function<void(ModuleCommands&, int)> run) {
+        connect(button, &QPushButton::clicked, this,
+                [this, run = std::move(run)] { run(commands_, Current()); });
+    };
+    connect(cmdSearch_, &QPushButton::clicked, this, [this] { commands_.Search(); });
+    command(Frame6_->cmdFrame3Receive, &ModuleCommands::ReadAll);
+    command(Frame6_->cmdFrame3Send, &ModuleCommands::ChangeCardNumber);
+    command(Frame6_->cmdBeckon, &ModuleCommands::Beckon);
+    command(Frame3_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
+    command(Frame3_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
+
+    command(Frame6_->cmdFrame1Send, &ModuleCommands::SendAll);
+    command(Frame6_->cmdBalance, &ModuleCommands::Balance);
+    command(Frame1_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
+    command(Frame2_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
+    command(Frame2_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
+    const auto groupCommand =
+        [this](QPushButton* button, std::function<void(ModuleCommands&, int, int)> run, int group) {
+            connect(button, &QPushButton::clicked, this,
+                    [this, run = std::move(run), group] { run(commands_, Current(), group); });
+        };
+    for (int g = 0; g < 2; ++g) {
+        groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
+        groupCommand(Frame1_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
+        groupCommand(Frame2_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
+        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive, g);
+    }
+
+    connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
+    connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
+        if (config_->SaveConfig())
+            bridge_.ShowStatus(FileCommandTexts::SavedTo(
+                table_.Language, QDir::toNativeSeparators(config_->SavedPath())));
+    });
+    connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
+    connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
+    connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
+    connect(menus_->MnuOperate_Send, &QAction::triggered, this,
+            [this] { commands_.SendAll(Current()); });
+    connect(menus_->MnuOperate_Read, &QAction::triggered, this,
+            [this] { commands_.ReadAll(Current()); });
+    connect(menus_->MnuOperate_Balance, &QAction::triggered, this,
+            [this] { commands_.Balance(Current()); });
+    connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
+    connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
+
+    // The page tabs answer the keys that tabbed windows use, from anywhere in the window.
+    const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(QList<QKeySequence>(keys));
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step] { StepPage(step); });
+    };
+    pageKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+    pageKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+              QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+             -1);
+    connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
+    connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
+    connect(TabStripCom_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
+    connect(Frame6_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
+    // The box shows the record's port, not its selected entry: choosing the selected entry again
+    // must store that entry's port as well.
+    connect(Frame6_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
+
+    connect(Frame3_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
+}
+
+void MainWindow::Load() {
+    table_.InitialiseModules();
+    DecideLanguage();
+    ApplyEnglishTexts();
+    // The dialogs that Qt makes (Open, Save As) speak the language that the window speaks.
+    qtTexts_ = InstallQtTranslations(table_.Language);
+
+    engine_.ResetReleaseState();
+    table_.CurrentModule = 0;
+    table_.ModuleCount = 0;
+    table_.Searching = false;
+
+    const int ports = commands_.ListSerialPorts();
+    if (ports == 0) {
+        bridge_.ShowMessage(MessageTexts::NoComPort.In(table_.Language),
+                            QString::fromUtf8(MessageTexts::TitleApplication), MessageButtons::Ok);
+    } else {
+        PortSelected(Frame6_->cmbComPort->currentIndex());
+    }
+
+    table_.BalanceMask.fill(-1);
+
+    bridge_.ShowWholeRecord();
+
+    Frame3_->ClearTexts();
+    ClearGridValues(Frame1_->MSHGridOperate);
+
+    // Until a search finds a module there is nothing to work on.
+    Frame1_->setEnabled(false);
+    Frame6_->cmdFrame3Receive->setEnabled(false);
+    Frame6_->cmdFrame1Send->setEnabled(false);
+    Frame6_->cmdBalance->setEnabled(false);
+    Frame6_->cmdFrame3Send->setEnabled(false);
+    Frame6_->lblModule11->setEnabled(false);
+    menus_->MnuOperate_Read->setEnabled(false);
+    menus_->MnuOperate_Send->setEnabled(false);
+    menus_->MnuOperate_Balance->setEnabled(false);
+}
+
+void MainWindow::DecideLanguage() {
+    table_.Language = LanguageRule::LanguageForLcid(lcidSource_ ? lcidSource_() : 0);
+}
+
+void MainWindow::ApplyEnglishTexts() {
+    if (table_.Chinese())
+        return;
+    const int language = table_.Language;
+    Frame6_->ApplyTexts(language);
+    cmdSearch_->setText(WindowTexts::cmdSearch.In(language));
+    Frame3_->ApplyTexts(language);
+    Frame1_->ApplyTexts(language);
+    menus_->ApplyTexts(language);
+    setWindowTitle(WindowTexts::MainWindow.In(language));
+}
+
+// ---- handlers ----
+
+void MainWindow::ShowPage(int index) {
+    if (index < 1 || index > 3)
+        return;
+    QWidget* pages[3] = {Frame1_, Frame2_, Frame3_};
+    pages_->setCurrentWidget(pages[index - 1]);
+}
+
+void MainWindow::StepPage(int step) {
+    // A page tab strip that the busy lock greys out takes no keys either.
+    if (!TabStrip1_->isEnabled() || TabStrip1_->count() == 0)
+        return;
+    const int count = TabStrip1_->count();
+    TabStrip1_->setCurrentIndex(((TabStrip1_->currentIndex() + step) % count + count) % count);
+}
+
+void MainWindow::ToolbarButtonClicked(int index) {
+    switch (index) {
+    case 1:
+        menus_->MnuFile_Open->trigger();
+        break;
+    case 2:
+        menus_->MnuFile_Save->trigger();
+        break;
+    case 4:
+        // trigger() does nothing while the entry is disabled, so the button cannot run what the
+        // menu refuses.
+        menus_->MnuOperate_Read->trigger();
+        break;
+    case 5:
+        menus_->MnuOperate_Send->trigger();
+        break;
+    case 7:
+        ShowHelp();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::ModuleTabSelected() {
+    if (table_.ModuleCount <= 1 || TabStripCom_->currentIndex() < 0)
+        return;
+    table_.CurrentModule = std::clamp(TabStripCom_->currentIndex(), 0, kModuleSlots - 1);
+    bridge_.ShowWholeRecord();
+    UpdateBalanceButton();
+}
+
+void MainWindow::ModuleTabClicked(int index) {
+    if (index < 0)
+        return;
+    // Another current record while an exchange runs would send its answer to the wrong slot.
+    if (engine_.Busy()) {
+        TabStripCom_->Restore(table_.CurrentModule);
+        bridge_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
+        return;
+    }
+    ModuleTabSelected();
+}
+
+void MainWindow::PortSelected(int index) {
+    if (index < 0)
+        return;
+    const QVariant number = Frame6_->cmbComPort->itemData(index);
+    if (number.isValid())
+        table_.Current().ComPort = int16_t(number.toInt());
+}
+
+void MainWindow::ShowHelp() {
+    if (!help_)
+        help_ = new HelpWindow(table_.Language, this);
+    help_->ShowContents();
+}
+
+void MainWindow::ShowAbout() {
+    AboutBox about(table_.Language, this);
+    about.exec();
+}
+
+void MainWindow::UpdateBalanceButton() {
+    Frame6_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Whatever runs ends here: the exchange in flight and the step list stop and the port is
+    // closed; nothing waits, so the window can close at once.
+    if (!closing_) {
+        closing_ = true;
+        if (engine_.Busy())
+            engine_.AbortAll();
+        config_->SaveConfig();
+        if (help_)
+            help_->close();
+    }
+    event->accept();
+}
+
+QComboBox* MainWindow::PortBox() {
+    return Frame6_->cmbComPort;
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QMainWindow>
+
+#include "ui/window/FrameLabels.h"
+#include "ui/window/WindowBridge.h"
+
+class ChannelPage;
+class ConfigFileCommands;
+class Core;
+class ExchangeEngine;
+class HelpWindow;
+class InfoPanel;
+class MainMenus;
+class ModuleCommands;
+class ModuleTabStrip;
+class ModuleTable;
+class NoOperatePage;
+class OperationArea;
+class QComboBox;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QTranslator;
+
+// frmMain: the one main window. It lays out the pages and wires the user's commands to the
+// core's; the core is made first and handed over here. The window follows the core's signals
+// and is asked and told the rest through its WindowBridge.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(Core& core, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Where the system locale identifier comes from; the system's by default.
+    void SetLcidSource(std::function<int()> source) { lcidSource_ = std::move(source); }
+    ConfigFileCommands& Config() { return *config_; }
+    WindowBridge& Bridge() { return bridge_; }
+    FrameLabels& Labels() { return labels_; }
+
+    // The start-up sequence of the window's load.
+    void Load();
+
+    void DecideLanguage();
+    void ApplyEnglishTexts();
+
+    // The selection handling of the module tab strip: the selected tab's slot becomes current
+    // and the panels show it.
+    void ModuleTabSelected();
+    // The port list's selection stores its port in the current record.
+    void PortSelected(int index);
+
+    // The pages, for the bridge.
+    InfoPanel& Info() { return *Frame3_; }
+    ChannelPage& Channels() { return *Frame1_; }
+    NoOperatePage& NoOperate() { return *Frame2_; }
+    ModuleTabStrip& ModuleTabs() { return *TabStripCom_; }
+    QComboBox* PortBox();
+    QProgressBar* Progress() { return ProgressBarModule_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWidgets();
+    void ConnectHandlers();
+    void ShowPage(int index);
+    // The next (+1) or previous (-1) page tab, round the ends.
+    void StepPage(int step);
+    void ToolbarButtonClicked(int index);
+    void ModuleTabClicked(int index);
+    void ShowHelp();
+    void ShowAbout();
+    void UpdateBalanceButton();
+
+    // The slot that the commands act on: the module whose tab is selected.
+    int Current() const;
+
+    Core& core_;
+    ModuleTable& table_;
+    ExchangeEngine& engine_;
+    ModuleCommands& commands_;
+    std::function<int()> lcidSource_;
+    FrameLabels labels_;
+    WindowBridge bridge_;
+    std::unique_ptr<ConfigFileCommands> config_;
+    std::unique_ptr<QTranslator> qtTexts_;
+
+    MainMenus* menus_ = nullptr;
+    ModuleTabStrip* TabStripCom_ = nullptr;
+    QPushButton* cmdSearch_ = nullptr;
+    QProgressBar* ProgressBarModule_ = nullptr;
+    OperationArea* Frame6_ = nullptr;
+    QTabBar* TabStrip1_ = nullptr;
+    QStackedWidget* pages_ = nullptr;
+    ChannelPage* Frame1_ = nullptr;
+    NoOperatePage* Frame2_ = nullptr;
+    InfoPanel* Frame3_ = nullptr;
+    HelpWindow* help_ = nullptr;
+
+    bool closing_ = false;
+};

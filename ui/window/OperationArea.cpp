@@ -1,0 +1,102 @@
+#include "ui/window/OperationArea.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "ui/grid/Twips.h"
+#include "ui/window/WindowTexts.h"
+
+namespace {
+
+QPushButton* NamedButton(const char* name, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+
+} // namespace
+
+OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
+    setObjectName(QStringLiteral("Frame6"));
+
+    cmdFrame3Receive = NamedButton("cmdFrame3Receive", this);
+    cmdFrame1Send = NamedButton("cmdFrame1Send", this);
+    cmdBalance = NamedButton("cmdBalance", this);
+    cmdBalance->setVisible(false);
+    cmdFrame3Send = NamedButton("cmdFrame3Send", this);
+    cmdBeckon = NamedButton("cmdBeckon", this);
+    cmdBeckon->setText(QString::fromUtf8(WindowTexts::cmdBeckon));
+    cmdBeckon->setVisible(false);
+
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setFrame(false);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QPalette captionPalette = Text1->palette();
+    captionPalette.setColor(QPalette::Base, captionPalette.color(QPalette::Window));
+    Text1->setPalette(captionPalette);
+
+    cmbComPort = new QComboBox(this);
+    cmbComPort->setObjectName(QStringLiteral("cmbComPort"));
+    // The box shows "COM" and the record's port number, which need not be one of its entries.
+    cmbComPort->setEditable(true);
+    cmbComPort->setInsertPolicy(QComboBox::NoInsert);
+    cmbComPort->lineEdit()->setReadOnly(true);
+    cmbComPort->setMinimumWidth(Twips(this, 1500));
+    cmbComPort->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cmbComPort->setMinimumContentsLength(12);
+
+    lblModule11 = new QLabel(this);
+    lblModule11->setObjectName(QStringLiteral("lblModule_11"));
+    lblModule11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cmbModuleIndex = new QComboBox(this);
+    cmbModuleIndex->setObjectName(QStringLiteral("cmbModuleIndex"));
+    cmbModuleIndex->setMaxVisibleItems(16);
+    cmbModuleIndex->setMinimumContentsLength(4);
+    cmbModuleIndex->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+
+    auto* commands = new QHBoxLayout;
+    commands->setSpacing(Twips(this, 90));
+    commands->addWidget(cmdFrame3Receive);
+    commands->addWidget(cmdFrame1Send);
+    commands->addWidget(cmdBalance);
+    commands->addWidget(cmdFrame3Send);
+    commands->addWidget(cmdBeckon);
+    commands->addStretch(1);
+
+    auto* addresses = new QHBoxLayout;
+    addresses->setSpacing(Twips(this, 90));
+    addresses->addWidget(Text1);
+    addresses->addWidget(cmbComPort);
+    addresses->addSpacing(Twips(this, 240));
+    addresses->addWidget(lblModule11);
+    addresses->addWidget(cmbModuleIndex);
+    addresses->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    // Two rows of controls; the box's own margins would cost a laptop screen a line of height.
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), Twips(this, 45), margins.right(), Twips(this, 45));
+    layout->setSpacing(Twips(this, 45));
+    layout->addLayout(commands);
+    layout->addLayout(addresses);
+
+    ApplyTexts(1);
+}
+
+void OperationArea::ApplyTexts(int language) {
+    setTitle(WindowTexts::Frame6.In(language));
+    cmdFrame3Receive->setText(WindowTexts::cmdFrame3Receive.In(language));
+    cmdFrame1Send->setText(WindowTexts::cmdFrame1Send.In(language));
+    cmdBalance->setText(WindowTexts::cmdBalance.In(language));
+    cmdFrame3Send->setText(WindowTexts::cmdFrame3Send.In(language));
+    Text1->setText(WindowTexts::Text1.In(language));
+    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(Text1->text()) + 8);
+    lblModule11->setText(WindowTexts::lblModule11.In(language));
+}
