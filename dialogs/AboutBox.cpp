@@ -7,23 +7,22 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/window/AppIcon.h"
-#include "ui/window/WindowTexts.h"
+#include "dialogs/DialogTexts.h"
 
-AboutBox::AboutBox(int language, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(int language, const QIcon& icon, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(WindowTexts::AboutCaption.In(language));
+    setWindowTitle(DialogTexts::AboutCaption.In(language));
 
     picIcon = new QLabel(this);
     picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(AppIcon().pixmap(48, 48));
-    lblTitle = new QLabel(WindowTexts::AboutTitle.In(language), this);
+    picIcon->setPixmap(icon.pixmap(48, 48));
+    lblTitle = new QLabel(DialogTexts::AboutTitle.In(language), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont titleFont = lblTitle->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     titleFont.setBold(true);
     lblTitle->setFont(titleFont);
-    lblVersion = new QLabel(WindowTexts::AboutVersionPrefix.In(language) + VersionText(), this);
+    lblVersion = new QLabel(DialogTexts::AboutVersionPrefix.In(language) + VersionText(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
@@ -35,7 +34,7 @@ AboutBox::AboutBox(int language, QWidget* parent) : QDialog(parent) {
         line->setFrameShadow(QFrame::Sunken);
         Line1[size_t(i)] = line;
     }
-    cmdOK = new QPushButton(QString::fromUtf8(WindowTexts::AboutOk), this);
+    cmdOK = new QPushButton(QString::fromUtf8(DialogTexts::AboutOk), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

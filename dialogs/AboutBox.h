@@ -3,6 +3,7 @@
 #include <array>
 
 #include <QDialog>
+#include <QIcon>
 
 class QFrame;
 class QLabel;
@@ -12,7 +13,8 @@ class QPushButton;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    AboutBox(int language, QWidget* parent = nullptr);
+    // `icon` is the program's own.
+    AboutBox(int language, const QIcon& icon, QWidget* parent = nullptr);
 
     // major.minor.revision of this build.
     static QString VersionText();

@@ -9,35 +9,35 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "dialogs/DialogTexts.h"
 #include "model/ChannelCutOffChoice.h"
 #include "model/InputRules.h"
 #include "model/LeadingNumber.h"
 #include "model/NumberFormat.h"
-#include "ui/channel/ChannelGridTexts.h"
-#include "ui/channel/ChannelKeyFilter.h"
 
 FrequencyDialog::FrequencyDialog(const QString& start, int filterType, int language,
-                                 QWidget* parent)
+                                 const KeyFilter& filterKeys, QWidget* parent)
     : QDialog(parent), filterType_(filterType), language_(language) {
     setObjectName(QStringLiteral("frmFrequence"));
-    setWindowTitle(QString::fromUtf8(ChannelGridTexts::FrequencyTitle));
+    setWindowTitle(QString::fromUtf8(DialogTexts::FrequencyTitle));
     setModal(true);
 
-    lblCaption = new QLabel(ChannelGridTexts::FrequencyCaption.In(language), this);
+    lblCaption = new QLabel(DialogTexts::FrequencyCaption.In(language), this);
     lblCaption->setObjectName(QStringLiteral("lblCaption"));
     txtEdit = new QLineEdit(this);
     txtEdit->setObjectName(QStringLiteral("txtEdit"));
-    new ChannelKeyFilter(*txtEdit, [] { return true; });
+    if (filterKeys)
+        filterKeys(*txtEdit);
     txtEdit->installEventFilter(this);
     for (int i = 0; i < 2; ++i) {
         Option1[size_t(i)] = new QRadioButton(this);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         connect(Option1[size_t(i)], &QRadioButton::clicked, this, [this, i] { ChooseOption(i); });
     }
-    cmdOK = new QPushButton(ChannelGridTexts::FrequencyOk.In(language), this);
+    cmdOK = new QPushButton(DialogTexts::FrequencyOk.In(language), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(ChannelGridTexts::FrequencyCancel.In(language), this);
+    cmdCancel = new QPushButton(DialogTexts::FrequencyCancel.In(language), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdOK, &QPushButton::clicked, this, &FrequencyDialog::Ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

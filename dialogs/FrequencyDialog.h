@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include <QDialog>
@@ -16,8 +17,12 @@ class QRadioButton;
 class FrequencyDialog : public QDialog {
     Q_OBJECT
 public:
+    // Sets up the keys that txtEdit takes (the window's rule for typed numbers).
+    using KeyFilter = std::function<void(QLineEdit&)>;
+
     // `start` is the cut-off cell's text; the filter type decides the limits and divisors.
-    FrequencyDialog(const QString& start, int filterType, int language, QWidget* parent = nullptr);
+    FrequencyDialog(const QString& start, int filterType, int language,
+                    const KeyFilter& filterKeys = {}, QWidget* parent = nullptr);
 
     // After OK: the CutOff of the option chosen; none when no valid frequency was ever typed.
     std::optional<int> ChosenCutOff() const { return chosen_; }

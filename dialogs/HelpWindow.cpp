@@ -6,15 +6,15 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/window/WindowTexts.h"
+#include "dialogs/DialogTexts.h"
 
 HelpWindow::HelpWindow(int language, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
-    setWindowTitle(WindowTexts::HelpCaption.In(language));
+    setWindowTitle(DialogTexts::HelpCaption.In(language));
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(true);
-    Browser->setSource(QUrl(WindowTexts::HelpDocument.In(language)));
+    Browser->setSource(QUrl(DialogTexts::HelpDocument.In(language)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Browser);

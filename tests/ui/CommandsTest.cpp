@@ -27,6 +27,7 @@
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/grid/Twips.h"
+#include "ui/window/AppIcon.h"
 
 void CommandsTest::busyLockDuringExchange() {
     WindowRig rig(kEnglish);
@@ -108,7 +109,7 @@ void CommandsTest::aboutTexts() {
     QFETCH(QString, caption);
     QFETCH(QString, title);
     QFETCH(QString, version);
-    AboutBox about(language);
+    AboutBox about(language, AppIcon());
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), caption);
     QCOMPARE(about.lblTitle->text(), title);

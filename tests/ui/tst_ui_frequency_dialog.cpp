@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "dialogs/FrequencyDialog.h"
+#include "ui/channel/ChannelKeyFilter.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void FrequencyDialogTest::texts() {
     QFETCH(QString, caption);
     QFETCH(QString, ok);
     QFETCH(QString, cancel);
-    FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, language);
+    FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, language, DecimalNumberKeys);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmFrequence"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("频率设置"));
     QCOMPARE(dialog.lblCaption->text(), caption);
@@ -105,7 +106,7 @@ void FrequencyDialogTest::loadOffersTheNeighbours() {
     QFETCH(QString, lower);
     QFETCH(int, selected);
     QFETCH(QString, text);
-    FrequencyDialog dialog(start, filterType, language);
+    FrequencyDialog dialog(start, filterType, language, DecimalNumberKeys);
     QCOMPARE(dialog.Option1[0]->text(), upper);
     QCOMPARE(dialog.Option1[1]->text(), lower);
     QVERIFY(dialog.Option1[size_t(selected)]->isChecked());
@@ -132,7 +133,7 @@ void FrequencyDialogTest::okStoresTheOptionChosen() {
     QFETCH(int, filterType);
     QFETCH(int, option);
     QFETCH(int, cutOff);
-    FrequencyDialog dialog(start, filterType, kEnglishTexts);
+    FrequencyDialog dialog(start, filterType, kEnglishTexts, DecimalNumberKeys);
     QVERIFY(Open(dialog));
     QTest::mouseClick(dialog.Option1[size_t(option)], Qt::LeftButton);
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
@@ -141,7 +142,7 @@ void FrequencyDialogTest::okStoresTheOptionChosen() {
 }
 
 void FrequencyDialogTest::typingOffersAnew() {
-    FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, kEnglishTexts);
+    FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, kEnglishTexts, DecimalNumberKeys);
     QVERIFY(Open(dialog));
     Retype(dialog, QStringLiteral("5000"));
     QCOMPARE(dialog.Option1[0]->text(), QStringLiteral("5000.00000"));
@@ -183,7 +184,7 @@ void FrequencyDialogTest::typingAnOfferedFrequencySelectsIt() {
     QFETCH(int, selected);
     QFETCH(QString, text);
     QFETCH(int, cutOff);
-    FrequencyDialog dialog(start, filterType, kEnglishTexts);
+    FrequencyDialog dialog(start, filterType, kEnglishTexts, DecimalNumberKeys);
     QVERIFY(Open(dialog));
     if (clicked >= 0) {
         QTest::mouseClick(dialog.Option1[size_t(clicked)], Qt::LeftButton);
@@ -219,7 +220,8 @@ void FrequencyDialogTest::leavingPutsTheLimit() {
     QFETCH(int, filterType);
     QFETCH(QString, text);
     QFETCH(int, cutOff);
-    FrequencyDialog dialog(QStringLiteral("1000.00000"), filterType, kEnglishTexts);
+    FrequencyDialog dialog(QStringLiteral("1000.00000"), filterType, kEnglishTexts,
+                           DecimalNumberKeys);
     QVERIFY(Open(dialog));
     Retype(dialog, typed);
     if (typed.isEmpty())
@@ -250,7 +252,8 @@ void FrequencyDialogTest::optionTextDoesNotRecompute() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, cutOff);
-    FrequencyDialog dialog(QStringLiteral("1000.00000"), filterType, kEnglishTexts);
+    FrequencyDialog dialog(QStringLiteral("1000.00000"), filterType, kEnglishTexts,
+                           DecimalNumberKeys);
     QVERIFY(Open(dialog));
     Retype(dialog, typed);
     QTest::mouseClick(dialog.Option1[1], Qt::LeftButton);
@@ -260,7 +263,7 @@ void FrequencyDialogTest::optionTextDoesNotRecompute() {
 }
 
 void FrequencyDialogTest::enterLeavesTheBoxFirst() {
-    FrequencyDialog dialog(QStringLiteral("1000.00000"), 3, kEnglishTexts);
+    FrequencyDialog dialog(QStringLiteral("1000.00000"), 3, kEnglishTexts, DecimalNumberKeys);
     QVERIFY(Open(dialog));
     Retype(dialog, QStringLiteral("60000"));
     QCOMPARE(dialog.Option1[0]->text(), QStringLiteral("Overflow"));
@@ -271,14 +274,14 @@ void FrequencyDialogTest::enterLeavesTheBoxFirst() {
 }
 
 void FrequencyDialogTest::closingIsCancel() {
-    FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, kEnglishTexts);
+    FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, kEnglishTexts, DecimalNumberKeys);
     QVERIFY(Open(dialog));
     Retype(dialog, QStringLiteral("5000"));
     dialog.close();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(dialog.ChosenCutOff(), std::nullopt);
 
-    FrequencyDialog other(QStringLiteral("1000.00000"), 1, kEnglishTexts);
+    FrequencyDialog other(QStringLiteral("1000.00000"), 1, kEnglishTexts, DecimalNumberKeys);
     QVERIFY(Open(other));
     QTest::mouseClick(other.cmdCancel, Qt::LeftButton);
     QCOMPARE(other.result(), int(QDialog::Rejected));

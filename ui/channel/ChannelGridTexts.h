@@ -61,9 +61,5 @@ inline constexpr LanguageText InputPrompt{"在下面文本框中输入整数值�
 inline constexpr LanguageText InputTitle{"输入参数", "Input"};
 
 // frmFrequence
-inline constexpr const char* FrequencyTitle = "频率设置";
-inline constexpr LanguageText FrequencyCaption{"频率设置：", "Frequence:"};
-inline constexpr LanguageText FrequencyOk{"确定", "Ok"};
-inline constexpr LanguageText FrequencyCancel{"取消", "Cancel"};
 
 } // namespace ChannelGridTexts

@@ -29,3 +29,7 @@ bool ChannelKeyFilter::eventFilter(QObject* watched, QEvent* event) {
         return true;
     return QObject::eventFilter(watched, event);
 }
+
+void DecimalNumberKeys(QLineEdit& box) {
+    new ChannelKeyFilter(box, [] { return true; });
+}

@@ -24,3 +24,6 @@ private:
     QLineEdit& box_;
     std::function<bool()> decimal_;
 };
+
+// Gives `box` the filter of a number box that always takes decimals.
+void DecimalNumberKeys(QLineEdit& box);

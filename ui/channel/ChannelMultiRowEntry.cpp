@@ -8,6 +8,7 @@
 #include "model/NumberFormat.h"
 #include "ui/channel/ChannelGrid.h"
 #include "ui/channel/ChannelGridTexts.h"
+#include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelListEditor.h"
 #include "ui/channel/ChannelTextBox.h"
 #include "ui/channel/ChannelTypedValues.h"
@@ -102,7 +103,7 @@ void ChannelMultiRowEntry::CutOff() {
     const double top = TopFrequency(record.FilterType);
     if (LeadingNumber(start) > top)
         start = NumberFormat::Fixed(top, kFrequencyDecimals);
-    FrequencyDialog dialog(start, record.FilterType, grid_.Language(), frame_);
+    FrequencyDialog dialog(start, record.FilterType, grid_.Language(), DecimalNumberKeys, frame_);
     if (dialog.exec() != QDialog::Accepted) {
         grid.SetRowEnd(grid.Row());
         return;

@@ -35,6 +35,7 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
+#include "ui/window/AppIcon.h"
 #include "ui/window/ConfigFileCommands.h"
 #include "ui/window/FileCommandTexts.h"
 #include "ui/window/LanguageRule.h"
@@ -359,7 +360,7 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::ShowAbout() {
-    AboutBox about(table_.Language, this);
+    AboutBox about(table_.Language, AppIcon(), this);
     about.exec();
 }
 

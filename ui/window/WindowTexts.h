@@ -94,14 +94,5 @@ inline constexpr LanguageText MnuHelp_About{"关于...(&A)", "&About..."};
 inline constexpr LanguageText ButtonOk{"确定", "OK"};
 inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
 
-// About box
-inline constexpr LanguageText AboutCaption{"关于模块参数设置程序", "About Tarvex"};
-inline constexpr LanguageText AboutTitle{"模块参数设置程序", "Tarvex"};
-inline constexpr LanguageText AboutVersionPrefix{"版本 ", "Ver. "};
-inline constexpr const char* AboutOk = "确定";
-
-// Help window
-inline constexpr LanguageText HelpCaption{"模块参数设置程序帮助", "Tarvex Help"};
-inline constexpr LanguageText HelpDocument{"qrc:/help/help_zh.html", "qrc:/help/help_en.html"};
 
 } // namespace WindowTexts
