@@ -4,14 +4,15 @@
 
 #include "model/ChannelColumns.h"
 #include "model/TypeCatalogue.h"
-#include "ui/channel/ChannelGrid.h"
-#include "ui/channel/ChannelGridTexts.h"
+#include "ui/channel/ChannelEditorHost.h"
+#include "ui/channel/ChannelGridLayout.h"
 #include "ui/channel/ChannelListChoices.h"
 #include "ui/channel/ChannelListEditor.h"
 #include "ui/channel/ChannelMultiRowEntry.h"
 #include "ui/channel/ChannelTextBox.h"
 #include "ui/channel/ChannelTypedValues.h"
 #include "ui/grid/GridControl.h"
+#include "ui/texts/ChannelGridTexts.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ bool IsTypedColumn(int column) {
 
 } // namespace
 
-ChannelEditRouting::ChannelEditRouting(ChannelGrid& grid, const ChannelEditorWidgets& widgets)
-    : QObject(&grid), grid_(grid), caption_(widgets.lblCaption) {
+ChannelEditRouting::ChannelEditRouting(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
+    : QObject(grid.Owner()), grid_(grid), caption_(widgets.lblCaption) {
     GridControl& control = grid_.Grid();
     connect(&control, &GridControl::Click, this, &ChannelEditRouting::Click);
     connect(&control, &GridControl::DoubleClick, this, &ChannelEditRouting::DoubleClick);

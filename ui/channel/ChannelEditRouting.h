@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class ChannelGrid;
+class ChannelEditorHost;
 class QLabel;
 struct ChannelEditorWidgets;
 
@@ -11,7 +11,7 @@ struct ChannelEditorWidgets;
 class ChannelEditRouting : public QObject {
     Q_OBJECT
 public:
-    ChannelEditRouting(ChannelGrid& grid, const ChannelEditorWidgets& widgets);
+    ChannelEditRouting(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets);
 
     void Click();
     void DoubleClick();
@@ -24,6 +24,6 @@ private:
     bool Gated(int column) const;
     void OpenList();
 
-    ChannelGrid& grid_;
+    ChannelEditorHost& grid_;
     QLabel* caption_;
 };

@@ -12,7 +12,6 @@
 #include "ui/channel/ChannelTextBox.h"
 #include "ui/grid/GridControl.h"
 #include "ui/grid/TickBoxPictures.h"
-#include "ui/window/FrameLabels.h"
 
 namespace {
 
@@ -23,9 +22,9 @@ void ShowCells(GridControl& grid, const GridCellTexts& cells) {
 
 } // namespace
 
-ChannelGrid::ChannelGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
-                         WindowInterface& window, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), labels_(labels),
+ChannelGrid::ChannelGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
+                         QObject* parent)
+    : QObject(parent), grid_(grid), table_(table),
       window_(window), ticks_{TickedBoxPicture(), EmptyBoxPicture()} {}
 
 ChannelGrid::~ChannelGrid() = default;
@@ -59,7 +58,7 @@ void ChannelGrid::Show() {
     const ModuleRecord& record = table_.Current();
     BuildChannelGrid(grid_, record, BalanceMask(), table_.Language, ticks_);
     emit CaptionChanged(ChannelFrameCaption(record, table_.Language));
-    labels_.ShowChannelPreview();
+    emit PreviewDue();
 }
 
 void ChannelGrid::CalcChnRange(int firstRow, int lastRow) {
@@ -89,7 +88,7 @@ void ChannelGrid::Committed(int firstRow, int lastRow) {
             ShowRow(row);
         grid_.SetRedraw(true);
     }
-    labels_.ShowChannelPreview();
+    emit PreviewDue();
 }
 
 void ChannelGrid::RangeTyped(int row, const QString& typed) {
@@ -97,12 +96,12 @@ void ChannelGrid::RangeTyped(int row, const QString& typed) {
         return;
     ShowRow(row);
     grid_.SetCellText(row, ChannelColumn::MaxRange, typed);
-    labels_.ShowChannelPreview();
+    emit PreviewDue();
 }
 
 void ChannelGrid::Corrected(int row) {
     ShowRow(row);
-    labels_.ShowChannelPreview();
+    emit PreviewDue();
 }
 
 int ChannelGrid::ChannelRows() const {

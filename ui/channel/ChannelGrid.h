@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelGridLayout.h"
 #include "ui/channel/ChannelRows.h"
 
@@ -14,7 +15,6 @@ class ChannelListEditor;
 class ChannelMultiRowEntry;
 class ChannelTextBox;
 class GridControl;
-class FrameLabels;
 class ModuleTable;
 class QComboBox;
 class QLabel;
@@ -24,32 +24,13 @@ class QWidget;
 class WindowInterface;
 struct ModuleRecord;
 
-// The controls of the editor row and the text box that floats over a cell, all on the page
-// (Frame) that holds the grid.
-struct ChannelEditorWidgets {
-    QWidget* Frame = nullptr;
-    QLabel* lblCaption = nullptr;
-    QComboBox* cmbGain = nullptr;
-    std::array<QRadioButton*, 2> Option1{};
-    QLineEdit* txtOperate = nullptr;
-};
-
-// The window-level editing state of the channel grid.
-struct ChannelEditState {
-    int EditRow = 0; // the row of the cell last clicked or double-clicked
-    int EditCol = 0; // its column
-    // True while the program itself fills the list or commits a cut-off choice: list changes
-    // store nothing and the cut-off text box computes nothing then.
-    bool EditorBusy = false;
-};
-
 // MSHGridOperate, the channel grid: its layout for the record's model, its cells, the reference
 // ranges, and its editors. Every committed edit ends in Committed, which keeps record, cells and
 // frame preview in agreement.
-class ChannelGrid : public QObject {
+class ChannelGrid : public QObject, public ChannelEditorHost {
     Q_OBJECT
 public:
-    ChannelGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels, WindowInterface& window,
+    ChannelGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
                 QObject* parent = nullptr);
     ~ChannelGrid() override;
 
@@ -68,43 +49,45 @@ public:
 
     // After a committed edit of channel rows firstRow .. lastRow: their ranges are recomputed,
     // their cells show the record and the frame preview is rebuilt.
-    void Committed(int firstRow, int lastRow);
+    void Committed(int firstRow, int lastRow) override;
     // After a range typed into one row's range cell: the gain chosen from it shows, and the cell
     // keeps the text typed, as MaxRange keeps the value, until the next CalcChnRange of the row.
-    void RangeTyped(int row, const QString& typed);
+    void RangeTyped(int row, const QString& typed) override;
     // After the list editor corrected a stored value beyond its list: the row's cells and the
     // preview show the correction.
-    void Corrected(int row);
+    void Corrected(int row) override;
     // The cells of one channel row from the record, as a build writes them.
-    void ShowRow(int row);
+    void ShowRow(int row) override;
     // The channel rows of the grid as it is now: the rows an edit may touch.
-    int ChannelRows() const;
+    int ChannelRows() const override;
     // The rows of the selection (current row to row end), cut to the channel rows.
-    std::optional<RowSpan> SelectedChannelRows() const;
+    std::optional<RowSpan> SelectedChannelRows() const override;
 
-    ChannelEditState& State() { return state_; }
+    ChannelEditState& State() override { return state_; }
     const ChannelEditState& State() const { return state_; }
-    GridControl& Grid() { return grid_; }
+    GridControl& Grid() override { return grid_; }
     ModuleTable& Table() { return table_; }
-    ModuleRecord& Record();
-    int Language() const;
-    WindowInterface& Window() { return window_; }
-    const TickPictures& Ticks() const { return ticks_; }
+    ModuleRecord& Record() override;
+    int Language() const override;
+    WindowInterface& Window() override { return window_; }
+    const TickPictures& Ticks() const override { return ticks_; }
     // The automatic-balance selection of the current module.
-    int32_t& BalanceMask();
+    int32_t& BalanceMask() override;
 
-    ChannelListEditor* ListEditor() { return list_.get(); }
-    ChannelTextBox* TextBox() { return textBox_.get(); }
-    ChannelMultiRowEntry* MultiRow() { return multiRow_.get(); }
+    QObject* Owner() override { return this; }
+    ChannelListEditor* ListEditor() override { return list_.get(); }
+    ChannelTextBox* TextBox() override { return textBox_.get(); }
+    ChannelMultiRowEntry* MultiRow() override { return multiRow_.get(); }
 
 signals:
+    // The frame preview no longer shows what a send would write.
+    void PreviewDue();
     // The caption of the page that holds the grid, for the record's model.
     void CaptionChanged(const QString& caption);
 
 private:
     GridControl& grid_;
     ModuleTable& table_;
-    FrameLabels& labels_;
     WindowInterface& window_;
     TickPictures ticks_;
     ChannelEditState state_;

@@ -7,8 +7,8 @@
 #include "model/ChannelColumns.h"
 #include "model/SettingTexts.h"
 #include "model/TypeCatalogue.h"
-#include "ui/channel/ChannelGridTexts.h"
 #include "ui/grid/GridControl.h"
+#include "ui/texts/ChannelGridTexts.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/SettingTextTable.h"
 #include "model/SettingTexts.h"
 #include "model/TypeCatalogue.h"
-#include "ui/channel/ChannelGridTexts.h"
+#include "ui/texts/ChannelGridTexts.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <QSignalBlocker>
 
 #include "model/TypeCatalogue.h"
-#include "ui/channel/ChannelGrid.h"
-#include "ui/channel/ChannelGridTexts.h"
+#include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelListChoices.h"
 #include "ui/grid/GridControl.h"
+#include "ui/texts/ChannelGridTexts.h"
 
-ChannelListEditor::ChannelListEditor(ChannelGrid& grid, const ChannelEditorWidgets& widgets)
-    : QObject(&grid), grid_(grid), caption_(widgets.lblCaption), list_(widgets.cmbGain) {
+ChannelListEditor::ChannelListEditor(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
+    : QObject(grid.Owner()), grid_(grid), caption_(widgets.lblCaption), list_(widgets.cmbGain) {
     // Every pick counts, also of the item already shown: it applies that value to all the
     // selected rows. Moves made by the program raise nothing here.
     connect(list_, &QComboBox::activated, this, &ChannelListEditor::Picked);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class ChannelGrid;
+class ChannelEditorHost;
 class QComboBox;
 class QLabel;
 struct ChannelEditorWidgets;
@@ -12,7 +12,7 @@ struct ChannelEditorWidgets;
 class ChannelListEditor : public QObject {
     Q_OBJECT
 public:
-    ChannelListEditor(ChannelGrid& grid, const ChannelEditorWidgets& widgets);
+    ChannelListEditor(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets);
 
     // SetupChnEditor: fills and shows the list for the grid's current column and selects the
     // stored value of the channel of EditRow, correcting a value beyond the list.
@@ -34,7 +34,7 @@ private:
     void Picked(int position);
     void Commit(int position);
 
-    ChannelGrid& grid_;
+    ChannelEditorHost& grid_;
     QLabel* caption_;
     QComboBox* list_;
     int filledRow_ = -1;

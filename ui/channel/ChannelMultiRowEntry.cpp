@@ -6,14 +6,14 @@
 #include "model/ChannelCutOffChoice.h"
 #include "model/LeadingNumber.h"
 #include "model/NumberFormat.h"
-#include "ui/channel/ChannelGrid.h"
-#include "ui/channel/ChannelGridTexts.h"
+#include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelListEditor.h"
 #include "ui/channel/ChannelTextBox.h"
 #include "ui/channel/ChannelTypedValues.h"
 #include "ui/grid/GridControl.h"
 #include "ui/grid/ValueInputBox.h"
+#include "ui/texts/ChannelGridTexts.h"
 
 namespace {
 
@@ -21,8 +21,9 @@ constexpr int kFrequencyDecimals = 5;
 
 } // namespace
 
-ChannelMultiRowEntry::ChannelMultiRowEntry(ChannelGrid& grid, const ChannelEditorWidgets& widgets)
-    : QObject(&grid), grid_(grid), frame_(widgets.Frame), caption_(widgets.lblCaption) {}
+ChannelMultiRowEntry::ChannelMultiRowEntry(ChannelEditorHost& grid,
+                                           const ChannelEditorWidgets& widgets)
+    : QObject(grid.Owner()), grid_(grid), frame_(widgets.Frame), caption_(widgets.lblCaption) {}
 
 bool ChannelMultiRowEntry::SeveralRows() const {
     return grid_.Grid().Row() != grid_.Grid().RowEnd();

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class ChannelGrid;
+class ChannelEditorHost;
 class QLabel;
 class QWidget;
 struct ChannelEditorWidgets;
@@ -15,7 +15,7 @@ struct ChannelEditorWidgets;
 class ChannelMultiRowEntry : public QObject {
     Q_OBJECT
 public:
-    ChannelMultiRowEntry(ChannelGrid& grid, const ChannelEditorWidgets& widgets);
+    ChannelMultiRowEntry(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets);
 
     // A click on the balance or an adjustment column.
     void WholeNumbers();
@@ -31,7 +31,7 @@ private:
     QString AskInputBox(const QString& defaultAnswer);
     void CollapseSelection();
 
-    ChannelGrid& grid_;
+    ChannelEditorHost& grid_;
     QWidget* frame_;
     QLabel* caption_;
 };

@@ -13,7 +13,7 @@
 #include "model/LeadingNumber.h"
 #include "model/MessageTexts.h"
 #include "protocol/WindowInterface.h"
-#include "ui/channel/ChannelGrid.h"
+#include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelTypedValues.h"
 #include "ui/grid/GridControl.h"
@@ -29,8 +29,8 @@ constexpr int kLower = 24;
 
 } // namespace
 
-ChannelTextBox::ChannelTextBox(ChannelGrid& grid, const ChannelEditorWidgets& widgets)
-    : QObject(&grid), grid_(grid), frame_(widgets.Frame), box_(widgets.txtOperate),
+ChannelTextBox::ChannelTextBox(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
+    : QObject(grid.Owner()), grid_(grid), frame_(widgets.Frame), box_(widgets.txtOperate),
       options_(widgets.Option1) {
     new ChannelKeyFilter(*box_, [this] { return TakesDecimalKeys(grid_.State().EditCol); });
     box_->installEventFilter(this);

@@ -4,7 +4,7 @@
 
 #include <QObject>
 
-class ChannelGrid;
+class ChannelEditorHost;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
@@ -16,7 +16,7 @@ struct ChannelEditorWidgets;
 class ChannelTextBox : public QObject {
     Q_OBJECT
 public:
-    ChannelTextBox(ChannelGrid& grid, const ChannelEditorWidgets& widgets);
+    ChannelTextBox(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets);
 
     // Opens the box over the cell of EditRow and EditCol, with the cell's text selected.
     void Open();
@@ -50,7 +50,7 @@ private:
     void RefuseLater();
     void RefuseTyped();
 
-    ChannelGrid& grid_;
+    ChannelEditorHost& grid_;
     QWidget* frame_;
     QLineEdit* box_;
     std::array<QRadioButton*, 2> options_;

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "ui/grid/GridControl.h"
-#include "ui/parameters/CalibrationGridTexts.h"
+#include "ui/texts/CalibrationGridTexts.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QInputDialog>
 
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 QString AskValue(QWidget* parent, const QString& prompt, const QString& title,
                  const QString& answer, int language) {

@@ -14,9 +14,10 @@
 #include "ui/grid/GridControl.h"
 #include "ui/grid/GridWidgets.h"
 #include "ui/grid/Twips.h"
+#include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
 #include "ui/parameters/CalibrationGrid.h"
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                          QWidget* parent)
@@ -42,8 +43,12 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     FitChannelGridFont(*MSHGridOperate);
     MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
     MSHGridCalibration->setVisible(false);
-    OperateGrid = new ChannelGrid(*MSHGridOperate, table, labels, window, this);
-    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, labels, window, this);
+    OperateGrid = new ChannelGrid(*MSHGridOperate, table, window, this);
+    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, window, this);
+    connect(OperateGrid, &ChannelGrid::PreviewDue, this,
+            [&labels] { labels.ShowChannelPreview(); });
+    connect(CalibrationValues, &CalibrationGrid::PreviewDue, this,
+            [&labels] { labels.ShowNoOperatePreview(); });
     txtOperate = FloatingEditor("txtOperate", this);
     txtCalibration = FloatingEditor("txtCalibration", this);
     // The box floats over a cell: it writes as the cell does.

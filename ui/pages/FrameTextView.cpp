@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "ui/grid/Twips.h"
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/ElidingComboBox.h"
 #include "ui/pages/FrameTextView.h"
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 namespace {
 

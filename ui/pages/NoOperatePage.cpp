@@ -9,9 +9,10 @@
 #include "ui/grid/GridControl.h"
 #include "ui/grid/GridWidgets.h"
 #include "ui/grid/Twips.h"
+#include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
 #include "ui/parameters/NoOperateGrid.h"
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                              QWidget* parent)
@@ -19,7 +20,9 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     setObjectName(QStringLiteral("Frame2"));
 
     MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
-    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, labels, window, this);
+    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, window, this);
+    connect(NoOperateValues, &NoOperateGrid::PreviewDue, this,
+            [&labels] { labels.ShowNoOperatePreview(); });
     txtEdit = FloatingEditor("txtEdit", this);
     NoOperateValues->SetEditorBox(*txtEdit);
 

@@ -7,7 +7,7 @@
 #include "model/NumberFormat.h"
 #include "model/TypeCatalogue.h"
 #include "ui/grid/GridNumbers.h"
-#include "ui/parameters/CalibrationGridTexts.h"
+#include "ui/texts/CalibrationGridTexts.h"
 
 namespace {
 

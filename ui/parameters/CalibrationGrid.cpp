@@ -11,8 +11,7 @@
 #include "ui/grid/SelectedRows.h"
 #include "ui/grid/ValueInputBox.h"
 #include "ui/parameters/CalibrationColumns.h"
-#include "ui/parameters/CalibrationGridTexts.h"
-#include "ui/window/FrameLabels.h"
+#include "ui/texts/CalibrationGridTexts.h"
 
 namespace {
 
@@ -20,9 +19,9 @@ constexpr const char* kBoxName = "txtCalibration";
 
 } // namespace
 
-CalibrationGrid::CalibrationGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
-                                 WindowInterface& /*window*/, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), labels_(labels) {
+CalibrationGrid::CalibrationGrid(GridControl& grid, ModuleTable& table, WindowInterface& /*window*/,
+                                 QObject* parent)
+    : QObject(parent), grid_(grid), table_(table) {
     connect(&grid_, &GridControl::Click, this, &CalibrationGrid::Clicked);
     connect(&grid_, &GridControl::DoubleClick, this, &CalibrationGrid::DoubleClicked);
 }
@@ -94,7 +93,7 @@ void CalibrationGrid::Clicked() {
         ShowCell(row, grid_.Col());
     }
     grid_.SetRow(rowEnd);
-    labels_.ShowNoOperatePreview();
+    emit PreviewDue();
 }
 
 void CalibrationGrid::DoubleClicked() {
@@ -121,5 +120,5 @@ void CalibrationGrid::BoxLeft() {
         return;
     SetCalibrationValue(table_.Current().Channels[size_t(editRow_ - 1)], *column, *value);
     ShowCell(editRow_, editCol_);
-    labels_.ShowNoOperatePreview();
+    emit PreviewDue();
 }

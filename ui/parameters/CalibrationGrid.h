@@ -4,7 +4,6 @@
 
 class FloatingCellEditor;
 class GridControl;
-class FrameLabels;
 class ModuleTable;
 class WindowInterface;
 
@@ -17,12 +16,16 @@ class CalibrationGrid : public QObject {
 public:
     // Takes the window as the other grid controllers do; its edits show no message, so it keeps
     // none of it.
-    CalibrationGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
-                    WindowInterface& window, QObject* parent = nullptr);
+    CalibrationGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
+                    QObject* parent = nullptr);
 
     // ShowCalibrationGrid: rebuilds the grid from the current record. A box still open is closed
     // without storing: its cell may belong to another record, or another layout, now.
     void Show();
+
+signals:
+    // The frame preview no longer shows what a send would write.
+    void PreviewDue();
 
 private:
     void Clicked();
@@ -36,7 +39,6 @@ private:
 
     GridControl& grid_;
     ModuleTable& table_;
-    FrameLabels& labels_;
     FloatingCellEditor* editor_ = nullptr;
     // The cell that the box edits, set by the double-click.
     int editRow_ = 0;

@@ -6,7 +6,7 @@
 #include "model/LeadingNumber.h"
 #include "model/ModuleRecord.h"
 #include "ui/grid/GridNumbers.h"
-#include "ui/parameters/CalibrationGridTexts.h"
+#include "ui/texts/CalibrationGridTexts.h"
 
 namespace {
 

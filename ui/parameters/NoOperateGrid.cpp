@@ -13,13 +13,12 @@
 #include "ui/grid/ParameterGridShape.h"
 #include "ui/grid/SelectedRows.h"
 #include "ui/grid/ValueInputBox.h"
-#include "ui/parameters/CalibrationGridTexts.h"
 #include "ui/parameters/NoOperateColumns.h"
-#include "ui/window/FrameLabels.h"
+#include "ui/texts/CalibrationGridTexts.h"
 
-NoOperateGrid::NoOperateGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
-                             WindowInterface& window, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), labels_(labels), window_(window) {
+NoOperateGrid::NoOperateGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
+                             QObject* parent)
+    : QObject(parent), grid_(grid), table_(table), window_(window) {
     connect(&grid_, &GridControl::Click, this, &NoOperateGrid::Clicked);
     connect(&grid_, &GridControl::DoubleClick, this, &NoOperateGrid::DoubleClicked);
 }
@@ -51,7 +50,7 @@ void NoOperateGrid::Show() {
     }
     FitColumnsToHeaders(grid_);
     grid_.SetRedraw(true);
-    labels_.ShowNoOperatePreview();
+    emit PreviewDue();
 }
 
 void NoOperateGrid::ShowCell(int row, int col) {
@@ -83,7 +82,7 @@ void NoOperateGrid::Clicked() {
         ShowCell(row, grid_.Col());
     }
     grid_.SetRow(rowEnd);
-    labels_.ShowNoOperatePreview();
+    emit PreviewDue();
 }
 
 void NoOperateGrid::DoubleClicked() {
@@ -115,5 +114,5 @@ void NoOperateGrid::BoxLeft() {
     if (const std::optional<int32_t> value = NoOperateTyped(LeadingNumber(text), *column))
         SetNoOperateValue(table_.Current().Channels[size_t(editRow_ - 1)], *column, *value);
     ShowCell(editRow_, editCol_);
-    labels_.ShowNoOperatePreview();
+    emit PreviewDue();
 }

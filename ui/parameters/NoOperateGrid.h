@@ -4,7 +4,6 @@
 
 class FloatingCellEditor;
 class GridControl;
-class FrameLabels;
 class ModuleTable;
 class QLineEdit;
 class WindowInterface;
@@ -16,8 +15,8 @@ class WindowInterface;
 class NoOperateGrid : public QObject {
     Q_OBJECT
 public:
-    NoOperateGrid(GridControl& grid, ModuleTable& table, FrameLabels& labels,
-                  WindowInterface& window, QObject* parent = nullptr);
+    NoOperateGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
+                  QObject* parent = nullptr);
 
     // The text box that floats over a cell; without one, a double-click edits nothing.
     void SetEditorBox(QLineEdit& box);
@@ -25,6 +24,10 @@ public:
     // ShowNoOperateGrid: rebuilds the grid from the current record and refreshes the preview.
     // A box still open is closed without storing: its cell may belong to another record now.
     void Show();
+
+signals:
+    // The frame preview no longer shows what a send would write.
+    void PreviewDue();
 
 private:
     void Clicked();
@@ -36,7 +39,6 @@ private:
 
     GridControl& grid_;
     ModuleTable& table_;
-    FrameLabels& labels_;
     WindowInterface& window_;
     FloatingCellEditor* editor_ = nullptr;
     // The cell that the box edits, set by the double-click.

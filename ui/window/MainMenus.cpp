@@ -7,7 +7,7 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 namespace {
 

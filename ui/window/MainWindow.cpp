@@ -35,15 +35,15 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
+#include "ui/texts/FileCommandTexts.h"
+#include "ui/texts/WindowTexts.h"
 #include "ui/window/AppIcon.h"
 #include "ui/window/ConfigFileCommands.h"
-#include "ui/window/FileCommandTexts.h"
 #include "ui/window/LanguageRule.h"
 #include "ui/window/MainMenus.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
 #include "ui/window/QtTranslations.h"
-#include "ui/window/WindowTexts.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 
 #include <QMainWindow>
 
-#include "ui/window/FrameLabels.h"
+#include "ui/pages/FrameLabels.h"
 #include "ui/window/WindowBridge.h"
+#include "ui/window/WindowParts.h"
 
 class ChannelPage;
 class ConfigFileCommands;
@@ -30,7 +31,7 @@ class QTranslator;
 // frmMain: the one main window. It lays out the pages and wires the user's commands to the
 // core's; the core is made first and handed over here. The window follows the core's signals
 // and is asked and told the rest through its WindowBridge.
-class MainWindow : public QMainWindow {
+class MainWindow : public QMainWindow, public WindowParts {
     Q_OBJECT
 public:
     explicit MainWindow(Core& core, QWidget* parent = nullptr);
@@ -50,17 +51,18 @@ public:
 
     // The selection handling of the module tab strip: the selected tab's slot becomes current
     // and the panels show it.
-    void ModuleTabSelected();
+    void ModuleTabSelected() override;
     // The port list's selection stores its port in the current record.
-    void PortSelected(int index);
+    void PortSelected(int index) override;
 
     // The pages, for the bridge.
-    InfoPanel& Info() { return *Frame3_; }
-    ChannelPage& Channels() { return *Frame1_; }
-    NoOperatePage& NoOperate() { return *Frame2_; }
-    ModuleTabStrip& ModuleTabs() { return *TabStripCom_; }
-    QComboBox* PortBox();
-    QProgressBar* Progress() { return ProgressBarModule_; }
+    QMainWindow& Widget() override { return *this; }
+    InfoPanel& Info() override { return *Frame3_; }
+    ChannelPage& Channels() override { return *Frame1_; }
+    NoOperatePage& NoOperate() override { return *Frame2_; }
+    ModuleTabStrip& ModuleTabs() override { return *TabStripCom_; }
+    QComboBox* PortBox() override;
+    QProgressBar* Progress() override { return ProgressBarModule_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 #include "ui/grid/Twips.h"
-#include "ui/window/WindowTexts.h"
+#include "ui/texts/WindowTexts.h"
 
 namespace {
 

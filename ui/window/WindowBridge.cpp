@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -15,14 +16,14 @@
 #include "protocol/Core.h"
 #include "protocol/Frame.h"
 #include "ui/pages/ChannelPage.h"
+#include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
-#include "ui/window/FrameLabels.h"
-#include "ui/window/MainWindow.h"
+#include "ui/texts/WindowTexts.h"
 #include "ui/window/MessageBoxLook.h"
 #include "ui/window/ModuleTabStrip.h"
-#include "ui/window/WindowTexts.h"
+#include "ui/window/WindowParts.h"
 
 namespace {
 
@@ -30,54 +31,55 @@ constexpr int kChannelsPerGroup = 4;
 
 } // namespace
 
-WindowBridge::WindowBridge(MainWindow& window, Core& core, FrameLabels& labels)
+WindowBridge::WindowBridge(WindowParts& window, Core& core, FrameLabels& labels)
     : window_(window), core_(core), labels_(labels) {}
 
 void WindowBridge::FindControls() {
     for (const ControlEntry& entry : Controls()) {
         const QString name = QString::fromLatin1(entry.ObjectName);
-        if (QAction* action = window_.findChild<QAction*>(name))
+        if (QAction* action = window_.Widget().findChild<QAction*>(name))
             actions_.insert(int(entry.Id), action);
-        else if (QWidget* widget = window_.findChild<QWidget*>(name))
+        else if (QWidget* widget = window_.Widget().findChild<QWidget*>(name))
             controls_.insert(int(entry.Id), widget);
         else
             qFatal("The window has no control named %s", entry.ObjectName);
     }
-    labels_.FindLabels(window_);
+    labels_.FindLabels(window_.Widget());
 }
 
 void WindowBridge::Subscribe() {
     ExchangeEngine& engine = core_.Engine();
     // Direct connections: the window changes in the order the core sets.
-    QObject::connect(&engine, &ExchangeEngine::BusyChanged, &window_, [this](bool locked) {
+    QObject::connect(&engine, &ExchangeEngine::BusyChanged, &window_.Widget(), [this](bool locked) {
         ++figures_.Calls;
         ApplyBusyLock(locked);
     });
-    QObject::connect(&engine, &ExchangeEngine::ControlsChanged, &window_,
+    QObject::connect(&engine, &ExchangeEngine::ControlsChanged, &window_.Widget(),
                      [this](const ControlStates& states) {
                          ++figures_.Calls;
                          ApplyControls(states);
                      });
-    QObject::connect(&engine, &ExchangeEngine::Problem, &window_,
+    QObject::connect(&engine, &ExchangeEngine::Problem, &window_.Widget(),
                      [this](const ProblemReport& problem) {
                          ++figures_.Calls;
                          PresentProblem(problem);
                      });
-    QObject::connect(&engine, &ExchangeEngine::RequestPrepared, &window_,
+    QObject::connect(&engine, &ExchangeEngine::RequestPrepared, &window_.Widget(),
                      [this](const QByteArray& request) {
                          ++figures_.Calls;
                          RequestPrepared(request);
                      });
-    QObject::connect(&engine, &ExchangeEngine::Frame, &window_, [this](const FrameEvent& event) {
-        ++figures_.Calls;
-        FrameArrived(event);
-    });
-    QObject::connect(&engine, &ExchangeEngine::RecordChanged, &window_,
+    QObject::connect(&engine, &ExchangeEngine::Frame, &window_.Widget(),
+                     [this](const FrameEvent& event) {
+                         ++figures_.Calls;
+                         FrameArrived(event);
+                     });
+    QObject::connect(&engine, &ExchangeEngine::RecordChanged, &window_.Widget(),
                      [this](int slot, RecordPart part) {
                          ++figures_.Calls;
                          RecordChanged(slot, part);
                      });
-    QObject::connect(&core_.Runner(), &BatchRunner::Finished, &window_,
+    QObject::connect(&core_.Runner(), &BatchRunner::Finished, &window_.Widget(),
                      [this] { ShowChangedViews(); });
 }
 
@@ -97,7 +99,7 @@ void WindowBridge::PresentProblem(const ProblemReport& problem) {
     ExchangeEngine& engine = core_.Engine();
     engine.HoldProblem();
     QMetaObject::invokeMethod(
-        &window_,
+        &window_.Widget(),
         [this, problem] {
             ExchangeEngine& engine = core_.Engine();
             if (engine.Aborted())
@@ -171,13 +173,13 @@ void WindowBridge::ShowChangedViews() {
 void WindowBridge::SetEnabled(ControlId control, bool enabled) {
     ++figures_.Enables;
     if (QWidget* widget = controls_.value(int(control))) {
-        const QWidget* focusBefore = window_.focusWidget();
+        const QWidget* focusBefore = window_.Widget().focusWidget();
         if (!enabled)
             KeepFocusBefore(widget);
         widget->setEnabled(enabled);
         if (enabled)
             GiveFocusBack();
-        else if (window_.focusWidget() != focusBefore)
+        else if (window_.Widget().focusWidget() != focusBefore)
             NoteFocusLent();
     } else if (QAction* action = actions_.value(int(control)))
         action->setEnabled(enabled);
@@ -192,7 +194,7 @@ void WindowBridge::SetVisible(ControlId control, bool visible) {
 
 void WindowBridge::KeepFocusBefore(QWidget* disabled) {
     // The window's own focus widget: it stays the same while a message box has the keyboard.
-    QWidget* focus = window_.focusWidget();
+    QWidget* focus = window_.Widget().focusWidget();
     if (!focus || (focus != disabled && !disabled->isAncestorOf(focus)))
         return;
     // Focus that Qt lent out while the lock closes belongs to the control kept before.
@@ -202,13 +204,13 @@ void WindowBridge::KeepFocusBefore(QWidget* disabled) {
 
 void WindowBridge::NoteFocusLent() {
     if (keptFocus_)
-        lentFocus_ = window_.focusWidget();
+        lentFocus_ = window_.Widget().focusWidget();
 }
 
 void WindowBridge::GiveFocusBack() {
     if (!keptFocus_ || !keptFocus_->isEnabled())
         return;
-    if (window_.focusWidget() == lentFocus_ && keptFocus_->isVisible())
+    if (window_.Widget().focusWidget() == lentFocus_ && keptFocus_->isVisible())
         keptFocus_->setFocus(Qt::OtherFocusReason);
     keptFocus_ = nullptr;
     lentFocus_ = nullptr;
@@ -225,7 +227,7 @@ void WindowBridge::ShowInformation(const QString& text, const QString& title) {
 
 MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
                                     MessageButtons buttons, QMessageBox::Icon icon) {
-    QMessageBox box(&window_);
+    QMessageBox box(&window_.Widget());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
@@ -246,7 +248,7 @@ MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
 }
 
 void WindowBridge::ShowStatus(const QString& text) {
-    window_.statusBar()->showMessage(text, 10000);
+    window_.Widget().statusBar()->showMessage(text, 10000);
 }
 
 void WindowBridge::ShowPortList(const QStringList& names, const QList<int>& numbers) {

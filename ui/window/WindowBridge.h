@@ -9,7 +9,7 @@
 
 class Core;
 class FrameLabels;
-class MainWindow;
+class WindowParts;
 class QAction;
 class QWidget;
 
@@ -18,7 +18,7 @@ class QWidget;
 // exchange, the messages of a failed exchange, the frame texts and the views of the record.
 class WindowBridge : public WindowInterface {
 public:
-    WindowBridge(MainWindow& window, Core& core, FrameLabels& labels);
+    WindowBridge(WindowParts& window, Core& core, FrameLabels& labels);
 
     // Looks up the named controls; runs once the window's widgets exist.
     void FindControls();
@@ -85,7 +85,7 @@ private:
     void NoteFocusLent();
     void GiveFocusBack();
 
-    MainWindow& window_;
+    WindowParts& window_;
     Core& core_;
     FrameLabels& labels_;
     QHash<int, QWidget*> controls_;

@@ -1,4 +1,4 @@
-#include "ui/window/FrameLabels.h"
+#include "ui/pages/FrameLabels.h"
 
 #include <QLabel>
 #include <QWidget>
