@@ -251,7 +251,7 @@ void MainWindow::Load() {
 
     table_.BalanceMask.fill(-1);
 
-    bridge_.ShowWholeRecord();
+    bridge_.ShowRecordViews();
 
     Frame3_->ClearTexts();
     ClearGridValues(Frame1_->MSHGridOperate);
@@ -326,10 +326,16 @@ void MainWindow::ToolbarButtonClicked(int index) {
 }
 
 void MainWindow::ModuleTabSelected() {
-    if (table_.ModuleCount <= 1 || TabStripCom_->currentIndex() < 0)
+    if (table_.ModuleCount <= 1)
+        return;
+    ShowSelectedModule();
+}
+
+void MainWindow::ShowSelectedModule() {
+    if (table_.ModuleCount < 1 || TabStripCom_->currentIndex() < 0)
         return;
     table_.CurrentModule = std::clamp(TabStripCom_->currentIndex(), 0, kModuleSlots - 1);
-    bridge_.ShowWholeRecord();
+    bridge_.ShowSelectedModule();
     UpdateBalanceButton();
 }
 

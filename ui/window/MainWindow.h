@@ -52,6 +52,7 @@ public:
     // The selection handling of the module tab strip: the selected tab's slot becomes current
     // and the panels show it.
     void ModuleTabSelected() override;
+    void ShowSelectedModule() override;
     // The port list's selection stores its port in the current record.
     void PortSelected(int index) override;
 

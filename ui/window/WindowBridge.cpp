@@ -129,7 +129,11 @@ void WindowBridge::FrameArrived(const FrameEvent& event) {
     // A beckon may have brought a different module: the panel shows it whole.
     if (event.Code == FrameCode::Beckon)
         FillInfoPanel();
-    labels_.Apply(AnswerTexts(core_.Engine().Target(), event, labels_.Shown()));
+    const LabelTexts texts = AnswerTexts(core_.Engine().Target(), event, labels_.Shown());
+    QHash<int, QString>& kept = answerTexts_[core_.Engine().TargetSlot()];
+    for (const LabelText& text : texts)
+        kept.insert(int(text.Label), text.Text);
+    labels_.Apply(texts);
 }
 
 void WindowBridge::RecordChanged(int slot, RecordPart part) {
@@ -278,7 +282,7 @@ void WindowBridge::SelectModuleTab(int index) {
 }
 
 void WindowBridge::ModuleTabSelected() {
-    window_.ModuleTabSelected();
+    window_.ShowSelectedModule();
 }
 
 void WindowBridge::SetChannelGroupTabs(int groups) {
@@ -318,7 +322,7 @@ void WindowBridge::CalcChnRange(int firstRow, int lastRow) {
     window_.Channels().CalcChnRange(firstRow, lastRow);
 }
 
-void WindowBridge::ShowWholeRecord() {
+void WindowBridge::ShowRecordViews() {
     due_ = {};
     FillInfoPanel();
     ShowNoOperateGrid();
@@ -326,4 +330,45 @@ void WindowBridge::ShowWholeRecord() {
     // show another module's values while its edits are stored by this model's layout.
     ShowCalibrationGrid();
     ShowChnGrid();
+}
+
+void WindowBridge::ShowWholeRecord() {
+    ShowRecordViews();
+    FollowModel();
+}
+
+void WindowBridge::ShowSelectedModule() {
+    ShowWholeRecord();
+    labels_.ShowInfoPreview();
+    labels_.ShowChannelPreview();
+    labels_.ShowNoOperatePreview();
+    // An answer text of another module would pass for this one's.
+    const QHash<int, QString> kept = answerTexts_.value(core_.Table().CurrentModule);
+    LabelTexts answers;
+    for (const LabelId label :
+         {LabelId::lblModuleReturnString, LabelId::lblModuleOperateReturnString_0,
+          LabelId::lblModuleOperateReturnString_1, LabelId::lblModuleOperateReturnString_2,
+          LabelId::lblModuleOperateReturnString_3, LabelId::lblModuleNoOperateReturnString_0,
+          LabelId::lblModuleNoOperateReturnString_1, LabelId::lblModuleNoOperateReturnString_2,
+          LabelId::lblModuleNoOperateReturnString_3})
+        answers.push_back({label, kept.value(int(label))});
+    labels_.Apply(answers);
+}
+
+void WindowBridge::FollowModel() {
+    const ModuleTable& table = core_.Table();
+    const ModuleRecord& record = table.Current();
+    const int channels = ChannelsInUse(record);
+    SetChannelGroupTabs((channels + kChannelsPerGroup - 1) / kChannelsPerGroup);
+    const bool secondGroup = channels > kChannelsPerGroup;
+    window_.Channels().cmdSend[1]->setVisible(secondGroup);
+    window_.Channels().cmdReceive[1]->setVisible(secondGroup);
+    window_.NoOperate().cmdNoOperateSend[1]->setVisible(secondGroup);
+    window_.NoOperate().cmdNoOperateReceive[1]->setVisible(secondGroup);
+    // A module tab names its module's model; a file or a read may have brought another one.
+    ModuleTabStrip& tabs = window_.ModuleTabs();
+    const int slot = table.CurrentModule;
+    if (slot < tabs.count() && slot < table.ModuleCount)
+        tabs.setTabText(slot, QString::number(slot + 1) + QLatin1Char(' ') +
+                                  TextFieldToString(record.ModelName));
 }

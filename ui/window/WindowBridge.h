@@ -47,8 +47,14 @@ public:
     void CalcChnRange(int firstRow, int lastRow);
     void SetChannelGroupTabs(int groups);
     // Every view of the current record: the record has changed as a whole (a read of
-    // everything, a file opened, another module chosen).
+    // everything, a file opened): the panel, the grids, the group tabs and buttons and the
+    // module tab's caption.
     void ShowWholeRecord();
+    // The panel and the grids alone, as the start-up shows them.
+    void ShowRecordViews();
+    // Another module chosen: every view as for a whole record, and the frame texts of that
+    // module: the previews from its record, the answers only as far as they came from it.
+    void ShowSelectedModule();
 
     // What the core made the window do, for the window's own figures: the calls and events
     // that reached it, the controls it enabled or disabled, and each view's rebuilds.
@@ -76,6 +82,9 @@ private:
     // A part of a record has been stored: its view follows once the command has ended.
     void RecordChanged(int slot, RecordPart part);
     void ShowChangedViews();
+    // The group tabs, the buttons of the second group and the module tab's caption follow the
+    // current record's model.
+    void FollowModel();
 
     // The busy lock greys out the control that the user worked with, and Qt hands its focus to
     // the next control that takes it; when the lock lets go, the focus goes back, unless the
@@ -98,4 +107,6 @@ private:
         bool Calibration = false;
     } due_;
     Figures figures_;
+    // The answer texts each slot's last answers left, to show again when it is chosen.
+    QHash<int, QHash<int, QString>> answerTexts_;
 };

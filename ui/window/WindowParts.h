@@ -23,5 +23,8 @@ public:
     virtual QProgressBar* Progress() = 0;
     // The selection handling of the module tab strip and of the port list.
     virtual void ModuleTabSelected() = 0;
+    // The selected tab's module becomes current and every view shows it, however many modules
+    // there are (the end of a search).
+    virtual void ShowSelectedModule() = 0;
     virtual void PortSelected(int index) = 0;
 };
