@@ -80,7 +80,8 @@ private slots:
         QCOMPARE(sim.Paths.size(), 1);
 
         const Run run = Search(sim.Paths.first(), {});
-        QCOMPARE(run.Status, 0);
+        // Nothing answered: not the status of a search that found modules.
+        QCOMPARE(run.Status, 5);
         QCOMPARE(run.Out, QString());
         QVERIFY2(run.Err.contains(QStringLiteral("Module Setup: No module to be found.")),
                  qPrintable(run.Err));
@@ -88,7 +89,7 @@ private slots:
 
     void unknownArgumentFails() {
         const Run run = Search(QString(), {"--bogus"});
-        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Status, 2);
         QCOMPARE(run.Err.count('\n'), 1);
     }
 };
