@@ -23,8 +23,11 @@ int RunSendCommand(const QStringList& args) {
     parser.Add(Options::Port());
     parser.Add(Options::Card());
     parser.Add({QStringLiteral("verify"),
-                QStringLiteral("Read everything back and compare what was sent, field by field; "
-                               "each difference is listed and the exit status is 1.")});
+                QStringLiteral("Read everything back and compare it, field by field, with what "
+                               "was sent: the file's values, each channel's non-operate values "
+                               "at its present gain following its adjustment values as every "
+                               "send keeps them. Each difference is listed; the exit status is "
+                               "then 1.")});
     parser.Add(Options::Log());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
