@@ -3,16 +3,25 @@
 #include "cli/CliOutput.h"
 #include "protocol/Core.h"
 
-ConsoleWindow::ConsoleWindow(Core& core) {
-    QObject::connect(&core, &Core::Problem, [this](const ProblemReport& problem) {
-        ShowMessage(problem.Text, problem.Title, problem.Buttons);
-    });
+ConsoleWindow::ConsoleWindow(Core& core, Messages messages) : messages_(messages) {
+    QObject::connect(&core, &Core::Problem, &context_,
+                     [this](const ProblemReport& problem) { TakeProblem(problem); });
     core.SetWindow(this);
+}
+
+void ConsoleWindow::TakeProblem(const ProblemReport& problem) {
+    problems_.append(problem);
+    if (messages_ == Messages::Keep)
+        return;
+    // The reason travels on the same line, so that each failure stays one line.
+    PrintError(problem.Title + QStringLiteral(": ") + problem.Text +
+               (problem.Detail.isEmpty() ? QString() : QLatin1Char(' ') + problem.Detail));
 }
 
 MessageAnswer ConsoleWindow::ShowMessage(const QString& text, const QString& title,
                                          MessageButtons buttons) {
-    PrintError(title + QStringLiteral(": ") + text);
+    if (messages_ == Messages::Print)
+        PrintError(title + QStringLiteral(": ") + text);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

@@ -1,11 +1,8 @@
 #include "cli/RecordJson.h"
 
-#include <cmath>
-
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QStringList>
 
+#include "cli/JsonText.h"
 #include "cli/ValueText.h"
 
 namespace {
@@ -31,15 +28,6 @@ private:
     int indent_;
     QStringList members_;
 };
-
-QString JsonString(const QString& text) {
-    QByteArray doc = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(doc.mid(1, doc.size() - 2)); // strip [ ]
-}
-
-QString JsonFloat(float value) {
-    return std::isfinite(value) ? FloatText(value) : QStringLiteral("null");
-}
 
 template <typename Array> QString JsonNumbers(const Array& values) {
     QStringList parts;

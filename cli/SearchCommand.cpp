@@ -1,12 +1,12 @@
 #include "cli/SearchCommand.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
+#include "cli/BusSession.h"
 #include "cli/CliOutput.h"
-#include "cli/ConsoleWindow.h"
-#include "protocol/Core.h"
-#include "protocol/CoreWait.h"
+#include "cli/CommandParser.h"
+#include "cli/ExitCode.h"
+#include "cli/JsonText.h"
+#include "cli/ModuleAddress.h"
+#include "cli/SearchTally.h"
 
 namespace {
 
@@ -34,66 +34,61 @@ QList<FoundModule> FoundModules(const ModuleTable& table, const ConsoleWindow& w
 QString AsLines(const QList<FoundModule>& found) {
     QString text;
     for (const FoundModule& m : found)
-        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
-                    .arg(m.Port)
-                    .arg(m.CardNumber)
-                    .arg(m.ModelName)
-                    .arg(m.SerialNumber)
-                    .arg(m.Version);
+        text += QStringList{m.Port, QString::number(m.CardNumber), m.ModelName,
+                            QString::number(m.SerialNumber), QString::number(m.Version)}
+                    .join(QLatin1Char('\t')) +
+                QLatin1Char('\n');
     return text;
-}
-
-// QJsonObject would sort the keys; they are written in the order of the line output, and only
-// the strings go through QJsonDocument for their escaping.
-QString JsonString(const QString& text) {
-    const QByteArray doc = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(doc.mid(1, doc.size() - 2));
 }
 
 QString AsJson(const QList<FoundModule>& found) {
     QStringList objects;
     for (const FoundModule& m : found)
-        objects << QStringLiteral("  {\"Port\": %1, \"ComPort\": %2, \"CardNumber\": %3, "
-                                  "\"ModelName\": %4, \"TypeCode\": %5, \"SerialNumber\": %6, "
-                                  "\"Version\": %7}")
-                       .arg(JsonString(m.Port))
-                       .arg(m.ComPort)
-                       .arg(m.CardNumber)
-                       .arg(JsonString(m.ModelName))
-                       .arg(m.TypeCode)
-                       .arg(m.SerialNumber)
-                       .arg(m.Version);
-    if (objects.isEmpty())
-        return QStringLiteral("[]\n");
-    return QStringLiteral("[\n") + objects.join(QStringLiteral(",\n")) + QStringLiteral("\n]\n");
+        objects << JsonInlineObject(
+            {{QStringLiteral("Port"), JsonString(m.Port)},
+             {QStringLiteral("ComPort"), QString::number(m.ComPort)},
+             {QStringLiteral("CardNumber"), QString::number(m.CardNumber)},
+             {QStringLiteral("ModelName"), JsonString(m.ModelName)},
+             {QStringLiteral("TypeCode"), QString::number(m.TypeCode)},
+             {QStringLiteral("SerialNumber"), QString::number(m.SerialNumber)},
+             {QStringLiteral("Version"), QString::number(m.Version)}});
+    return JsonArrayLines(objects, 0) + QLatin1Char('\n');
 }
 
 } // namespace
 
 int RunSearchCommand(const QStringList& args) {
-    bool json = false;
-    for (const QString& arg : args) {
-        if (arg == QLatin1String("--json")) {
-            json = true;
-            continue;
-        }
-        PrintError(QStringLiteral("tarvex-cli search: unknown argument \"%1\"; see tarvex-cli "
-                                  "--help")
-                       .arg(arg));
-        return 1;
+    CommandParser parser(
+        QStringLiteral("search"), QStringLiteral("[--port P] [--json] [--log FILE]"),
+        QStringLiteral("Search the serial ports (with those of TARVEX_PORTS; only P with "
+                       "--port) for modules, card numbers 0 .. 16 on each, read every module "
+                       "found in full, and print one line per module: port, card number, "
+                       "model, serial number, version, separated by tabs. The messages the "
+                       "window would show go to stderr. Exit status 0 when modules were "
+                       "found; else 6 when answers were not taken, 5 when nothing answered, 4 "
+                       "when no port opened."));
+    parser.Add(Options::Port());
+    parser.Add({QStringLiteral("json"), QStringLiteral("Print a JSON array.")});
+    parser.Add(Options::Log());
+    if (const std::optional<int> status = parser.Parse(args))
+        return *status;
+    if (!parser.Positional().isEmpty())
+        return parser.Refuse(
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.Positional().first()));
+
+    BusSession session(ConsoleWindow::Messages::Print);
+    if (parser.IsSet(QStringLiteral("port"))) {
+        QString error;
+        if (!session.ChoosePort(parser.Value(QStringLiteral("port")), error))
+            return parser.Refuse(error);
     }
+    if (const std::optional<int> status = TakeLog(parser, session))
+        return *status;
+    SearchTally tally(session.Bus());
+    session.SetProgressLabel([] { return QStringLiteral("search"); });
+    session.Run([&] { session.Bus().Commands().Search(); });
 
-    Core core;
-    ModuleTable& table = core.Table();
-    table.InitialiseModules();
-    table.Language = 2; // the tool speaks English whatever the locale
-    ConsoleWindow window(core);
-
-    core.Commands().Search();
-    WaitForCommand(core);
-
-    const QList<FoundModule> found = FoundModules(table, window);
-    PrintOut(json ? AsJson(found) : AsLines(found));
-    // No serial port at all is a failure; a search that ran and found nothing is not.
-    return window.HasPorts() ? 0 : 1;
+    const QList<FoundModule> found = FoundModules(session.Table(), session.Window());
+    PrintOut(parser.IsSet(QStringLiteral("json")) ? AsJson(found) : AsLines(found));
+    return tally.Status(int(found.size()));
 }

@@ -2,11 +2,35 @@
 #include <QStringList>
 
 #include "appinfo/VersionOption.h"
+#include "cli/ApplyCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
 #include "cli/ConfigCommand.h"
+#include "cli/DiffCommand.h"
+#include "cli/ExitCode.h"
 #include "cli/HelpText.h"
+#include "cli/InfoCommand.h"
+#include "cli/PortsCommand.h"
+#include "cli/ReadCommand.h"
 #include "cli/SearchCommand.h"
+#include "cli/SendCommand.h"
+
+namespace {
+
+using Command = int (*)(const QStringList&);
+
+struct NamedCommand {
+    const char* Name;
+    Command Run;
+};
+
+constexpr NamedCommand kCommands[] = {
+    {"read", RunReadCommand},   {"send", RunSendCommand},     {"diff", RunDiffCommand},
+    {"info", RunInfoCommand},   {"apply", RunApplyCommand},   {"search", RunSearchCommand},
+    {"ports", RunPortsCommand}, {"config", RunConfigCommand},
+};
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     if (AsksForVersion(argc, argv))
@@ -15,24 +39,24 @@ int main(int argc, char* argv[]) {
     const CommandLine line = ReadCommandLine(argc, argv);
     if (!line.Error.isEmpty()) {
         PrintError(line.Error);
-        return 1;
+        return Exit::BadArguments;
     }
     QStringList args = line.Arguments;
     if (args.isEmpty()) {
         PrintError(QStringLiteral("tarvex-cli: no command given; see tarvex-cli --help"));
-        return 1;
+        return Exit::BadArguments;
     }
     const QString command = args.takeFirst();
     if (command == QLatin1String("--help") || command == QLatin1String("-h") ||
         command == QLatin1String("help")) {
         PrintOut(HelpText());
-        return 0;
+        return Exit::Done;
     }
-    if (command == QLatin1String("config"))
-        return RunConfigCommand(args);
-    if (command == QLatin1String("search"))
-        return RunSearchCommand(args);
+    for (const NamedCommand& known : kCommands) {
+        if (command == QLatin1String(known.Name))
+            return known.Run(args);
+    }
     PrintError(
         QStringLiteral("tarvex-cli: unknown command \"%1\"; see tarvex-cli --help").arg(command));
-    return 1;
+    return Exit::BadArguments;
 }

@@ -70,6 +70,9 @@ struct FrameEvent {
 struct ProblemReport {
     QString Title;
     QString Text;
+    // More on the cause, shown apart from the text (the message box's detail): for a port that
+    // did not open, the system's reason and what to do; empty when there is nothing more.
+    QString Detail;
     MessageButtons Buttons = MessageButtons::Ok;
     // The exchange it belongs to; Code 0 when none.
     uint8_t Code = 0;

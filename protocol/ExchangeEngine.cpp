@@ -8,6 +8,7 @@
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "protocol/AnswerMatch.h"
+#include "protocol/PortOpenDetail.h"
 #include "serial/SerialLink.h"
 
 namespace {
@@ -145,7 +146,9 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
     if (showText)
         emit RequestPrepared(frame);
     if (!link_.OpenPort(port)) {
-        ReportProblem(ProblemOf(failure.Text, failure.Title), [this, restoreWindow] {
+        ProblemReport problem = ProblemOf(failure.Text, failure.Title);
+        problem.Detail = PortOpenDetail(link_.LastOpenError(), Language());
+        ReportProblem(problem, [this, restoreWindow] {
             if (restoreWindow)
                 EndExchangeWindow();
             Finish(ExchangeEnd::PortNotOpened);

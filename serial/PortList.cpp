@@ -79,7 +79,7 @@ QList<PortEntry> PortRegistry::ListSerialPorts() {
         listed.insert(device);
         entries.append({name, number, device});
     }
-    for (const QString& path : SplitPortsVariable(qEnvironmentVariable(kPortsVariable))) {
+    for (const QString& path : SplitPortsVariable(qEnvironmentVariable(kPortsVariable)) + added_) {
         const QString device = CutAtNul(path);
         if (device.isEmpty() || listed.contains(device))
             continue;
@@ -90,6 +90,20 @@ QList<PortEntry> PortRegistry::ListSerialPorts() {
         entries.append({device, number, device});
     }
     return entries;
+}
+
+int16_t PortRegistry::AddDevice(const QString& device) {
+    const QString path = CutAtNul(device);
+    for (const PortEntry& entry : ListSerialPorts()) {
+        if (entry.Device == path)
+            return entry.Number;
+    }
+    if (path.isEmpty())
+        return 0;
+    const int16_t number = NumberFor(path, path);
+    if (number > 0)
+        added_.append(path);
+    return number;
 }
 
 QString PortRegistry::DeviceFor(int16_t n) const {

@@ -26,6 +26,10 @@ class PortRegistry {
 public:
     // Rebuilds the list: the system's ports in the order it reports them, then TARVEX_PORTS.
     QList<PortEntry> ListSerialPorts();
+    // A device that the user names by its path (a pseudo-terminal, an adapter the system does not
+    // report): from now on the list holds it, after the devices of TARVEX_PORTS. Returns its
+    // number, that of its entry when the list already holds it; 0 when no number is free.
+    int16_t AddDevice(const QString& device);
     // The device that port number n opens; empty when none.
     QString DeviceFor(int16_t n) const;
 
@@ -38,6 +42,7 @@ public:
 private:
     int16_t NumberFor(const QString& device, const QString& portName);
 
+    QStringList added_;               // by AddDevice, in order
     QHash<QString, int16_t> numbers_; // device -> number
     QHash<int16_t, QString> devices_; // number -> device
     int16_t nextNumber_ = 0;

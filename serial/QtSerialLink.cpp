@@ -1,6 +1,49 @@
 #include "serial/QtSerialLink.h"
 
+#include <QFile>
 #include <QMetaObject>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// QSerialPort says PermissionError both for a device the user may not open and for one that
+// another program has locked; only the first is cured by joining the device's group.
+PortOpenError OpenErrorOf(const QSerialPort& port, const QString& device) {
+    PortOpenError error;
+    error.Device = device;
+    error.Reason = port.errorString();
+    switch (port.error()) {
+    case QSerialPort::DeviceNotFoundError:
+        error.What = PortOpenError::Kind::NoDevice;
+        break;
+    case QSerialPort::PermissionError:
+        error.What = PortOpenError::Kind::InUse;
+        break;
+    default:
+        error.What = PortOpenError::Kind::Other;
+        break;
+    }
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(device);
+    if (error.What == PortOpenError::Kind::InUse && ::access(path.constData(), R_OK | W_OK) != 0 &&
+        errno == EACCES)
+        error.What = PortOpenError::Kind::PermissionDenied;
+    struct stat status {};
+    if (::stat(path.constData(), &status) == 0) {
+        if (const group* owner = ::getgrgid(status.st_gid))
+            error.Group = QString::fromLocal8Bit(owner->gr_name);
+    }
+#endif
+    return error;
+}
+
+} // namespace
 
 QtSerialLink::QtSerialLink(const PortRegistry& ports) : ports_(ports) {
     port_.setReadBufferSize(kQueueBytes);
@@ -33,12 +76,16 @@ bool QtSerialLink::Usable() {
 
 bool QtSerialLink::OpenPort(int16_t n) {
     ClosePort();
+    openError_ = {};
     const QString device = ports_.DeviceFor(n);
-    if (device.isEmpty())
+    if (device.isEmpty()) {
+        openError_.What = PortOpenError::Kind::NoDevice;
         return false;
+    }
     port_.setPortName(device);
     port_.setReadBufferSize(kQueueBytes);
     if (!port_.open(QIODevice::ReadWrite)) {
+        openError_ = OpenErrorOf(port_, device);
         port_.clearError();
         return false;
     }

@@ -27,6 +27,7 @@ public:
     int32_t BytesWaiting() override;
     QByteArray ReadWaiting(int32_t minimum) override;
     bool IsOpen() const override;
+    PortOpenError LastOpenError() const override { return openError_; }
 
     // Whether the open port was lost since it was opened.
     bool Vanished() const { return vanished_; }
@@ -39,4 +40,5 @@ private:
     const PortRegistry& ports_;
     QSerialPort port_;
     bool vanished_ = false;
+    PortOpenError openError_;
 };

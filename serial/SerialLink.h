@@ -3,6 +3,22 @@
 #include <cstdint>
 
 #include <QByteArray>
+#include <QString>
+
+// Why the last OpenPort failed, as the system told it.
+struct PortOpenError {
+    enum class Kind {
+        None,             // nothing failed, or the link cannot tell
+        NoDevice,         // no port of that number, or no device at its path
+        PermissionDenied, // the user may not open the device
+        InUse,            // another program holds it
+        Other,
+    };
+    Kind What = Kind::None;
+    QString Device; // the path it tried; empty when the number names none
+    QString Reason; // the system's words (QSerialPort::errorString()); empty when unknown
+    QString Group;  // the group that owns the device (Unix), for the advice on joining it
+};
 
 // The only way the program touches a serial port. One port is open at a time; the operations
 // never show messages and never throw: they report through their results.
@@ -22,4 +38,6 @@ public:
     virtual QByteArray ReadWaiting(int32_t minimum) = 0;
     // Whether a port is open (PortHandle > 0).
     virtual bool IsOpen() const = 0;
+    // Why the last OpenPort failed; Kind::None after one that succeeded.
+    virtual PortOpenError LastOpenError() const { return {}; }
 };

@@ -88,9 +88,13 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Exit statuses, as the help lists them.
+constexpr int kBadArguments = 2;
+constexpr int kFileFailed = 3;
+
 // One line with a reason, nothing on stdout.
-void ExpectFailure(const Run& run) {
-    QCOMPARE(run.exitCode, 1);
+void ExpectFailure(const Run& run, int status) {
+    QCOMPARE(run.exitCode, status);
     QVERIFY(run.out.isEmpty());
     QVERIFY(!run.err.trimmed().isEmpty());
     QCOMPARE(run.err.trimmed().count('\n'), 0);
@@ -191,34 +195,43 @@ private slots:
 
     void failures_data() {
         QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
         const QString folder = dir_.path();
         const QString missing = Path("missing.cfg");
-        QTest::newRow("show missing file") << QStringList{"config", "show", missing};
-        QTest::newRow("show missing file json") << QStringList{"config", "show", missing, "--json"};
-        QTest::newRow("show folder") << QStringList{"config", "show", folder};
-        QTest::newRow("new folder") << QStringList{"config", "new", folder};
+        QTest::newRow("show missing file") << QStringList{"config", "show", missing} << kFileFailed;
+        QTest::newRow("show missing file json")
+            << QStringList{"config", "show", missing, "--json"} << kFileFailed;
+        QTest::newRow("show folder") << QStringList{"config", "show", folder} << kFileFailed;
+        QTest::newRow("new folder") << QStringList{"config", "new", folder} << kFileFailed;
         QTest::newRow("new in missing folder")
-            << QStringList{"config", "new", Path("no/such/dir/x.cfg")};
-        QTest::newRow("show without file") << QStringList{"config", "show"};
-        QTest::newRow("unknown config command") << QStringList{"config", "delete", missing};
-        QTest::newRow("no command") << QStringList{};
-        QTest::newRow("unknown command") << QStringList{"frobnicate"};
+            << QStringList{"config", "new", Path("no/such/dir/x.cfg")} << kFileFailed;
+        QTest::newRow("show without file") << QStringList{"config", "show"} << kBadArguments;
+        QTest::newRow("unknown config command")
+            << QStringList{"config", "delete", missing} << kBadArguments;
+        QTest::newRow("no command") << QStringList{} << kBadArguments;
+        QTest::newRow("unknown command") << QStringList{"frobnicate"} << kBadArguments;
+        QTest::newRow("show with unknown option")
+            << QStringList{"config", "show", missing, "--bogus"} << kBadArguments;
+        QTest::newRow("new with two files")
+            << QStringList{"config", "new", missing, Path("other.cfg")} << kBadArguments;
 #ifdef Q_OS_UNIX
         // A pipe with no writer would block the read for ever; a device is no file either.
         const QString pipe = Path("show.pipe");
         if (!QFile::exists(pipe))
             QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
-        QTest::newRow("show pipe") << QStringList{"config", "show", pipe};
-        QTest::newRow("show device") << QStringList{"config", "show", "/dev/null"};
+        QTest::newRow("show pipe") << QStringList{"config", "show", pipe} << kFileFailed;
+        QTest::newRow("show device") << QStringList{"config", "show", "/dev/null"} << kFileFailed;
 #endif
 #ifdef Q_OS_LINUX
         // Opens, then fails to read (EIO): an error, not a file of 0 bytes.
-        QTest::newRow("show unreadable file") << QStringList{"config", "show", "/proc/self/mem"};
+        QTest::newRow("show unreadable file")
+            << QStringList{"config", "show", "/proc/self/mem"} << kFileFailed;
 #endif
     }
     void failures() {
         QFETCH(QStringList, args);
-        ExpectFailure(Cli(args));
+        QFETCH(int, status);
+        ExpectFailure(Cli(args), status);
     }
 
     void shortFileWarnsWithItsSize() {
@@ -325,7 +338,7 @@ private slots:
             QCOMPARE(CliWithRawArguments({"config", "show", path}).exitCode, 0);
             return;
         }
-        ExpectFailure(made);
+        ExpectFailure(made, kBadArguments);
         QVERIFY2(made.err.contains(named), made.err.constData());
         QCOMPARE(RawEntries(folder.path()), QList<QByteArray>{});
         // A file of that name made by another program is not taken for a missing one.
@@ -333,7 +346,7 @@ private slots:
         QVERIFY(fd >= 0);
         ::close(fd);
         const Run shown = CliWithRawArguments({"config", "show", path});
-        ExpectFailure(shown);
+        ExpectFailure(shown, kBadArguments);
         QVERIFY2(!shown.err.contains("No such file"), shown.err.constData());
 #else
         QSKIP("Windows takes its command line as UTF-16");
@@ -344,8 +357,47 @@ private slots:
         const Run run = Cli({"--help"});
         QCOMPARE(run.exitCode, 0);
         for (const char* item :
-             {"config new FILE", "config show FILE", "--json", "search", "--help"})
+             {"config new FILE", "config show FILE", "--json", "search", "--help", "--version",
+              "read --port P --card N", "send FILE --port P --card N [--verify]", "diff A B",
+              "diff FILE --port P --card N", "info --port P --card N",
+              "apply FILE (--all | --cards 1,2,5)", "ports", "--log FILE"})
             QVERIFY2(run.out.contains(item), item);
+        // Every exit status with its meaning.
+        for (const char* item :
+             {"  0  done; equal\n", "  1  differences found (diff, send --verify, apply)\n",
+              "  2  bad arguments",
+              "  3  a file could not be read or written, or is not a "
+              "configuration file\n",
+              "  4  a port could not be opened", "  5  no answer\n", "  6  a rejected answer\n",
+              "  7  the module is not of the file's model\n"})
+            QVERIFY2(run.out.contains(item), item);
+    }
+
+    void eachCommandHasItsHelp_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("usage");
+        QTest::newRow("read") << QStringList{"read", "--help"}
+                              << QByteArray("Usage: tarvex-cli read --port P --card N");
+        QTest::newRow("send") << QStringList{"send", "-h"}
+                              << QByteArray("Usage: tarvex-cli send FILE --port P --card N");
+        QTest::newRow("apply") << QStringList{"apply", "--help"}
+                               << QByteArray("Usage: tarvex-cli apply FILE (--all | --cards");
+        QTest::newRow("config show") << QStringList{"config", "show", "--help"}
+                                     << QByteArray("Usage: tarvex-cli config show FILE");
+    }
+    void eachCommandHasItsHelp() {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, usage);
+        const Run run = Cli(args);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.startsWith(usage), run.out.constData());
+        QVERIFY(run.err.isEmpty());
+    }
+
+    void versionIsTheProjects() {
+        const Run run = Cli({"--version"});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.out, QByteArray("tarvex-cli " TARVEX_PROJECT_VERSION "\n"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "tests/cli/CliProcess.h"
 #include "tests/support/SimProcess.h"
 
 // tarvex-cli search against tarvex-sim on a pseudo-terminal: the same search as the window, its
@@ -80,15 +81,102 @@ private slots:
         QCOMPARE(sim.Paths.size(), 1);
 
         const Run run = Search(sim.Paths.first(), {});
-        QCOMPARE(run.Status, 0);
+        // Nothing answered: not the status of a search that found modules.
+        QCOMPARE(run.Status, 5);
         QCOMPARE(run.Out, QString());
         QVERIFY2(run.Err.contains(QStringLiteral("Module Setup: No module to be found.")),
                  qPrintable(run.Err));
     }
 
+    // With --port only that port is searched; the status says what the bus did.
+    void statusTellsWhatTheBusDid_data() {
+        QTest::addColumn<QStringList>("sim");
+        QTest::addColumn<QString>("port"); // empty: the bus's
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("lastLine"); // of stderr
+        QTest::newRow("a module") << QStringList{"--module", "card=2,type=0", "--instant"}
+                                  << QString() << 0 << "Module Setup: Found 1 modules.";
+        QTest::newRow("nothing answers")
+            << QStringList{"--instant"} << QString() << 5 << "Module Setup: No module to be found.";
+        QTest::newRow("answers not taken")
+            << QStringList{"--module", "card=2,type=0", "--fault", "bad-checksum", "--instant"}
+            << QString() << 6 << "Module Setup: No module to be found.";
+        QTest::newRow("no port opens") << QStringList{"--instant"} << "/dev/tarvex-no-port" << 4
+                                       << "Module Setup: No module to be found.";
+    }
+    void statusTellsWhatTheBusDid() {
+        QFETCH(QStringList, sim);
+        QFETCH(QString, port);
+        QFETCH(int, status);
+        QFETCH(QString, lastLine);
+        SimProcess bus(QStringLiteral(TARVEX_SIM_PATH), sim);
+        QCOMPARE(bus.Paths.size(), 1);
+        const CliRun run = RunCli({"search", "--port", port.isEmpty() ? bus.Paths.first() : port});
+        QCOMPARE(run.Status, status);
+        const QStringList lines = run.ErrText().split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.last(), lastLine);
+        if (!port.isEmpty())
+            QCOMPARE(lines.first(), QStringLiteral("Module Setup: Open %1 fail. %1: No such file "
+                                                   "or directory.")
+                                        .arg(port));
+    }
+
+    // The frame log of a search: a line per request and per answer or time-out, in the order
+    // the bus saw them and with the bytes it logged.
+    void frameLogFollowsTheBus() {
+        SimProcess bus(QStringLiteral(TARVEX_SIM_PATH),
+                       {"--module", "card=3,type=3", "--module", "card=11,type=0", "--instant"});
+        QCOMPARE(bus.Paths.size(), 1);
+        const QString pty = bus.Paths.first();
+        const QString log = bus.TempPath(QStringLiteral("frames.log"));
+        QVERIFY(WriteFileBytes(log, "an earlier run\n")); // appended to, not replaced
+        const CliRun run = RunCli({"search", "--port", pty, "--log", log});
+        QCOMPARE(run.Status, 0);
+
+        const QList<QByteArray> requests = SimFrames(bus.Log(), "<-");
+        const QList<QByteArray> answers = SimFrames(bus.Log(), "->");
+        // 17 probes, then 9 and 5 reads of the RX-820 and the RX-710.
+        QCOMPARE(requests.size(), 17 + 9 + 5);
+        QCOMPARE(answers.size(), 2 + 9 + 5);
+
+        QStringList lines = QString::fromUtf8(FileBytes(log)).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.takeFirst(), QStringLiteral("an earlier run"));
+        QCOMPARE(lines.size(), 2 * requests.size());
+        const auto hex = [](const QByteArray& bytes) {
+            return QString::fromLatin1(bytes.toHex(' ').toUpper());
+        };
+        const QRegularExpression time(QStringLiteral(
+            "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d)$"));
+        int answer = 0;
+        for (int i = 0; i < lines.size(); i += 2) {
+            const QStringList tx = lines[i].split('\t');
+            const QStringList rx = lines[i + 1].split('\t');
+            QCOMPARE(tx.size(), 7);
+            QCOMPARE(rx.size(), 7);
+            const QByteArray request = requests[i / 2];
+            QVERIFY2(time.match(tx[0]).hasMatch(), qPrintable(tx[0]));
+            QCOMPARE(tx[1], pty);
+            QCOMPARE(tx[2], QStringLiteral("card %1").arg(uint8_t(request[3])));
+            QCOMPARE(tx[3], QStringLiteral("tx"));
+            QCOMPARE(tx[4], QStringLiteral("read block %1").arg(uint8_t(request[5])));
+            QCOMPARE(tx[5], hex(request));
+            QCOMPARE(tx[6], QStringLiteral("sent"));
+            QCOMPARE(rx.mid(1, 3), (QStringList{pty, tx[2], QStringLiteral("rx")}));
+            QCOMPARE(rx[4], tx[4]);
+            if (rx[5] == QLatin1String("-")) {
+                QCOMPARE(rx[6], QStringLiteral("time-out"));
+                continue;
+            }
+            QCOMPARE(rx[5], hex(answers[answer++]));
+            QCOMPARE(rx[6], QStringLiteral("accepted"));
+        }
+        QCOMPARE(answer, answers.size());
+    }
+
     void unknownArgumentFails() {
         const Run run = Search(QString(), {"--bogus"});
-        QCOMPARE(run.Status, 1);
+        QCOMPARE(run.Status, 2);
         QCOMPARE(run.Err.count('\n'), 1);
     }
 };

@@ -208,6 +208,76 @@ void ExchangeEngineTest::openFailureMessage() {
     QVERIFY(!rig.engine.tmrOver().isActive());
 }
 
+void ExchangeEngineTest::openFailureSaysWhy_data() {
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("group");
+    QTest::addColumn<QString>("detail");
+    using K = PortOpenError::Kind;
+    const QString denied = QStringLiteral("Permission denied");
+    QTest::newRow("permission, group known")
+        << false << 2 << int(K::PermissionDenied) << denied << "dialout"
+        << "/dev/ttyUSB0: Permission denied. The device belongs to the group \"dialout\": join "
+           "it with \"sudo usermod -aG dialout $USER\", then log out and in again.";
+    QTest::newRow("permission, group known, Chinese")
+        << false << 1 << int(K::PermissionDenied) << denied << "dialout"
+        << QString::fromUtf8("/dev/ttyUSB0：Permission denied。该设备属于用户组“dialout”：用“sudo "
+                             "usermod -aG dialout $USER”加入该组，然后注销并重新登录。");
+    QTest::newRow("permission, group unknown")
+        << false << 2 << int(K::PermissionDenied) << denied << ""
+        << "/dev/ttyUSB0: Permission denied. Ask for the right to use the device.";
+    QTest::newRow("in use")
+        << false << 2 << int(K::InUse) << "Permission error while locking the device"
+        << "uucp"
+        << "/dev/ttyUSB0: Permission error while locking the device. Another program may be "
+           "using the port.";
+    QTest::newRow("no device") << false << 2 << int(K::NoDevice) << "No such file or directory"
+                               << ""
+                               << "/dev/ttyUSB0: No such file or directory.";
+    QTest::newRow("reason ends a sentence") << false << 2 << int(K::Other) << "Unknown error."
+                                            << ""
+                                            << "/dev/ttyUSB0: Unknown error.";
+    QTest::newRow("link cannot tell") << false << 2 << int(K::None) << ""
+                                      << ""
+                                      << "";
+    QTest::newRow("search probe, permission")
+        << true << 2 << int(K::PermissionDenied) << denied << "tty"
+        << "/dev/ttyUSB0: Permission denied. The device belongs to the group \"tty\": join it "
+           "with \"sudo usermod -aG tty $USER\", then log out and in again.";
+}
+
+void ExchangeEngineTest::openFailureSaysWhy() {
+    QFETCH(bool, search);
+    QFETCH(int, language);
+    QFETCH(int, kind);
+    QFETCH(QString, reason);
+    QFETCH(QString, group);
+    QFETCH(QString, detail);
+    ProtocolRig rig;
+    rig.table.Language = language;
+    rig.AddPort(3);
+    rig.link.RefuseOpen(3);
+    rig.link.OpenError = {PortOpenError::Kind(kind), QStringLiteral("/dev/ttyUSB0"), reason, group};
+    rig.table.Current().ComPort = 3;
+    if (search) {
+        rig.commands.Search();
+        rig.Finish();
+    } else {
+        rig.commands.ModuleInfoReceive(rig.Current());
+    }
+    QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::PortNotOpened);
+    QVERIFY(rig.window.Details.size() >= 1);
+    QCOMPARE(rig.window.Details[0], detail);
+    // The message itself stays as it is.
+    const QString text = search          ? QStringLiteral("Open ttyT3 fail.")
+                         : language == 1 ? QString::fromUtf8("打开串口失败。")
+                                         : QStringLiteral("Open COM port fail.");
+    QCOMPARE(rig.window.Messages[0].Text, text);
+    QVERIFY(rig.link.Written.isEmpty());
+}
+
 void ExchangeEngineTest::serialNumberTooLargeSendsNothing() {
     ProtocolRig rig;
     PrepareCurrent(rig);

@@ -16,6 +16,8 @@ private slots:
     void windowAfterAnyExchange();
     void openFailureMessage_data();
     void openFailureMessage();
+    void openFailureSaysWhy_data();
+    void openFailureSaysWhy();
     void serialNumberTooLargeSendsNothing();
     void secondStartIsRefused();
     void abortEndsCompositeWait();

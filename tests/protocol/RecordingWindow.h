@@ -34,6 +34,7 @@ public:
     std::map<LabelId, QString> Labels;
     std::map<LabelId, bool> LabelVisible;
     QList<Message> Messages;
+    QStringList Details; // the detail of every problem reported, in order
     QList<MessageAnswer> Answers;
     std::function<void(const Message&)> OnMessage;
     QStringList Statuses;
@@ -72,6 +73,7 @@ public:
                                  Enabled[state.Id] = state.Enabled;
                          });
         QObject::connect(&engine, &ExchangeEngine::Problem, [this](const ProblemReport& problem) {
+            Details.append(problem.Detail);
             ShowMessage(problem.Text, problem.Title, problem.Buttons);
         });
         QObject::connect(&engine, &ExchangeEngine::RequestPrepared, [this](const QByteArray& f) {

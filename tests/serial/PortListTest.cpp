@@ -127,3 +127,28 @@ void PortListTest::unknownNumberHasNoDevice() {
     QVERIFY(registry.DeviceFor(30000).isEmpty());
 #endif
 }
+
+void PortListTest::addedDevicesFollowTheVariable() {
+    const QString a = kRoot + "a", b = kRoot + "b", c = kRoot + "c";
+    PortRegistry registry;
+    qputenv("TARVEX_PORTS", a.toLocal8Bit());
+    const int16_t added = registry.AddDevice(c);
+    QVERIFY(added > 0);
+    QCOMPARE(registry.DeviceFor(added), c);
+    // A device the list already holds keeps its entry and number.
+    const QList<PortEntry> listed = EntriesUnder(registry.ListSerialPorts(), kRoot);
+    QCOMPARE(listed.size(), 2);
+    QCOMPARE(listed[0].Device, a);
+    QCOMPARE(listed[1].Device, c);
+    QCOMPARE(listed[1].Number, added);
+    QCOMPARE(registry.AddDevice(a), listed[0].Number);
+    QCOMPARE(registry.AddDevice(c), added);
+    // It stays after the variable changes, listed once even when the variable names it too.
+    qputenv("TARVEX_PORTS", (b + kSep + c).toLocal8Bit());
+    const QList<PortEntry> later = EntriesUnder(registry.ListSerialPorts(), kRoot);
+    QCOMPARE(later.size(), 2);
+    QCOMPARE(later[0].Device, b);
+    QCOMPARE(later[1].Device, c);
+    QCOMPARE(later[1].Number, added);
+    QCOMPARE(registry.AddDevice(QString()), int16_t(0));
+}

@@ -14,5 +14,6 @@ private slots:
     void extraPortsFollowInOrder();
     void numbersStayWithTheirDevice();
     void unknownNumberHasNoDevice();
+    void addedDevicesFollowTheVariable();
     void cleanup();
 };

@@ -9,6 +9,9 @@
 #ifdef Q_OS_UNIX
 #include <ctime>
 
+#include <QFileInfo>
+#include <unistd.h>
+
 #include "sim/PseudoTerminal.h"
 #endif
 
@@ -201,6 +204,50 @@ void QtSerialLinkTest::openIsExclusive() {
     QVERIFY(first.IsOpen());
     QVERIFY(first.ClosePort());
     QVERIFY(second.OpenPort(n));
+#endif
+}
+
+void QtSerialLinkTest::failedOpenSaysWhy() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    const int16_t n = NumberOf(registry, pty.SlavePath());
+    const int16_t missing = registry.AddDevice(QStringLiteral("/dev/tarvex-no-such-port"));
+    QtSerialLink first(registry);
+    QtSerialLink second(registry);
+    QCOMPARE(first.LastOpenError().What, PortOpenError::Kind::None);
+
+    QVERIFY(!first.OpenPort(missing));
+    PortOpenError error = first.LastOpenError();
+    QCOMPARE(error.What, PortOpenError::Kind::NoDevice);
+    QCOMPARE(error.Device, QStringLiteral("/dev/tarvex-no-such-port"));
+    QCOMPARE(error.Reason, QStringLiteral("No such file or directory"));
+
+    QVERIFY(!first.OpenPort(31000));
+    QCOMPARE(first.LastOpenError().What, PortOpenError::Kind::NoDevice);
+    QCOMPARE(first.LastOpenError().Device, QString());
+
+    QVERIFY(first.OpenPort(n));
+    QCOMPARE(first.LastOpenError().What, PortOpenError::Kind::None);
+    QVERIFY(!second.OpenPort(n));
+    error = second.LastOpenError();
+    QCOMPARE(error.What, PortOpenError::Kind::InUse);
+    QCOMPARE(error.Device, pty.SlavePath());
+    QVERIFY(!error.Reason.isEmpty());
+    QCOMPARE(error.Group, QFileInfo(pty.SlavePath()).group());
+    first.ClosePort();
+
+    // Only a user without the right to the device can be refused it; root is not.
+    if (::geteuid() == 0)
+        return;
+    QVERIFY(QFile::setPermissions(pty.SlavePath(), QFileDevice::Permissions()));
+    QVERIFY(!second.OpenPort(n));
+    error = second.LastOpenError();
+    QCOMPARE(error.What, PortOpenError::Kind::PermissionDenied);
+    QCOMPARE(error.Reason, QStringLiteral("Permission denied"));
+    QCOMPARE(error.Group, QFileInfo(pty.SlavePath()).group());
 #endif
 }
 

@@ -15,5 +15,6 @@ private slots:
     void closeAndOpenDiscardQueuedBytes();
     void writeReachesTheDevice();
     void openIsExclusive();
+    void failedOpenSaysWhy();
     void vanishedPortBehavesAsClosed();
 };

@@ -65,12 +65,17 @@ bool FakeSerialLink::OpenPort(int16_t n) {
     ++openAttempts_;
     // One port at a time: whatever was open is let go first.
     ClosePort();
-    if (n <= 0 || !ports_.contains(n) || refused_.contains(n))
+    openFailed_ = n <= 0 || !ports_.contains(n) || refused_.contains(n);
+    if (openFailed_)
         return false;
     open_ = n;
     received_.clear(); // the purge
     ++openCount_;
     return true;
+}
+
+PortOpenError FakeSerialLink::LastOpenError() const {
+    return openFailed_ ? OpenError : PortOpenError{};
 }
 
 bool FakeSerialLink::ClosePort() {

@@ -40,6 +40,9 @@ public:
     // port no longer exists until AddPort brings it back.
     void DropPort();
 
+    // What LastOpenError says after a failed open.
+    PortOpenError OpenError;
+
     // Called after every write on an open port, e.g. by an emulator that answers.
     std::function<void(int16_t port, const QByteArray& written)> OnWrite;
     // Every write on an open port, with its port.
@@ -60,6 +63,7 @@ public:
     int32_t BytesWaiting() override;
     QByteArray ReadWaiting(int32_t minimum) override;
     bool IsOpen() const override;
+    PortOpenError LastOpenError() const override;
 
 private:
     void Deliver(int16_t port, const QByteArray& bytes);
@@ -67,6 +71,7 @@ private:
     QSet<int16_t> ports_;
     QSet<int16_t> refused_;
     int16_t open_ = 0;
+    bool openFailed_ = false;
     QByteArray received_;
     int openCount_ = 0;
     int openAttempts_ = 0;

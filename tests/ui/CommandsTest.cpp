@@ -398,6 +398,31 @@ void CommandsTest::messageBoxIcons() {
     QCOMPARE(last().Icon, int(QMessageBox::Warning));
 }
 
+void CommandsTest::openFailureGivesItsReasonAsDetail() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("/dev/ttyUSB0")).AddModule(0, 2);
+    rig.window.Load();
+    rig.link.RefuseOpen(1);
+    rig.link.OpenError = {PortOpenError::Kind::PermissionDenied, QStringLiteral("/dev/ttyUSB0"),
+                          QStringLiteral("Permission denied"), QStringLiteral("dialout")};
+    rig.Find<QPushButton>("cmdModuleInfoReceive")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(rig.answerer.seen.size(), 1);
+    // The box says what it always said; the reason and the cure are in its detail.
+    QCOMPARE(rig.answerer.seen[0].Text, QStringLiteral("Open COM port fail."));
+    QCOMPARE(rig.answerer.seen[0].Detail,
+             QStringLiteral("/dev/ttyUSB0: Permission denied. The device belongs to the group "
+                            "\"dialout\": join it with \"sudo usermod -aG dialout $USER\", then "
+                            "log out and in again."));
+    // A failure without a reason from the link has no detail.
+    rig.link.OpenError = {};
+    rig.commands.ModuleInfoReceive(rig.table.CurrentModule);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
+    QCOMPARE(rig.answerer.seen.size(), 2);
+    QCOMPARE(rig.answerer.seen[1].Text, QStringLiteral("Open COM port fail."));
+    QCOMPARE(rig.answerer.seen[1].Detail, QString());
+}
+
 void CommandsTest::pageKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");

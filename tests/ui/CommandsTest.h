@@ -28,6 +28,7 @@ private slots:
     void closingDuringSearchEndsTheWait();
     void toolBarFollowsTheMenu();
     void messageBoxIcons();
+    void openFailureGivesItsReasonAsDetail();
     void pageKeys_data();
     void pageKeys();
     void focusStaysAfterACommand();

@@ -22,11 +22,14 @@ void ModalAnswerer::Look() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal)
         return;
-    Seen s{modal->windowTitle(), QString(), modal->objectName()};
+    Seen s;
+    s.Title = modal->windowTitle();
+    s.ObjectName = modal->objectName();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         s.Text = box->text();
         s.Icon = int(box->icon());
         s.Width = box->width();
+        s.Detail = box->detailedText();
         seen.append(s);
         QAbstractButton* answer = nullptr;
         for (QAbstractButton* button : box->buttons()) {

@@ -104,7 +104,8 @@ void WindowBridge::PresentProblem(const ProblemReport& problem) {
             ExchangeEngine& engine = core_.Engine();
             if (engine.Aborted())
                 return;
-            ShowMessage(problem.Text, problem.Title, problem.Buttons);
+            ShowBox(problem.Text, problem.Title, problem.Buttons, MessageIconFor(problem.Buttons),
+                    problem.Detail);
             engine.ProblemClosed();
         },
         Qt::QueuedConnection);
@@ -230,11 +231,14 @@ void WindowBridge::ShowInformation(const QString& text, const QString& title) {
 }
 
 MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
-                                    MessageButtons buttons, QMessageBox::Icon icon) {
+                                    MessageButtons buttons, QMessageBox::Icon icon,
+                                    const QString& detail) {
     QMessageBox box(&window_.Widget());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowTitle(title);
     box.setText(text);
+    if (!detail.isEmpty())
+        box.setDetailedText(detail);
     box.setIcon(icon);
     QPushButton* ok =
         box.addButton(WindowTexts::ButtonOk.In(core_.Table().Language), QMessageBox::AcceptRole);

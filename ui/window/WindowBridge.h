@@ -70,7 +70,7 @@ public:
 
 private:
     MessageAnswer ShowBox(const QString& text, const QString& title, MessageButtons buttons,
-                          QMessageBox::Icon icon);
+                          QMessageBox::Icon icon, const QString& detail = {});
 
     void ApplyBusyLock(bool locked);
     void ApplyControls(const ControlStates& states);

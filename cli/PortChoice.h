@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "serial/PortList.h"
+
+// The port that --port names.
+struct ChosenPort {
+    int16_t Number = 0; // the number the records store and the link opens
+    QString Device;
+};
+
+// `value` is the number of an entry of the port list (as "tarvex-cli ports" shows it) or a
+// device path. A path need not be in the list: it joins it, so that a pseudo-terminal or an
+// adapter the system does not report can be used, and a device that is not there fails to
+// open like any other port. Nothing, with `error` set, for a number the list does not hold.
+std::optional<ChosenPort> ChoosePort(PortRegistry& ports, const QString& value, QString& error);

@@ -1,0 +1,66 @@
+#include "cli/PortsCommand.h"
+
+#include <QSerialPortInfo>
+
+#include "cli/CliOutput.h"
+#include "cli/CommandParser.h"
+#include "cli/ExitCode.h"
+#include "cli/JsonText.h"
+#include "serial/PortList.h"
+
+namespace {
+
+struct ListedPort {
+    PortEntry Entry;
+    QString Description;
+};
+
+QList<ListedPort> ListedPorts() {
+    PortRegistry registry;
+    QList<ListedPort> ports;
+    const QList<QSerialPortInfo> system = QSerialPortInfo::availablePorts();
+    for (const PortEntry& entry : registry.ListSerialPorts()) {
+        QString description = QStringLiteral("TARVEX_PORTS");
+        for (const QSerialPortInfo& info : system) {
+            if (CutAtNul(info.systemLocation()) == entry.Device)
+                description = info.description();
+        }
+        ports.append({entry, description});
+    }
+    return ports;
+}
+
+} // namespace
+
+int RunPortsCommand(const QStringList& args) {
+    CommandParser parser(
+        QStringLiteral("ports"), QStringLiteral("[--json]"),
+        QStringLiteral("List the serial ports, those of TARVEX_PORTS after the system's: the "
+                       "number that --port takes, the device path and the system's "
+                       "description, separated by tabs."));
+    parser.Add(Options::Json());
+    if (const std::optional<int> status = parser.Parse(args))
+        return *status;
+    if (!parser.Positional().isEmpty())
+        return parser.Refuse(
+            QStringLiteral("unexpected argument \"%1\"").arg(parser.Positional().first()));
+    const QList<ListedPort> ports = ListedPorts();
+    if (parser.IsSet(QStringLiteral("json"))) {
+        QStringList objects;
+        for (const ListedPort& port : ports)
+            objects << JsonInlineObject(
+                {{QStringLiteral("Number"), QString::number(port.Entry.Number)},
+                 {QStringLiteral("Device"), JsonString(port.Entry.Device)},
+                 {QStringLiteral("Name"), JsonString(port.Entry.Name)},
+                 {QStringLiteral("Description"), JsonString(port.Description)}});
+        PrintOut(JsonArrayLines(objects, 0) + QLatin1Char('\n'));
+        return Exit::Done;
+    }
+    QString text;
+    for (const ListedPort& port : ports)
+        text += QStringList{QString::number(port.Entry.Number), port.Entry.Device, port.Description}
+                    .join(QLatin1Char('\t')) +
+                QLatin1Char('\n');
+    PrintOut(text);
+    return Exit::Done;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// `tarvex-cli ports [--json]`: the arguments after "ports". Returns the exit status.
+int RunPortsCommand(const QStringList& args);

@@ -1,0 +1,50 @@
+#include "protocol/PortOpenDetail.h"
+
+namespace {
+
+// The system's words end without a full stop; a sentence of ours follows them.
+QString Sentence(const QString& text, bool chinese) {
+    if (text.isEmpty() || text.endsWith(QLatin1Char('.')) || text.endsWith(QChar(0x3002)))
+        return text;
+    return text + (chinese ? QString(QChar(0x3002)) : QStringLiteral("."));
+}
+
+QString Advice(const PortOpenError& error, bool chinese) {
+    switch (error.What) {
+    case PortOpenError::Kind::PermissionDenied:
+        if (error.Group.isEmpty())
+            return chinese ? QString::fromUtf8("请向管理员申请该设备的访问权限。")
+                           : QStringLiteral("Ask for the right to use the device.");
+        return chinese ? QString::fromUtf8("该设备属于用户组“%1”：用“sudo usermod -aG %1 "
+                                           "$USER”加入该组，然后注销并重新登录。")
+                             .arg(error.Group)
+                       : QStringLiteral("The device belongs to the group \"%1\": join it with "
+                                        "\"sudo usermod -aG %1 $USER\", then log out and in again.")
+                             .arg(error.Group);
+    case PortOpenError::Kind::InUse:
+        return chinese ? QString::fromUtf8("可能有其他程序正在使用该串口。")
+                       : QStringLiteral("Another program may be using the port.");
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString PortOpenDetail(const PortOpenError& error, int language) {
+    if (error.What == PortOpenError::Kind::None)
+        return {};
+    const bool chinese = language == 1;
+    if (error.Device.isEmpty())
+        return chinese ? QString::fromUtf8("端口表中没有该编号的串口。")
+                       : QStringLiteral("The port list has no port of that number.");
+    const QString reason = error.Reason.isEmpty() ? (chinese ? QString::fromUtf8("无法打开")
+                                                             : QStringLiteral("it did not open"))
+                                                  : error.Reason;
+    const QString colon = chinese ? QString(QChar(0xFF1A)) : QStringLiteral(": ");
+    const QString text = Sentence(error.Device + colon + reason, chinese);
+    const QString advice = Advice(error, chinese);
+    if (advice.isEmpty())
+        return text;
+    return text + (chinese ? QString() : QStringLiteral(" ")) + advice;
+}
