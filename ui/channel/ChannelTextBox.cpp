@@ -17,17 +17,7 @@
 #include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelTypedValues.h"
 #include "ui/grid/GridControl.h"
-#include "ui/grid/Twips.h"
-
-namespace {
-
-// Where the box sits inside its cell, in twips.
-constexpr int kInsetLeft = 32;
-constexpr int kInsetTop = 8;
-constexpr int kNarrower = 50;
-constexpr int kLower = 24;
-
-} // namespace
+#include "ui/grid/CellPlacement.h"
 
 ChannelTextBox::ChannelTextBox(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
     : QObject(grid.Owner()), grid_(grid), frame_(widgets.Frame), box_(widgets.txtOperate),
@@ -45,13 +35,7 @@ bool ChannelTextBox::IsOpen() const {
 
 void ChannelTextBox::PlaceOverCell() {
     const ChannelEditState& state = grid_.State();
-    GridControl& grid = grid_.Grid();
-    const QRect cell = grid.CellGeometry(state.EditRow, state.EditCol);
-    const QPoint origin = grid.mapTo(frame_, QPoint(0, 0));
-    box_->setGeometry(origin.x() + Twips(frame_, cell.x() + kInsetLeft),
-                      origin.y() + Twips(frame_, cell.y() + kInsetTop),
-                      std::max(Twips(frame_, cell.width() - kNarrower), 0),
-                      std::max(Twips(frame_, cell.height() - kLower), 0));
+    ::PlaceOverCell(*box_, grid_.Grid(), state.EditRow, state.EditCol);
 }
 
 void ChannelTextBox::Open() {

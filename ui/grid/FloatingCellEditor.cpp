@@ -5,17 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/grid/GridControl.h"
-#include "ui/grid/Twips.h"
-
-namespace {
-
-// The box sits inside the cell's borders, by these margins in twips.
-constexpr int kLeftInset = 32;
-constexpr int kTopInset = 8;
-constexpr int kWidthLess = 50;
-constexpr int kHeightLess = 24;
-
-} // namespace
+#include "ui/grid/CellPlacement.h"
 
 FloatingCellEditor::FloatingCellEditor(QLineEdit& box, GridControl& grid, QObject* parent)
     : QObject(parent), box_(box), grid_(grid) {
@@ -40,13 +30,7 @@ void FloatingCellEditor::Abandon() {
 }
 
 void FloatingCellEditor::Place(int row, int col) {
-    const QRect cell = grid_.CellGeometry(row, col); // twips, from the grid's top left
-    QWidget* frame = box_.parentWidget();
-    const QPoint gridOrigin = frame ? grid_.mapTo(frame, QPoint(0, 0)) : grid_.pos();
-    const QPoint topLeft(gridOrigin.x() + Twips(&grid_, cell.left() + kLeftInset),
-                         gridOrigin.y() + Twips(&grid_, cell.top() + kTopInset));
-    box_.setGeometry(topLeft.x(), topLeft.y(), Twips(&grid_, cell.width() - kWidthLess),
-                     Twips(&grid_, cell.height() - kHeightLess));
+    PlaceOverCell(box_, grid_, row, col);
 }
 
 void FloatingCellEditor::Close(bool commit) {

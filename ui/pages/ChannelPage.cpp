@@ -1,5 +1,7 @@
 #include "ui/pages/ChannelPage.h"
 
+#include <memory>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +18,8 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
-#include "ui/parameters/CalibrationGrid.h"
+#include "ui/parameters/CalibrationParameters.h"
+#include "ui/parameters/ParameterGrid.h"
 #include "ui/texts/WindowTexts.h"
 
 ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
@@ -44,13 +47,15 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
     MSHGridCalibration->setVisible(false);
     OperateGrid = new ChannelGrid(*MSHGridOperate, table, window, this);
-    CalibrationValues = new CalibrationGrid(*MSHGridCalibration, table, window, this);
+    CalibrationValues = new ParameterGrid(*MSHGridCalibration, table, window,
+                                          std::make_unique<CalibrationParameters>(), this);
     connect(OperateGrid, &ChannelGrid::PreviewDue, this,
             [&labels] { labels.ShowChannelPreview(); });
-    connect(CalibrationValues, &CalibrationGrid::PreviewDue, this,
+    connect(CalibrationValues, &ParameterGrid::PreviewDue, this,
             [&labels] { labels.ShowNoOperatePreview(); });
     txtOperate = FloatingEditor("txtOperate", this);
     txtCalibration = FloatingEditor("txtCalibration", this);
+    CalibrationValues->SetEditorBox(*txtCalibration);
     // The box floats over a cell: it writes as the cell does.
     txtOperate->setFont(MSHGridOperate->font());
     OperateGrid->AttachEditors({this, lblCaption, cmbGain, Option1, txtOperate});

@@ -4,7 +4,7 @@
 
 #include <QGroupBox>
 
-class CalibrationGrid;
+class ParameterGrid;
 class ChannelGrid;
 class FrameLabels;
 class ModuleTable;
@@ -50,5 +50,5 @@ public:
     QPushButton* cmdFrame1Receive;
 
     ChannelGrid* OperateGrid;
-    CalibrationGrid* CalibrationValues;
+    ParameterGrid* CalibrationValues;
 };

@@ -1,5 +1,7 @@
 #include "ui/pages/NoOperatePage.h"
 
+#include <memory>
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,7 +13,8 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
-#include "ui/parameters/NoOperateGrid.h"
+#include "ui/parameters/NoOperateParameters.h"
+#include "ui/parameters/ParameterGrid.h"
 #include "ui/texts/WindowTexts.h"
 
 NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
@@ -20,8 +23,9 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     setObjectName(QStringLiteral("Frame2"));
 
     MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
-    NoOperateValues = new NoOperateGrid(*MSHGridNoOperate, table, window, this);
-    connect(NoOperateValues, &NoOperateGrid::PreviewDue, this,
+    NoOperateValues = new ParameterGrid(*MSHGridNoOperate, table, window,
+                                        std::make_unique<NoOperateParameters>(), this);
+    connect(NoOperateValues, &ParameterGrid::PreviewDue, this,
             [&labels] { labels.ShowNoOperatePreview(); });
     txtEdit = FloatingEditor("txtEdit", this);
     NoOperateValues->SetEditorBox(*txtEdit);

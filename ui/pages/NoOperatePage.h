@@ -6,7 +6,7 @@
 
 class FrameLabels;
 class ModuleTable;
-class NoOperateGrid;
+class ParameterGrid;
 class WindowInterface;
 class FrameTextView;
 class QLineEdit;
@@ -32,5 +32,5 @@ public:
     QPushButton* cmdFrame2Receive;
     QPushButton* cmdFrame2Send;
 
-    NoOperateGrid* NoOperateValues;
+    ParameterGrid* NoOperateValues;
 };

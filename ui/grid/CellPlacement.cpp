@@ -1,0 +1,28 @@
+#include "ui/grid/CellPlacement.h"
+
+#include <algorithm>
+
+#include <QWidget>
+
+#include "ui/grid/GridControl.h"
+#include "ui/grid/Twips.h"
+
+namespace {
+
+// The box sits inside the cell's borders, by these margins in twips.
+constexpr int kLeftInset = 32;
+constexpr int kTopInset = 8;
+constexpr int kWidthLess = 50;
+constexpr int kHeightLess = 24;
+
+} // namespace
+
+void PlaceOverCell(QWidget& box, const GridControl& grid, int row, int col) {
+    const QRect cell = grid.CellGeometry(row, col); // twips, from the grid's top left
+    QWidget* frame = box.parentWidget();
+    const QPoint origin = frame ? grid.mapTo(frame, QPoint(0, 0)) : grid.pos();
+    box.setGeometry(origin.x() + Twips(&grid, cell.left() + kLeftInset),
+                    origin.y() + Twips(&grid, cell.top() + kTopInset),
+                    std::max(Twips(&grid, cell.width() - kWidthLess), 0),
+                    std::max(Twips(&grid, cell.height() - kHeightLess), 0));
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+struct ModuleRecord;
+
+// What one kind of parameter grid holds in its value columns (1 .. Columns() - 1; column 0
+// names the channel): the headers, the cell texts, how an entry becomes a stored value, and
+// how a typed value that the column refuses is met. Rules over the record, without widgets.
+class ParameterColumns {
+public:
+    virtual ~ParameterColumns() = default;
+
+    // The grid's column count for the record's model, label column included.
+    virtual int Columns(const ModuleRecord& record) const = 0;
+    // Whether `col` holds a value of the record's model.
+    virtual bool IsValueColumn(const ModuleRecord& record, int col) const = 0;
+    virtual QString Header(const ModuleRecord& record, int col, int language) const = 0;
+    // The text of channel `channel`'s value in `col`.
+    virtual QString CellText(const ModuleRecord& record, int channel, int col) const = 0;
+    virtual void Store(ModuleRecord& record, int channel, int col, int32_t value) const = 0;
+
+    // The input box for several rows: its prompt, its default for a cell, and its answer as a
+    // stored value (none: refused, nothing is stored).
+    virtual QString Prompt(int language) const = 0;
+    virtual QString Default(const QString& cellText) const = 0;
+    virtual std::optional<int32_t> Entry(const ModuleRecord& record, int col,
+                                         double answer) const = 0;
+    // A value typed into the text box over one cell, as a stored value; none: refused.
+    virtual std::optional<int32_t> Typed(const ModuleRecord& record, int col,
+                                         double typed) const = 0;
+    // True: the box takes digits only and says "Input data error." as soon as the text is
+    // refused, and leaving it shows the cell as stored. False: a refused value is dropped
+    // without a word when the box is left.
+    virtual bool RefusesWhileTyping() const = 0;
+    // Whether a rebuild of the grid also rebuilds the frame preview.
+    virtual bool PreviewOnShow() const = 0;
+};

@@ -1,0 +1,126 @@
+#include "ui/parameters/ParameterGrid.h"
+
+#include <QLineEdit>
+
+#include "model/LeadingNumber.h"
+#include "model/MessageTexts.h"
+#include "model/ModuleTable.h"
+#include "protocol/WindowInterface.h"
+#include "ui/grid/DigitKeyEventFilter.h"
+#include "ui/grid/FloatingCellEditor.h"
+#include "ui/grid/GridControl.h"
+#include "ui/grid/ParameterGridShape.h"
+#include "ui/grid/SelectedRows.h"
+#include "ui/grid/ValueInputBox.h"
+#include "ui/texts/CalibrationGridTexts.h"
+
+ParameterGrid::ParameterGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
+                             std::unique_ptr<ParameterColumns> columns, QObject* parent)
+    : QObject(parent), grid_(grid), table_(table), window_(window), columns_(std::move(columns)) {
+    connect(&grid_, &GridControl::Click, this, &ParameterGrid::Clicked);
+    connect(&grid_, &GridControl::DoubleClick, this, &ParameterGrid::DoubleClicked);
+}
+
+ParameterGrid::~ParameterGrid() = default;
+
+void ParameterGrid::SetEditorBox(QLineEdit& box) {
+    editor_ = new FloatingCellEditor(box, grid_, this);
+    if (columns_->RefusesWhileTyping()) {
+        box.installEventFilter(new DigitKeyEventFilter(&box));
+        connect(&box, &QLineEdit::textEdited, this, &ParameterGrid::BoxEdited);
+    }
+    connect(editor_, &FloatingCellEditor::Left, this, &ParameterGrid::BoxLeft);
+}
+
+int ParameterGrid::Channels() const {
+    return ChannelsInUse(table_.Current());
+}
+
+void ParameterGrid::Show() {
+    if (editor_)
+        editor_->Abandon();
+    const ModuleRecord& record = table_.Current();
+    const int channels = Channels();
+    const int columns = columns_->Columns(record);
+    grid_.SetRedraw(false);
+    ShapeParameterGrid(grid_, channels, columns);
+    for (int col = 1; col < columns; ++col) {
+        grid_.SetCellText(0, col, columns_->Header(record, col, table_.Language));
+        for (int row = 1; row <= channels; ++row)
+            grid_.SetCellText(row, col, columns_->CellText(record, row - 1, col));
+    }
+    FitColumnsToHeaders(grid_);
+    grid_.SetRedraw(true);
+    if (columns_->PreviewOnShow())
+        emit PreviewDue();
+}
+
+void ParameterGrid::ShowCell(int row, int col) {
+    grid_.SetCellText(row, col, columns_->CellText(table_.Current(), row - 1, col));
+}
+
+void ParameterGrid::Clicked() {
+    const std::optional<RowRange> rows = SelectedRowsOfColumn(grid_, Channels());
+    const int col = grid_.Col();
+    if (!rows || !columns_->IsValueColumn(table_.Current(), col))
+        return;
+    const int language = table_.Language;
+    const QString answer = AskValue(grid_.window(), columns_->Prompt(language),
+                                    CalibrationGridTexts::InputTitle.In(language),
+                                    columns_->Default(grid_.Text()), language);
+    const int rowEnd = grid_.RowEnd();
+    if (answer.trimmed().isEmpty()) {
+        grid_.SetRow(rowEnd);
+        grid_.SetCol(grid_.ColEnd());
+        return;
+    }
+    // A refused answer stores nothing; the cells keep showing what the record holds.
+    const std::optional<int32_t> value =
+        columns_->Entry(table_.Current(), col, LeadingNumber(answer));
+    for (int row = rows->First; row <= rows->Last; ++row) {
+        if (value)
+            columns_->Store(table_.Current(), row - 1, col, *value);
+        ShowCell(row, col);
+    }
+    grid_.SetRow(rowEnd);
+    emit PreviewDue();
+}
+
+void ParameterGrid::DoubleClicked() {
+    editRow_ = grid_.Row();
+    editCol_ = grid_.Col();
+    if (!editor_ || editRow_ < 1 || editRow_ > Channels() ||
+        !columns_->IsValueColumn(table_.Current(), editCol_))
+        return;
+    editor_->Open(editRow_, editCol_);
+}
+
+void ParameterGrid::BoxEdited(const QString& text) {
+    if (!columns_->IsValueColumn(table_.Current(), editCol_) ||
+        columns_->Typed(table_.Current(), editCol_, LeadingNumber(text)))
+        return;
+    const int language = table_.Language;
+    window_.ShowMessage(MessageTexts::InputDataError.In(language),
+                        MessageTexts::TitleModuleSetup.In(language), MessageButtons::Ok);
+    editor_->Box().selectAll();
+}
+
+void ParameterGrid::BoxLeft() {
+    // The grid may have shrunk under the box since it was opened, or taken another layout.
+    if (!columns_->IsValueColumn(table_.Current(), editCol_) || editRow_ < 1 ||
+        editRow_ > Channels())
+        return;
+    const QString text = editor_->Box().text();
+    if (text.trimmed() == grid_.CellText(editRow_, editCol_).trimmed())
+        return;
+    const std::optional<int32_t> value =
+        columns_->Typed(table_.Current(), editCol_, LeadingNumber(text));
+    // A refused value is dropped; where the box said so while typing, the cell shows again
+    // what the record holds.
+    if (!value && !columns_->RefusesWhileTyping())
+        return;
+    if (value)
+        columns_->Store(table_.Current(), editRow_ - 1, editCol_, *value);
+    ShowCell(editRow_, editCol_);
+    emit PreviewDue();
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+
+#include "ui/parameters/ParameterColumns.h"
+
+class FloatingCellEditor;
+class GridControl;
+class ModuleTable;
+class QLineEdit;
+class WindowInterface;
+
+// A grid of parameter values of the current record, one row per channel (MSHGridNoOperate,
+// MSHGridCalibration): its rebuild, the input box for several rows of one column, and the typed
+// entry in a text box over one cell. What the columns hold comes from its ParameterColumns.
+// Every edit writes the record at once, shows the stored value in the cell and asks for the
+// frame preview.
+class ParameterGrid : public QObject {
+    Q_OBJECT
+public:
+    ParameterGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
+                  std::unique_ptr<ParameterColumns> columns, QObject* parent = nullptr);
+    ~ParameterGrid() override;
+
+    // The text box that floats over a cell (txtEdit, txtCalibration); without one, a
+    // double-click edits nothing.
+    void SetEditorBox(QLineEdit& box);
+
+    // ShowNoOperateGrid, ShowCalibrationGrid: rebuilds the grid from the current record. A box
+    // still open is closed without storing: its cell may belong to another record, or another
+    // layout, now.
+    void Show();
+
+signals:
+    // The frame preview no longer shows what a send would write.
+    void PreviewDue();
+
+private:
+    void Clicked();
+    void DoubleClicked();
+    void BoxEdited(const QString& text);
+    void BoxLeft();
+    void ShowCell(int row, int col);
+    int Channels() const;
+
+    GridControl& grid_;
+    ModuleTable& table_;
+    WindowInterface& window_;
+    std::unique_ptr<ParameterColumns> columns_;
+    FloatingCellEditor* editor_ = nullptr;
+    // The cell that the box edits, set by the double-click.
+    int editRow_ = 0;
+    int editCol_ = 0;
+};
