@@ -73,9 +73,13 @@ private slots:
             QVERIFY2(rig.Find<QWidget>(QLatin1String(name))->isHidden(), name);
         QVERIFY(ShownText(rig, "lblModuleOperateReturnString_0")
                     .startsWith(QStringLiteral("AA  AA  33  01  41  01  ")));
-        // The preview is the RX-710's: its card number, and its one group only.
+        // The preview is the RX-710's: its card number, and its one group only, in sight; the
+        // RX-830's last request of group 13-16 is gone.
         QVERIFY(ShownText(rig, "lblModuleOperateString_0")
                     .startsWith(QStringLiteral("AA  AA  33  01  12  01  ")));
+        QVERIFY(!rig.Find<QLabel>("lblModuleOperateString_0")->isHidden());
+        QVERIFY(rig.Find<QLabel>("lblModuleOperateString_3")->isHidden());
+        QCOMPARE(ShownText(rig, "lblModuleOperateString_3"), QString());
 
         tabs->setCurrentIndex(1);
         QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")).size(), 4);

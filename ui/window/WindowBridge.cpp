@@ -343,6 +343,12 @@ void WindowBridge::ShowWholeRecord() {
 
 void WindowBridge::ShowSelectedModule() {
     ShowWholeRecord();
+    // The previews cover the first two groups; what the other groups' labels held was another
+    // module's request.
+    labels_.Apply({{LabelId::lblModuleOperateString_2, QString()},
+                   {LabelId::lblModuleOperateString_3, QString()},
+                   {LabelId::lblModuleNoOperateString_2, QString()},
+                   {LabelId::lblModuleNoOperateString_3, QString()}});
     labels_.ShowInfoPreview();
     labels_.ShowChannelPreview();
     labels_.ShowNoOperatePreview();
@@ -357,6 +363,9 @@ void WindowBridge::ShowSelectedModule() {
           LabelId::lblModuleNoOperateReturnString_3})
         answers.push_back({label, kept.value(int(label))});
     labels_.Apply(answers);
+    // The first group's texts are in sight, whichever group the other module showed.
+    window_.Channels().Frame4->SelectTab(1);
+    window_.NoOperate().Frame5->SelectTab(1);
 }
 
 void WindowBridge::FollowModel() {
