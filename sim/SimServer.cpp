@@ -108,19 +108,20 @@ void SimServer::OnReadable(Served& served) {
             Log(served, QStringLiteral("   no answer"));
             continue;
         }
-        const qint64 wait = LineWait(served, schedule);
+        // One moment for the line's reservation and the answer's times, or the answer could
+        // start a millisecond before the one it waits for ends.
+        const qint64 now = clock_.elapsed();
+        const qint64 wait = LineWait(served, schedule, now);
         Log(served, QStringLiteral("-> %1 (from %2 ms to %3 ms)")
                         .arg(HexText(schedule.AllBytes()))
                         .arg(schedule.Chunks.first().AtMs + wait)
                         .arg(schedule.LastMs() + wait));
-        const qint64 now = clock_.elapsed();
         for (const ScheduledChunk& chunk : schedule.Chunks)
             Send(served, now + chunk.AtMs + wait, chunk.Bytes);
     }
 }
 
-qint64 SimServer::LineWait(Served& served, const BusSchedule& schedule) {
-    const qint64 now = clock_.elapsed();
+qint64 SimServer::LineWait(Served& served, const BusSchedule& schedule, qint64 now) {
     auto& busy = served.lineBusy;
     busy.erase(std::remove_if(busy.begin(), busy.end(),
                               [now](const auto& span) { return span.second <= now; }),

@@ -49,8 +49,8 @@ private:
     };
     void OnReadable(Served& served);
     void Vanish(Served& served);
-    // How long `schedule` must wait for the line to be free.
-    qint64 LineWait(Served& served, const BusSchedule& schedule);
+    // How long `schedule`, handed over at `now`, must wait for the line to be free.
+    qint64 LineWait(Served& served, const BusSchedule& schedule, qint64 now);
     void Send(Served& served, qint64 atMs, const QByteArray& part);
     void SendDue(Served& served);
     void Log(const Served& served, const QString& text);
