@@ -161,16 +161,7 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
         Fail(Text(MessageTexts::WriteFailed), restoreWindow, ExchangeEnd::LinkFailed);
         return false;
     }
-    FrameEvent sent;
-    sent.MonotonicMs = clock_.elapsed();
-    sent.WallClock = QDateTime::currentDateTime();
-    sent.Port = port;
-    sent.Direction = FrameDirection::Sent;
-    sent.Bytes = frame;
-    sent.Code = pendingCommand_;
-    sent.Block = requestBlock_;
-    sent.Card = requestCard_;
-    emit Frame(sent);
+    EmitFrame(FrameDirection::Sent, frame, FrameVerdict::Sent);
     tmrNewData_.start();
     tmrOver_.start();
     return true;
@@ -218,17 +209,22 @@ void ExchangeEngine::ProblemClosed() {
 }
 
 void ExchangeEngine::EmitReceived(const QByteArray& bytes, FrameVerdict verdict) {
-    FrameEvent received;
-    received.MonotonicMs = clock_.elapsed();
-    received.WallClock = QDateTime::currentDateTime();
-    received.Port = requestPort_;
-    received.Direction = FrameDirection::Received;
-    received.Bytes = bytes;
-    received.Code = pendingCommand_;
-    received.Block = requestBlock_;
-    received.Card = requestCard_;
-    received.Verdict = verdict;
-    emit Frame(received);
+    EmitFrame(FrameDirection::Received, bytes, verdict);
+}
+
+void ExchangeEngine::EmitFrame(FrameDirection direction, const QByteArray& bytes,
+                               FrameVerdict verdict) {
+    FrameEvent event;
+    event.MonotonicMs = clock_.elapsed();
+    event.WallClock = QDateTime::currentDateTime();
+    event.Port = requestPort_;
+    event.Direction = direction;
+    event.Bytes = bytes;
+    event.Code = pendingCommand_;
+    event.Block = requestBlock_;
+    event.Card = requestCard_;
+    event.Verdict = verdict;
+    emit Frame(event);
 }
 
 BlockRule ExchangeEngine::RuleOfOperation() const {

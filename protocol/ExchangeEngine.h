@@ -189,6 +189,7 @@ signals:
 private:
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
     void EmitReceived(const QByteArray& bytes, FrameVerdict verdict);
+    void EmitFrame(FrameDirection direction, const QByteArray& bytes, FrameVerdict verdict);
     BlockRule RuleOfOperation() const;
     ProblemReport ProblemOf(const QString& text, const QString& title) const;
     void Finish(ExchangeEnd end);
