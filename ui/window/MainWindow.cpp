@@ -82,67 +82,67 @@ void MainWindow::BuildWidgets() {
     auto* central = new QWidget(this);
     setCentralWidget(central);
 
-    TabStripCom_ = new ModuleTabStrip(central);
+    moduleTabs_ = new ModuleTabStrip(central);
 
     // The module tab strip frames everything below it.
     auto* moduleFrame = new QFrame(central);
     moduleFrame->setObjectName(QStringLiteral("TabStripComFrame"));
     moduleFrame->setFrameShape(QFrame::StyledPanel);
 
-    cmdSearch_ = new QPushButton(moduleFrame);
-    cmdSearch_->setObjectName(QStringLiteral("cmdSearch"));
-    cmdSearch_->setText(WindowTexts::cmdSearch.In(1));
-    ProgressBarModule_ = new QProgressBar(moduleFrame);
-    ProgressBarModule_->setObjectName(QStringLiteral("ProgressBarModule"));
-    ProgressBarModule_->setTextVisible(false);
-    ProgressBarModule_->setVisible(false);
+    searchButton_ = new QPushButton(moduleFrame);
+    searchButton_->setObjectName(QStringLiteral("cmdSearch"));
+    searchButton_->setText(WindowTexts::cmdSearch.In(1));
+    searchProgress_ = new QProgressBar(moduleFrame);
+    searchProgress_->setObjectName(QStringLiteral("ProgressBarModule"));
+    searchProgress_->setTextVisible(false);
+    searchProgress_->setVisible(false);
     // Hidden, the bar keeps its place, so the row does not jump when a search starts.
-    QSizePolicy keepPlace = ProgressBarModule_->sizePolicy();
+    QSizePolicy keepPlace = searchProgress_->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
-    ProgressBarModule_->setSizePolicy(keepPlace);
+    searchProgress_->setSizePolicy(keepPlace);
 
-    Frame6_ = new OperationArea(moduleFrame);
-    Frame6_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    operationArea_ = new OperationArea(moduleFrame);
+    operationArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
-    TabStrip1_ = new QTabBar(moduleFrame);
-    TabStrip1_->setObjectName(QStringLiteral("TabStrip1"));
-    TabStrip1_->setExpanding(false);
+    pageTabs_ = new QTabBar(moduleFrame);
+    pageTabs_->setObjectName(QStringLiteral("TabStrip1"));
+    pageTabs_->setExpanding(false);
     for (const char* caption : WindowTexts::PageTabs)
-        TabStrip1_->addTab(QString::fromUtf8(caption));
+        pageTabs_->addTab(QString::fromUtf8(caption));
 
     // The pages share one place, as big as the biggest needs: switching pages never resizes the
     // window, and the window's minimum is known from the start.
     pages_ = new QStackedWidget(moduleFrame);
     pages_->setObjectName(QStringLiteral("Pages"));
-    Frame1_ = new ChannelPage(table_, labels_, bridge_, pages_);
-    Frame2_ = new NoOperatePage(table_, labels_, bridge_, pages_);
-    Frame3_ = new InfoPanel(table_, bridge_, Frame6_->cmbComPort, Frame6_->cmbModuleIndex, pages_);
-    pages_->addWidget(Frame1_);
-    pages_->addWidget(Frame2_);
-    pages_->addWidget(Frame3_);
+    channelPage_ = new ChannelPage(table_, labels_, bridge_, pages_);
+    noOperatePage_ = new NoOperatePage(table_, labels_, bridge_, pages_);
+    infoPage_ = new InfoPanel(table_, bridge_, operationArea_->cmbComPort, operationArea_->cmbModuleIndex, pages_);
+    pages_->addWidget(channelPage_);
+    pages_->addWidget(noOperatePage_);
+    pages_->addWidget(infoPage_);
     // One page at a time, and the information page first: it is the one that the search fills,
     // and the one that stood at the top of the window's design.
-    TabStrip1_->setCurrentIndex(2);
-    pages_->setCurrentWidget(Frame3_);
+    pageTabs_->setCurrentIndex(2);
+    pages_->setCurrentWidget(infoPage_);
 
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(cmdSearch_);
-    searchRow->addWidget(ProgressBarModule_, 1);
+    searchRow->addWidget(searchButton_);
+    searchRow->addWidget(searchProgress_, 1);
 
     // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
     auto* inner = new QVBoxLayout(moduleFrame);
     // Height is scarce on a laptop screen: the rows stand close, the sides keep their margins.
     inner->setContentsMargins(Twips(this, 120), Twips(this, 75), Twips(this, 125), Twips(this, 75));
     inner->addLayout(searchRow);
-    inner->addWidget(Frame6_);
-    inner->addWidget(TabStrip1_);
+    inner->addWidget(operationArea_);
+    inner->addWidget(pageTabs_);
     inner->addWidget(pages_, 1);
     inner->setSpacing(Twips(this, 60));
 
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(Twips(this, 120), Twips(this, 60), Twips(this, 90), Twips(this, 60));
     outer->setSpacing(0);
-    outer->addWidget(TabStripCom_);
+    outer->addWidget(moduleTabs_);
     outer->addWidget(moduleFrame, 1);
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
@@ -163,28 +163,28 @@ void MainWindow::ConnectHandlers() {
         connect(button, &QPushButton::clicked, this,
                 [this, run = std::move(run)] { run(commands_, Current()); });
     };
-    connect(cmdSearch_, &QPushButton::clicked, this, [this] { commands_.Search(); });
-    command(Frame6_->cmdFrame3Receive, &ModuleCommands::ReadAll);
-    command(Frame6_->cmdFrame3Send, &ModuleCommands::ChangeCardNumber);
-    command(Frame6_->cmdBeckon, &ModuleCommands::Beckon);
-    command(Frame3_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
-    command(Frame3_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
+    connect(searchButton_, &QPushButton::clicked, this, [this] { commands_.Search(); });
+    command(operationArea_->cmdFrame3Receive, &ModuleCommands::ReadAll);
+    command(operationArea_->cmdFrame3Send, &ModuleCommands::ChangeCardNumber);
+    command(operationArea_->cmdBeckon, &ModuleCommands::Beckon);
+    command(infoPage_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
+    command(infoPage_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
 
-    command(Frame6_->cmdFrame1Send, &ModuleCommands::SendAll);
-    command(Frame6_->cmdBalance, &ModuleCommands::Balance);
-    command(Frame1_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
-    command(Frame2_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
-    command(Frame2_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
+    command(operationArea_->cmdFrame1Send, &ModuleCommands::SendAll);
+    command(operationArea_->cmdBalance, &ModuleCommands::Balance);
+    command(channelPage_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
+    command(noOperatePage_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
+    command(noOperatePage_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
     const auto groupCommand =
         [this](QPushButton* button, std::function<void(ModuleCommands&, int, int)> run, int group) {
             connect(button, &QPushButton::clicked, this,
                     [this, run = std::move(run), group] { run(commands_, Current(), group); });
         };
     for (int g = 0; g < 2; ++g) {
-        groupCommand(Frame1_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
-        groupCommand(Frame1_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
-        groupCommand(Frame2_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
-        groupCommand(Frame2_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive, g);
+        groupCommand(channelPage_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
+        groupCommand(channelPage_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
+        groupCommand(noOperatePage_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
+        groupCommand(noOperatePage_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive, g);
     }
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
@@ -195,7 +195,7 @@ void MainWindow::ConnectHandlers() {
     });
     connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
     connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
-    connect(menus_->MnuOperate_Search, &QAction::triggered, cmdSearch_, &QPushButton::click);
+    connect(menus_->MnuOperate_Search, &QAction::triggered, searchButton_, &QPushButton::click);
     connect(menus_->MnuOperate_Send, &QAction::triggered, this,
             [this] { commands_.SendAll(Current()); });
     connect(menus_->MnuOperate_Read, &QAction::triggered, this,
@@ -218,15 +218,15 @@ void MainWindow::ConnectHandlers() {
               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
               QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
              -1);
-    connect(TabStrip1_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
-    connect(TabStrip1_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
-    connect(TabStripCom_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
-    connect(Frame6_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
+    connect(pageTabs_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
+    connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
+    connect(moduleTabs_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
+    connect(operationArea_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.
-    connect(Frame6_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
+    connect(operationArea_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
 
-    connect(Frame3_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
+    connect(infoPage_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
 }
 
 void MainWindow::Load() {
@@ -246,23 +246,23 @@ void MainWindow::Load() {
         bridge_.ShowMessage(MessageTexts::NoComPort.In(table_.Language),
                             QString::fromUtf8(MessageTexts::TitleApplication), MessageButtons::Ok);
     } else {
-        PortSelected(Frame6_->cmbComPort->currentIndex());
+        PortSelected(operationArea_->cmbComPort->currentIndex());
     }
 
     table_.BalanceMask.fill(-1);
 
     bridge_.ShowRecordViews();
 
-    Frame3_->ClearTexts();
-    ClearGridValues(Frame1_->MSHGridOperate);
+    infoPage_->ClearTexts();
+    ClearGridValues(channelPage_->MSHGridOperate);
 
     // Until a search finds a module there is nothing to work on.
-    Frame1_->setEnabled(false);
-    Frame6_->cmdFrame3Receive->setEnabled(false);
-    Frame6_->cmdFrame1Send->setEnabled(false);
-    Frame6_->cmdBalance->setEnabled(false);
-    Frame6_->cmdFrame3Send->setEnabled(false);
-    Frame6_->lblModule11->setEnabled(false);
+    channelPage_->setEnabled(false);
+    operationArea_->cmdFrame3Receive->setEnabled(false);
+    operationArea_->cmdFrame1Send->setEnabled(false);
+    operationArea_->cmdBalance->setEnabled(false);
+    operationArea_->cmdFrame3Send->setEnabled(false);
+    operationArea_->lblModule11->setEnabled(false);
     menus_->MnuOperate_Read->setEnabled(false);
     menus_->MnuOperate_Send->setEnabled(false);
     menus_->MnuOperate_Balance->setEnabled(false);
@@ -276,10 +276,10 @@ void MainWindow::ApplyEnglishTexts() {
     if (table_.Chinese())
         return;
     const int language = table_.Language;
-    Frame6_->ApplyTexts(language);
-    cmdSearch_->setText(WindowTexts::cmdSearch.In(language));
-    Frame3_->ApplyTexts(language);
-    Frame1_->ApplyTexts(language);
+    operationArea_->ApplyTexts(language);
+    searchButton_->setText(WindowTexts::cmdSearch.In(language));
+    infoPage_->ApplyTexts(language);
+    channelPage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
     setWindowTitle(WindowTexts::MainWindow.In(language));
 }
@@ -289,16 +289,16 @@ void MainWindow::ApplyEnglishTexts() {
 void MainWindow::ShowPage(int index) {
     if (index < 1 || index > 3)
         return;
-    QWidget* pages[3] = {Frame1_, Frame2_, Frame3_};
+    QWidget* pages[3] = {channelPage_, noOperatePage_, infoPage_};
     pages_->setCurrentWidget(pages[index - 1]);
 }
 
 void MainWindow::StepPage(int step) {
     // A page tab strip that the busy lock greys out takes no keys either.
-    if (!TabStrip1_->isEnabled() || TabStrip1_->count() == 0)
+    if (!pageTabs_->isEnabled() || pageTabs_->count() == 0)
         return;
-    const int count = TabStrip1_->count();
-    TabStrip1_->setCurrentIndex(((TabStrip1_->currentIndex() + step) % count + count) % count);
+    const int count = pageTabs_->count();
+    pageTabs_->setCurrentIndex(((pageTabs_->currentIndex() + step) % count + count) % count);
 }
 
 void MainWindow::ToolbarButtonClicked(int index) {
@@ -332,9 +332,9 @@ void MainWindow::ModuleTabSelected() {
 }
 
 void MainWindow::ShowSelectedModule() {
-    if (table_.ModuleCount < 1 || TabStripCom_->currentIndex() < 0)
+    if (table_.ModuleCount < 1 || moduleTabs_->currentIndex() < 0)
         return;
-    table_.CurrentModule = std::clamp(TabStripCom_->currentIndex(), 0, kModuleSlots - 1);
+    table_.CurrentModule = std::clamp(moduleTabs_->currentIndex(), 0, kModuleSlots - 1);
     bridge_.ShowSelectedModule();
     UpdateBalanceButton();
 }
@@ -344,7 +344,7 @@ void MainWindow::ModuleTabClicked(int index) {
         return;
     // Another current record while an exchange runs would send its answer to the wrong slot.
     if (engine_.Busy()) {
-        TabStripCom_->Restore(table_.CurrentModule);
+        moduleTabs_->Restore(table_.CurrentModule);
         bridge_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
@@ -354,7 +354,7 @@ void MainWindow::ModuleTabClicked(int index) {
 void MainWindow::PortSelected(int index) {
     if (index < 0)
         return;
-    const QVariant number = Frame6_->cmbComPort->itemData(index);
+    const QVariant number = operationArea_->cmbComPort->itemData(index);
     if (number.isValid())
         table_.Current().ComPort = int16_t(number.toInt());
 }
@@ -371,7 +371,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::UpdateBalanceButton() {
-    Frame6_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current()));
+    operationArea_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -389,5 +389,5 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 QComboBox* MainWindow::PortBox() {
-    return Frame6_->cmbComPort;
+    return operationArea_->cmbComPort;
 }

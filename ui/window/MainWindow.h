@@ -58,12 +58,12 @@ public:
 
     // The pages, for the bridge.
     QMainWindow& Widget() override { return *this; }
-    InfoPanel& Info() override { return *Frame3_; }
-    ChannelPage& Channels() override { return *Frame1_; }
-    NoOperatePage& NoOperate() override { return *Frame2_; }
-    ModuleTabStrip& ModuleTabs() override { return *TabStripCom_; }
+    InfoPanel& Info() override { return *infoPage_; }
+    ChannelPage& Channels() override { return *channelPage_; }
+    NoOperatePage& NoOperate() override { return *noOperatePage_; }
+    ModuleTabStrip& ModuleTabs() override { return *moduleTabs_; }
     QComboBox* PortBox() override;
-    QProgressBar* Progress() override { return ProgressBarModule_; }
+    QProgressBar* Progress() override { return searchProgress_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -94,15 +94,15 @@ private:
     std::unique_ptr<QTranslator> qtTexts_;
 
     MainMenus* menus_ = nullptr;
-    ModuleTabStrip* TabStripCom_ = nullptr;
-    QPushButton* cmdSearch_ = nullptr;
-    QProgressBar* ProgressBarModule_ = nullptr;
-    OperationArea* Frame6_ = nullptr;
-    QTabBar* TabStrip1_ = nullptr;
+    ModuleTabStrip* moduleTabs_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QProgressBar* searchProgress_ = nullptr;
+    OperationArea* operationArea_ = nullptr;
+    QTabBar* pageTabs_ = nullptr;
     QStackedWidget* pages_ = nullptr;
-    ChannelPage* Frame1_ = nullptr;
-    NoOperatePage* Frame2_ = nullptr;
-    InfoPanel* Frame3_ = nullptr;
+    ChannelPage* channelPage_ = nullptr;
+    NoOperatePage* noOperatePage_ = nullptr;
+    InfoPanel* infoPage_ = nullptr;
     HelpWindow* help_ = nullptr;
 
     bool closing_ = false;
