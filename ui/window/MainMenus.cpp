@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "ui/window/FrameLogTexts.h"
 #include "ui/window/WindowTexts.h"
 
 namespace {
@@ -45,6 +46,9 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     // The beckon entry has no action of its own; it is kept but not offered.
     MnuOperate_Beckon = AddEntry(MnuOperate, "MnuOperate_Beckon");
     MnuOperate_Beckon->setVisible(false);
+
+    MnuView = bar->addMenu(QString());
+    MnuView->setObjectName(QStringLiteral("MnuView"));
 
     MnuHelp = bar->addMenu(QString());
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -108,6 +112,7 @@ void MainMenus::ApplyTexts(int language) {
     MnuOperate_Read->setText(WindowTexts::MnuOperate_Read.In(language));
     MnuOperate_Balance->setText(WindowTexts::MnuOperate_Balance.In(language));
     MnuOperate_Beckon->setText(WindowTexts::MnuOperate_Beckon.In(language));
+    MnuView->setTitle(FrameLogTexts::MnuView.In(language));
     MnuHelp->setTitle(WindowTexts::MnuHelp.In(language));
     MnuHelp_Content->setText(WindowTexts::MnuHelp_Content.In(language));
     MnuHelp_About->setText(WindowTexts::MnuHelp_About.In(language));

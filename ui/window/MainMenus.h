@@ -29,6 +29,8 @@ public:
     QAction* MnuOperate_Read;
     QAction* MnuOperate_Balance;
     QAction* MnuOperate_Beckon;
+    // The views that can be shown or hidden (the frame log's dock).
+    QMenu* MnuView;
     QMenu* MnuHelp;
     QAction* MnuHelp_Content;
     QAction* MnuHelp_About;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +38,7 @@
 #include "ui/pages/NoOperatePage.h"
 #include "ui/window/ConfigFileCommands.h"
 #include "ui/window/FileCommandTexts.h"
+#include "ui/window/FrameLogDock.h"
 #include "ui/window/LanguageRule.h"
 #include "ui/window/MainMenus.h"
 #include "ui/window/ModuleTabStrip.h"
@@ -76,6 +78,9 @@ void MainWindow::BuildWidgets() {
     setWindowTitle(WindowTexts::MainWindow.In(1));
     menus_ = new MainMenus(*this);
     menus_->ApplyTexts(1);
+    frameLog_ = new FrameLogDock(core_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
+    menus_->MnuView->addAction(frameLog_->toggleViewAction());
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
 
     auto* central = new QWidget(this);
@@ -280,6 +285,7 @@ void MainWindow::ApplyEnglishTexts() {
     Frame3_->ApplyTexts(language);
     Frame1_->ApplyTexts(language);
     menus_->ApplyTexts(language);
+    frameLog_->ApplyTexts(language);
     setWindowTitle(WindowTexts::MainWindow.In(language));
 }
 

@@ -12,6 +12,7 @@ class ChannelPage;
 class ConfigFileCommands;
 class Core;
 class ExchangeEngine;
+class FrameLogDock;
 class HelpWindow;
 class InfoPanel;
 class MainMenus;
@@ -61,6 +62,7 @@ public:
     ModuleTabStrip& ModuleTabs() { return *TabStripCom_; }
     QComboBox* PortBox();
     QProgressBar* Progress() { return ProgressBarModule_; }
+    FrameLogDock& FrameLog() { return *frameLog_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -101,6 +103,7 @@ private:
     NoOperatePage* Frame2_ = nullptr;
     InfoPanel* Frame3_ = nullptr;
     HelpWindow* help_ = nullptr;
+    FrameLogDock* frameLog_ = nullptr;
 
     bool closing_ = false;
 };
