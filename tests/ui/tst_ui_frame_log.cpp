@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTableView>
@@ -30,6 +31,7 @@ private slots:
     void infoReadGivesOneRowPerFrame();
     void copyWritesTheLogLines();
     void cardFilterFromTheKeyboard();
+    void followsTheNewestUnlessScrolledBack();
     void saveWritesTextOrCsv_data();
     void saveWritesTextOrCsv();
     void viewMenuOpensAndRemembers();
@@ -200,6 +202,43 @@ void FrameLogTest::cardFilterFromTheKeyboard() {
     // Backspace back to nothing shows every row again.
     QTest::keyClick(filter, Qt::Key_Backspace);
     QCOMPARE(table->model()->rowCount(), all);
+}
+
+void FrameLogTest::followsTheNewestUnlessScrolledBack() {
+    WindowRig rig(kEnglish);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(5, 4);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.resize(1000, 700);
+    rig.window.show();
+    rig.window.FrameLog().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    auto* table = rig.Find<QTableView>("FrameLogTable");
+    const auto lastShown = [table] { return table->rowAt(table->viewport()->height() - 2); };
+    QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    const int rows = rig.window.FrameLog().Model().rowCount();
+    QVERIFY(rows > 20);
+    QTRY_COMPARE(lastShown(), rows - 1);
+    // Back to the first row with the keyboard: the view stays there while frames arrive.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(lastShown(), 1)).center());
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    rig.answerer.seen.clear();
+    QTest::mouseClick(rig.Find<QPushButton>("cmdModuleInfoReceive"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
+    QTRY_COMPARE(rig.window.FrameLog().Model().rowCount(), rows + 2);
+    QTest::qWait(100);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    // At the end again, it follows once more.
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    // The read of everything: 17 exchanges of two frames each.
+    QTest::mouseClick(rig.Find<QPushButton>("cmdFrame3Receive"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy() && !rig.core.Runner().Running(), 5000);
+    QTRY_COMPARE(rig.window.FrameLog().Model().rowCount(), rows + 2 + 34);
+    QTRY_COMPARE(lastShown(), rows + 2 + 33);
 }
 
 void FrameLogTest::saveWritesTextOrCsv_data() {

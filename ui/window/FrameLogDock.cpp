@@ -95,6 +95,15 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
     flushTimer_->setInterval(kFlushMs);
     connect(flushTimer_, &QTimer::timeout, this, &FrameLogDock::Flush);
     connect(&core, &Core::Frame, this, &FrameLogDock::Arrived);
+    // A reader who scrolled back keeps the place; otherwise the newest row stays in view. The
+    // view sets its scroll range after the rows have gone in, so the end is followed there.
+    QScrollBar* scroll = table_->verticalScrollBar();
+    connect(scroll, &QScrollBar::valueChanged, this,
+            [this, scroll](int value) { following_ = value >= scroll->maximum(); });
+    connect(scroll, &QScrollBar::rangeChanged, this, [this, scroll](int, int maximum) {
+        if (following_)
+            scroll->setValue(maximum);
+    });
     connect(cardFilter_, &QLineEdit::textChanged, this, &FrameLogDock::FilterChanged);
     connect(clear_, &QPushButton::clicked, this, [this] {
         pending_.clear();
@@ -142,12 +151,7 @@ void FrameLogDock::Flush() {
     flushTimer_->stop();
     if (pending_.empty())
         return;
-    QScrollBar* bar = table_->verticalScrollBar();
-    const bool atEnd = bar->value() >= bar->maximum();
     model_->Append(std::exchange(pending_, {}));
-    // A reader who scrolled back keeps the place; otherwise the newest row stays in view.
-    if (atEnd && isVisible())
-        table_->scrollToBottom();
 }
 
 void FrameLogDock::FilterChanged(const QString& text) {

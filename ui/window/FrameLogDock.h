@@ -59,4 +59,5 @@ private:
     int language_ = 1;
     std::vector<FrameEvent> pending_;
     QTimer* flushTimer_;
+    bool following_ = true; // the view keeps the newest row in sight
 };
