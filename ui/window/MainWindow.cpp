@@ -36,6 +36,7 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
+#include "ui/window/CommandProgress.h"
 #include "ui/window/ConfigFileCommands.h"
 #include "ui/window/FileCommandTexts.h"
 #include "ui/window/FrameLogDock.h"
@@ -82,6 +83,7 @@ void MainWindow::BuildWidgets() {
     addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
     menus_->MnuView->addAction(frameLog_->toggleViewAction());
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    progress_ = new CommandProgress(core_, *statusBar());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);

@@ -9,6 +9,7 @@
 #include "ui/window/WindowBridge.h"
 
 class ChannelPage;
+class CommandProgress;
 class ConfigFileCommands;
 class Core;
 class ExchangeEngine;
@@ -104,6 +105,7 @@ private:
     InfoPanel* Frame3_ = nullptr;
     HelpWindow* help_ = nullptr;
     FrameLogDock* frameLog_ = nullptr;
+    CommandProgress* progress_ = nullptr;
 
     bool closing_ = false;
 };
