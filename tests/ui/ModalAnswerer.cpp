@@ -42,6 +42,7 @@ void ModalAnswerer::Look() {
         return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        s.Folder = files->directory().absolutePath();
         seen.append(s);
         if (file_.isEmpty()) {
             files->reject();

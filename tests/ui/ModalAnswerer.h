@@ -15,8 +15,9 @@ public:
         QString Title;
         QString Text;
         QString ObjectName;
-        int Icon = 0;  // QMessageBox::Icon of a message box
-        int Width = 0; // as it was shown
+        int Icon = 0;   // QMessageBox::Icon of a message box
+        int Width = 0;  // as it was shown
+        QString Folder; // the folder that a file dialog opened in
     };
 
     explicit ModalAnswerer(QObject* parent = nullptr);

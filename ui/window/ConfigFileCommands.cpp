@@ -11,6 +11,7 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "protocol/WindowInterface.h"
+#include "ui/window/WindowSettings.h"
 
 ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& window,
                                        ExchangeEngine& engine, ModuleCommands& commands,
@@ -39,9 +40,11 @@ bool ConfigFileCommands::SaveConfig() {
 }
 
 void ConfigFileCommands::SaveConfigAs() {
-    const QString path = QFileDialog::getSaveFileName(dialogParent_);
+    const QString path =
+        QFileDialog::getSaveFileName(dialogParent_, QString(), WindowSettings::LastFolder());
     if (path.isEmpty())
         return;
+    WindowSettings::RememberFolderOf(path);
     WriteTo(path);
 }
 
@@ -63,9 +66,12 @@ void ConfigFileCommands::OpenConfig() {
         window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(dialogParent_);
-    if (!path.isEmpty())
-        OpenConfigFile(path);
+    const QString path =
+        QFileDialog::getOpenFileName(dialogParent_, QString(), WindowSettings::LastFolder());
+    if (path.isEmpty())
+        return;
+    WindowSettings::RememberFolderOf(path);
+    OpenConfigFile(path);
 }
 
 void ConfigFileCommands::OpenConfigFile(const QString& path) {

@@ -15,7 +15,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
@@ -27,6 +26,7 @@
 #include "protocol/FrameLogLine.h"
 #include "ui/window/FrameLogModel.h"
 #include "ui/window/FrameLogTexts.h"
+#include "ui/window/WindowSettings.h"
 
 FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
     : QDockWidget(parent), model_(new FrameLogModel(this)),
@@ -112,7 +112,7 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
     connect(copy_, &QPushButton::clicked, this, &FrameLogDock::CopyRows);
     connect(save_, &QPushButton::clicked, this, &FrameLogDock::SaveLog);
 
-    setVisible(QSettings().value(QLatin1String(kVisibleKey), false).toBool());
+    setVisible(WindowSettings::Value(WindowSettings::kFrameLogVisible, false).toBool());
     // Only the user's own opening and closing counts: the dock is hidden as well when the
     // window goes away, and that must not be remembered as closed.
     connect(toggleViewAction(), &QAction::triggered, this, [](bool open) { RememberOpen(open); });
@@ -120,7 +120,7 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
 }
 
 void FrameLogDock::RememberOpen(bool open) {
-    QSettings().setValue(QLatin1String(kVisibleKey), open);
+    WindowSettings::SetValue(WindowSettings::kFrameLogVisible, open);
 }
 
 void FrameLogDock::closeEvent(QCloseEvent* event) {
@@ -197,11 +197,12 @@ void FrameLogDock::SaveLog() {
     const QString textFilter = FrameLogTexts::TextFiles.In(language_);
     const QString csvFilter = FrameLogTexts::CsvFiles.In(language_);
     QString chosen = textFilter;
-    const QString path =
-        QFileDialog::getSaveFileName(this, FrameLogTexts::SaveTitle.In(language_), QString(),
-                                     textFilter + QStringLiteral(";;") + csvFilter, &chosen);
+    const QString path = QFileDialog::getSaveFileName(
+        this, FrameLogTexts::SaveTitle.In(language_), WindowSettings::LastFolder(),
+        textFilter + QStringLiteral(";;") + csvFilter, &chosen);
     if (path.isEmpty())
         return;
+    WindowSettings::RememberFolderOf(path);
     // The name decides where it says; the filter where it does not.
     const bool csv =
         path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ||

@@ -31,8 +31,6 @@ public:
     // The rows that the card filter lets through, as lines of the given format.
     QStringList VisibleLines(bool csv);
 
-    // Where the settings keep whether the dock is open.
-    static constexpr const char* kVisibleKey = "FrameLog/Visible";
     // How long the frames of a burst gather before they are shown.
     static constexpr int kFlushMs = 50;
 

@@ -45,6 +45,7 @@
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
 #include "ui/window/QtTranslations.h"
+#include "ui/window/WindowSettings.h"
 #include "ui/window/WindowTexts.h"
 
 namespace {
@@ -272,6 +273,13 @@ void MainWindow::Load() {
     menus_->MnuOperate_Read->setEnabled(false);
     menus_->MnuOperate_Send->setEnabled(false);
     menus_->MnuOperate_Balance->setEnabled(false);
+
+    RestoreLook();
+}
+
+void MainWindow::RestoreLook() {
+    restoreGeometry(WindowSettings::Value(WindowSettings::kGeometry).toByteArray());
+    restoreState(WindowSettings::Value(WindowSettings::kState).toByteArray());
 }
 
 void MainWindow::DecideLanguage() {
@@ -380,6 +388,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // closed; nothing waits, so the window can close at once.
     if (!closing_) {
         closing_ = true;
+        WindowSettings::SetValue(WindowSettings::kGeometry, saveGeometry());
+        WindowSettings::SetValue(WindowSettings::kState, saveState());
         if (engine_.Busy())
             engine_.AbortAll();
         config_->SaveConfig();

@@ -79,6 +79,8 @@ private:
     void ShowHelp();
     void ShowAbout();
     void UpdateBalanceButton();
+    // The size, place and docks that the last run left, where settings are remembered.
+    void RestoreLook();
 
     // The slot that the commands act on: the module whose tab is selected.
     int Current() const;
