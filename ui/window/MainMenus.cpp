@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "ui/window/FileCommandTexts.h"
 #include "ui/window/FrameLogTexts.h"
 #include "ui/window/WindowTexts.h"
 
@@ -32,6 +33,8 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     MnuFile_Open = AddEntry(MnuFile, "MnuFile_Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     MnuFile_Save = AddEntry(MnuFile, "MnuFile_Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     MnuFile_SaveAs = AddEntry(MnuFile, "MnuFile_SaveAs", QKeySequence(Qt::CTRL | Qt::Key_A));
+    MnuFile_Recent = MnuFile->addMenu(QString());
+    MnuFile_Recent->setObjectName(QStringLiteral("MnuFile_Recent"));
     AddSeparator(MnuFile, "MnuFile_S1");
     MnuFile_Exit = AddEntry(MnuFile, "MnuFile_Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -106,6 +109,7 @@ void MainMenus::ApplyTexts(int language) {
     MnuFile_Save->setText(WindowTexts::MnuFile_Save.In(language));
     MnuFile_SaveAs->setText(WindowTexts::MnuFile_SaveAs.In(language));
     MnuFile_Exit->setText(WindowTexts::MnuFile_Exit.In(language));
+    MnuFile_Recent->setTitle(FileCommandTexts::MnuFile_Recent.In(language));
     MnuOperate->setTitle(WindowTexts::MnuOperate.In(language));
     MnuOperate_Search->setText(WindowTexts::MnuOperate_Search.In(language));
     MnuOperate_Send->setText(WindowTexts::MnuOperate_Send.In(language));

@@ -22,6 +22,7 @@ public:
     QAction* MnuFile_Open;
     QAction* MnuFile_Save;
     QAction* MnuFile_SaveAs;
+    QMenu* MnuFile_Recent;
     QAction* MnuFile_Exit;
     QMenu* MnuOperate;
     QAction* MnuOperate_Search;

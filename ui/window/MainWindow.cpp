@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +46,7 @@
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
 #include "ui/window/QtTranslations.h"
+#include "ui/window/RecentFiles.h"
 #include "ui/window/WindowSettings.h"
 #include "ui/window/WindowTexts.h"
 
@@ -62,6 +64,10 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
     BuildWidgets();
     bridge_.FindControls();
     config_ = std::make_unique<ConfigFileCommands>(table_, bridge_, engine_, commands_, this);
+    recent_ = new RecentFiles(*menus_->MnuFile_Recent,
+                              [this](const QString& path) { config_->OpenRecent(path); });
+    config_->SetFileUsed([this](const QString& path, bool chosen) { FileUsed(path, chosen); });
+    config_->SetFileVanished([this](const QString& path) { recent_->Remove(path); });
     ConnectHandlers();
     bridge_.Subscribe();
     engine_.SetWindow(&bridge_);
@@ -275,6 +281,16 @@ void MainWindow::Load() {
     menus_->MnuOperate_Balance->setEnabled(false);
 
     RestoreLook();
+}
+
+void MainWindow::FileUsed(const QString& path, bool chosen) {
+    // The save at closing names no file: the window is going.
+    if (closing_)
+        return;
+    setWindowTitle(FileCommandTexts::TitleWithFile(QFileInfo(path).fileName(),
+                                                   WindowTexts::MainWindow.In(table_.Language)));
+    if (chosen)
+        recent_->Add(path);
 }
 
 void MainWindow::RestoreLook() {

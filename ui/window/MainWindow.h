@@ -13,6 +13,7 @@ class CommandProgress;
 class ConfigFileCommands;
 class Core;
 class ExchangeEngine;
+class RecentFiles;
 class FrameLogDock;
 class HelpWindow;
 class InfoPanel;
@@ -81,6 +82,8 @@ private:
     void UpdateBalanceButton();
     // The size, place and docks that the last run left, where settings are remembered.
     void RestoreLook();
+    // The title names the file last opened or saved.
+    void FileUsed(const QString& path, bool chosen);
 
     // The slot that the commands act on: the module whose tab is selected.
     int Current() const;
@@ -108,6 +111,7 @@ private:
     HelpWindow* help_ = nullptr;
     FrameLogDock* frameLog_ = nullptr;
     CommandProgress* progress_ = nullptr;
+    RecentFiles* recent_ = nullptr;
 
     bool closing_ = false;
 };
