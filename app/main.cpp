@@ -10,6 +10,8 @@ int main(int argc, char* argv[]) {
         return *status;
     QApplication app(argc, argv);
     ApplyDesktopIdentity();
+    // Where QSettings keeps what the window remembers between runs.
+    QApplication::setOrganizationName(QStringLiteral("Tarvex"));
     QApplication::setApplicationName(QStringLiteral("Tarvex"));
 
     // The core first; the window follows it.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent) {
@@ -45,6 +46,10 @@ void ModalAnswerer::Look() {
         return;
     }
     if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        s.Folder = files->directory().absolutePath();
+        if (!files->selectedFiles().isEmpty())
+            s.Suggested = QFileInfo(files->selectedFiles().first()).fileName();
+        s.Filters = files->nameFilters();
         seen.append(s);
         if (file_.isEmpty()) {
             files->reject();

@@ -15,9 +15,12 @@ public:
         QString Title;
         QString Text;
         QString ObjectName;
-        int Icon = 0;   // QMessageBox::Icon of a message box
-        int Width = 0;  // as it was shown
-        QString Detail; // a message box's detailed text
+        int Icon = 0;        // QMessageBox::Icon of a message box
+        int Width = 0;       // as it was shown
+        QString Detail;      // a message box's detailed text
+        QString Folder;      // the folder that a file dialog opened in
+        QString Suggested;   // the file name it offered
+        QStringList Filters; // the filters it offered
     };
 
     explicit ModalAnswerer(QObject* parent = nullptr);

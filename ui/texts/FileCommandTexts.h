@@ -13,4 +13,23 @@ inline QString SavedTo(int language, const QString& path) {
                          : QStringLiteral("Configuration saved to %1.").arg(path);
 }
 
+// Open's question when the file is of another model than the module that the search found.
+inline QString OtherModel(int language, const QString& fileModel, const QString& moduleModel) {
+    return language == 1
+               ? QString::fromUtf8("文件中是%1，所选模块是%2。仍要载入吗？")
+                     .arg(fileModel, moduleModel)
+               : QStringLiteral(
+                     "The file holds an %1; the selected module is an %2. Load it anyway?")
+                     .arg(fileModel, moduleModel);
+}
+
+inline constexpr LanguageText ConfigFilter{"配置文件 (*.cfg)", "Configuration files (*.cfg)"};
+inline constexpr LanguageText AllFilesFilter{"所有文件 (*)", "All files (*)"};
+inline constexpr LanguageText MnuFile_Recent{"最近的文件(&R)", "&Recent files"};
+
+// The window's title with the file last opened or saved.
+inline QString TitleWithFile(const QString& fileName, const QString& title) {
+    return QStringLiteral("%1 - %2").arg(fileName, title);
+}
+
 } // namespace FileCommandTexts

@@ -8,9 +8,12 @@
 #include "model/ConfigFile.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "model/TypeCatalogue.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "protocol/WindowInterface.h"
+#include "ui/texts/FileCommandTexts.h"
+#include "ui/window/WindowSettings.h"
 
 ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& window,
                                        ExchangeEngine& engine, ModuleCommands& commands,
@@ -22,6 +25,8 @@ ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& wind
 bool ConfigFileCommands::SaveConfig() {
     if (WriteConfigFile(defaultPath_, table_.Current()).Written) {
         savedPath_ = defaultPath_;
+        if (fileUsed_)
+            fileUsed_(savedPath_, false);
         return true;
     }
     // An installed program's folder is not the user's to write; the user's own data folder is,
@@ -31,6 +36,8 @@ bool ConfigFileCommands::SaveConfig() {
             QDir(fallbackFolder_).filePath(QString::fromLatin1(kDefaultConfigName));
         if (WriteConfigFile(fallback, table_.Current()).Written) {
             savedPath_ = fallback;
+            if (fileUsed_)
+                fileUsed_(savedPath_, false);
             return true;
         }
     }
@@ -39,10 +46,45 @@ bool ConfigFileCommands::SaveConfig() {
 }
 
 void ConfigFileCommands::SaveConfigAs() {
-    const QString path = QFileDialog::getSaveFileName(dialogParent_);
+    const QString folder = WindowSettings::LastFolder();
+    const QString suggested =
+        folder.isEmpty() ? SuggestedName() : QDir(folder).filePath(SuggestedName());
+    const QString path =
+        QFileDialog::getSaveFileName(dialogParent_, QString(), suggested, Filters());
     if (path.isEmpty())
         return;
-    WriteTo(path);
+    WindowSettings::RememberFolderOf(path);
+    if (!WriteTo(path))
+        return;
+    window_.ShowStatus(FileCommandTexts::SavedTo(table_.Language, QDir::toNativeSeparators(path)));
+    if (fileUsed_)
+        fileUsed_(path, true);
+}
+
+QString ConfigFileCommands::Filters() const {
+    return FileCommandTexts::ConfigFilter.In(table_.Language) + QStringLiteral(";;") +
+           FileCommandTexts::AllFilesFilter.In(table_.Language);
+}
+
+QString ConfigFileCommands::SuggestedName() const {
+    const ModuleRecord& record = table_.Current();
+    const ModelEntry* model = ModelForCode(record.TypeCode);
+    const QString name = model && *model->Name ? QString::fromUtf8(model->Name) : QString();
+    return name.isEmpty() ? QStringLiteral("card%1.cfg").arg(record.CardNumber)
+                          : QStringLiteral("card%1-%2.cfg").arg(record.CardNumber).arg(name);
+}
+
+bool ConfigFileCommands::AcceptModel(const ModuleRecord& loaded) {
+    const bool found = table_.ModuleCount > 0 && table_.CurrentModule < table_.ModuleCount;
+    const ModelEntry* fileModel = ModelForCode(loaded.TypeCode);
+    const ModelEntry* moduleModel = ModelForCode(table_.Current().TypeCode);
+    if (!found || !fileModel || !moduleModel || fileModel == moduleModel)
+        return true;
+    return window_.ShowMessage(FileCommandTexts::OtherModel(table_.Language,
+                                                            QString::fromUtf8(fileModel->Name),
+                                                            QString::fromUtf8(moduleModel->Name)),
+                               MessageTexts::TitleModuleSetup.In(table_.Language),
+                               MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
 bool ConfigFileCommands::WriteTo(const QString& path) {
@@ -63,12 +105,31 @@ void ConfigFileCommands::OpenConfig() {
         window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(dialogParent_);
-    if (!path.isEmpty())
-        OpenConfigFile(path);
+    const QString path = QFileDialog::getOpenFileName(dialogParent_, QString(),
+                                                      WindowSettings::LastFolder(), Filters());
+    if (path.isEmpty())
+        return;
+    WindowSettings::RememberFolderOf(path);
+    if (OpenConfigFile(path) && fileUsed_)
+        fileUsed_(path, true);
 }
 
-void ConfigFileCommands::OpenConfigFile(const QString& path) {
+void ConfigFileCommands::OpenRecent(const QString& path) {
+    if (engine_.Busy()) {
+        window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        ShowFailure();
+        if (fileVanished_)
+            fileVanished_(path);
+        return;
+    }
+    if (OpenConfigFile(path) && fileUsed_)
+        fileUsed_(path, true);
+}
+
+bool ConfigFileCommands::OpenConfigFile(const QString& path) {
     // A folder, a device or a named pipe is no configuration file, and a pipe with no writer
     // would hold the window for ever: such a path is refused before it is opened.
     // The file is read over a copy, so that a file that cannot be opened or read changes
@@ -81,11 +142,14 @@ void ConfigFileCommands::OpenConfigFile(const QString& path) {
     }();
     if (!read) {
         ShowFailure();
-        return;
+        return false;
     }
+    if (!AcceptModel(loaded))
+        return false;
     table_.Current() = loaded;
     engine_.ResetReleaseState();
     // The port of the present system replaces the loaded one; with no port the loaded one stays.
     commands_.ListSerialPorts();
     engine_.NoteRecordChanged(table_.CurrentModule, RecordPart::Whole());
+    return true;
 }

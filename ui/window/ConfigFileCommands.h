@@ -1,9 +1,12 @@
 #pragma once
 
+#include <functional>
+
 #include <QString>
 
 class ExchangeEngine;
 class ModuleCommands;
+struct ModuleRecord;
 class ModuleTable;
 class QWidget;
 class WindowInterface;
@@ -28,12 +31,30 @@ public:
     bool SaveConfig();
     void SaveConfigAs();
     void OpenConfig();
-    // Open's work once the dialog has chosen `path`.
-    void OpenConfigFile(const QString& path);
+    // Open's work once the dialog has chosen `path`; false when nothing was loaded.
+    bool OpenConfigFile(const QString& path);
+    // A file of File > Recent files: one that has gone is refused as a failed open is.
+    void OpenRecent(const QString& path);
+
+    // Told of every file opened or written: `chosen` when the user picked it (a dialog, the
+    // recent files), not the default file of Save.
+    void SetFileUsed(std::function<void(const QString& path, bool chosen)> used) {
+        fileUsed_ = std::move(used);
+    }
+    // Told of a recent file that has gone.
+    void SetFileVanished(std::function<void(const QString& path)> vanished) {
+        fileVanished_ = std::move(vanished);
+    }
 
 private:
     bool WriteTo(const QString& path);
     void ShowFailure();
+    QString Filters() const;
+    // The name that Save As offers: "card5-RX-830.cfg".
+    QString SuggestedName() const;
+    // Whether the file's model may replace the module's: asks when the search found a module
+    // of another model.
+    bool AcceptModel(const ModuleRecord& loaded);
 
     ModuleTable& table_;
     WindowInterface& window_;
@@ -43,4 +64,6 @@ private:
     QString defaultPath_;
     QString fallbackFolder_;
     QString savedPath_;
+    std::function<void(const QString&, bool)> fileUsed_;
+    std::function<void(const QString&)> fileVanished_;
 };

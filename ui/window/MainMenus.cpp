@@ -7,7 +7,9 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "ui/texts/FileCommandTexts.h"
 #include "ui/texts/WindowTexts.h"
+#include "ui/window/FrameLogTexts.h"
 
 namespace {
 
@@ -31,6 +33,8 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     MnuFile_Open = AddEntry(MnuFile, "MnuFile_Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     MnuFile_Save = AddEntry(MnuFile, "MnuFile_Save", QKeySequence(Qt::CTRL | Qt::Key_S));
     MnuFile_SaveAs = AddEntry(MnuFile, "MnuFile_SaveAs", QKeySequence(Qt::CTRL | Qt::Key_A));
+    MnuFile_Recent = MnuFile->addMenu(QString());
+    MnuFile_Recent->setObjectName(QStringLiteral("MnuFile_Recent"));
     AddSeparator(MnuFile, "MnuFile_S1");
     MnuFile_Exit = AddEntry(MnuFile, "MnuFile_Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -45,6 +49,9 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     // The beckon entry has no action of its own; it is kept but not offered.
     MnuOperate_Beckon = AddEntry(MnuOperate, "MnuOperate_Beckon");
     MnuOperate_Beckon->setVisible(false);
+
+    MnuView = bar->addMenu(QString());
+    MnuView->setObjectName(QStringLiteral("MnuView"));
 
     MnuHelp = bar->addMenu(QString());
     MnuHelp->setObjectName(QStringLiteral("MnuHelp"));
@@ -102,12 +109,14 @@ void MainMenus::ApplyTexts(int language) {
     MnuFile_Save->setText(WindowTexts::MnuFile_Save.In(language));
     MnuFile_SaveAs->setText(WindowTexts::MnuFile_SaveAs.In(language));
     MnuFile_Exit->setText(WindowTexts::MnuFile_Exit.In(language));
+    MnuFile_Recent->setTitle(FileCommandTexts::MnuFile_Recent.In(language));
     MnuOperate->setTitle(WindowTexts::MnuOperate.In(language));
     MnuOperate_Search->setText(WindowTexts::MnuOperate_Search.In(language));
     MnuOperate_Send->setText(WindowTexts::MnuOperate_Send.In(language));
     MnuOperate_Read->setText(WindowTexts::MnuOperate_Read.In(language));
     MnuOperate_Balance->setText(WindowTexts::MnuOperate_Balance.In(language));
     MnuOperate_Beckon->setText(WindowTexts::MnuOperate_Beckon.In(language));
+    MnuView->setTitle(FrameLogTexts::MnuView.In(language));
     MnuHelp->setTitle(WindowTexts::MnuHelp.In(language));
     MnuHelp_Content->setText(WindowTexts::MnuHelp_Content.In(language));
     MnuHelp_About->setText(WindowTexts::MnuHelp_About.In(language));

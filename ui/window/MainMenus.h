@@ -22,6 +22,7 @@ public:
     QAction* MnuFile_Open;
     QAction* MnuFile_Save;
     QAction* MnuFile_SaveAs;
+    QMenu* MnuFile_Recent;
     QAction* MnuFile_Exit;
     QMenu* MnuOperate;
     QAction* MnuOperate_Search;
@@ -29,6 +30,8 @@ public:
     QAction* MnuOperate_Read;
     QAction* MnuOperate_Balance;
     QAction* MnuOperate_Beckon;
+    // The views that can be shown or hidden (the frame log's dock).
+    QMenu* MnuView;
     QMenu* MnuHelp;
     QAction* MnuHelp_Content;
     QAction* MnuHelp_About;

@@ -5,9 +5,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -38,12 +40,16 @@
 #include "ui/texts/FileCommandTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/AppIcon.h"
+#include "ui/window/CommandProgress.h"
 #include "ui/window/ConfigFileCommands.h"
+#include "ui/window/FrameLogDock.h"
 #include "ui/window/LanguageRule.h"
 #include "ui/window/MainMenus.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
 #include "ui/window/QtTranslations.h"
+#include "ui/window/RecentFiles.h"
+#include "ui/window/WindowSettings.h"
 
 namespace {
 
@@ -59,6 +65,10 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
     BuildWidgets();
     bridge_.FindControls();
     config_ = std::make_unique<ConfigFileCommands>(table_, bridge_, engine_, commands_, this);
+    recent_ = new RecentFiles(*menus_->MnuFile_Recent,
+                              [this](const QString& path) { config_->OpenRecent(path); });
+    config_->SetFileUsed([this](const QString& path, bool chosen) { FileUsed(path, chosen); });
+    config_->SetFileVanished([this](const QString& path) { recent_->Remove(path); });
     ConnectHandlers();
     bridge_.Subscribe();
     engine_.SetWindow(&bridge_);
@@ -77,7 +87,11 @@ void MainWindow::BuildWidgets() {
     setWindowTitle(WindowTexts::MainWindow.In(1));
     menus_ = new MainMenus(*this);
     menus_->ApplyTexts(1);
+    frameLog_ = new FrameLogDock(core_, this);
+    addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
+    menus_->MnuView->addAction(frameLog_->toggleViewAction());
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    progress_ = new CommandProgress(core_, *statusBar());
 
     auto* central = new QWidget(this);
     setCentralWidget(central);
@@ -116,7 +130,8 @@ void MainWindow::BuildWidgets() {
     pages_->setObjectName(QStringLiteral("Pages"));
     channelPage_ = new ChannelPage(table_, labels_, bridge_, pages_);
     noOperatePage_ = new NoOperatePage(table_, labels_, bridge_, pages_);
-    infoPage_ = new InfoPanel(table_, bridge_, operationArea_->cmbComPort, operationArea_->cmbModuleIndex, pages_);
+    infoPage_ = new InfoPanel(table_, bridge_, operationArea_->cmbComPort,
+                              operationArea_->cmbModuleIndex, pages_);
     pages_->addWidget(channelPage_);
     pages_->addWidget(noOperatePage_);
     pages_->addWidget(infoPage_);
@@ -183,8 +198,10 @@ void MainWindow::ConnectHandlers() {
     for (int g = 0; g < 2; ++g) {
         groupCommand(channelPage_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
         groupCommand(channelPage_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
-        groupCommand(noOperatePage_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend, g);
-        groupCommand(noOperatePage_->cmdNoOperateReceive[size_t(g)], &ModuleCommands::NoOperateReceive, g);
+        groupCommand(noOperatePage_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend,
+                     g);
+        groupCommand(noOperatePage_->cmdNoOperateReceive[size_t(g)],
+                     &ModuleCommands::NoOperateReceive, g);
     }
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
@@ -221,7 +238,8 @@ void MainWindow::ConnectHandlers() {
     connect(pageTabs_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
     connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
     connect(moduleTabs_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
-    connect(operationArea_->cmbComPort, &QComboBox::currentIndexChanged, this, &MainWindow::PortSelected);
+    connect(operationArea_->cmbComPort, &QComboBox::currentIndexChanged, this,
+            &MainWindow::PortSelected);
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.
     connect(operationArea_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
@@ -266,6 +284,23 @@ void MainWindow::Load() {
     menus_->MnuOperate_Read->setEnabled(false);
     menus_->MnuOperate_Send->setEnabled(false);
     menus_->MnuOperate_Balance->setEnabled(false);
+
+    RestoreLook();
+}
+
+void MainWindow::FileUsed(const QString& path, bool chosen) {
+    // The save at closing names no file: the window is going.
+    if (closing_)
+        return;
+    setWindowTitle(FileCommandTexts::TitleWithFile(QFileInfo(path).fileName(),
+                                                   WindowTexts::MainWindow.In(table_.Language)));
+    if (chosen)
+        recent_->Add(path);
+}
+
+void MainWindow::RestoreLook() {
+    restoreGeometry(WindowSettings::Value(WindowSettings::kGeometry).toByteArray());
+    restoreState(WindowSettings::Value(WindowSettings::kState).toByteArray());
 }
 
 void MainWindow::DecideLanguage() {
@@ -281,6 +316,7 @@ void MainWindow::ApplyEnglishTexts() {
     infoPage_->ApplyTexts(language);
     channelPage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
+    frameLog_->ApplyTexts(language);
     setWindowTitle(WindowTexts::MainWindow.In(language));
 }
 
@@ -379,6 +415,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // closed; nothing waits, so the window can close at once.
     if (!closing_) {
         closing_ = true;
+        WindowSettings::SetValue(WindowSettings::kGeometry, saveGeometry());
+        WindowSettings::SetValue(WindowSettings::kState, saveState());
         if (engine_.Busy())
             engine_.AbortAll();
         config_->SaveConfig();

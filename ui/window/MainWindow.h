@@ -10,9 +10,12 @@
 #include "ui/window/WindowParts.h"
 
 class ChannelPage;
+class CommandProgress;
 class ConfigFileCommands;
 class Core;
 class ExchangeEngine;
+class RecentFiles;
+class FrameLogDock;
 class HelpWindow;
 class InfoPanel;
 class MainMenus;
@@ -64,6 +67,7 @@ public:
     ModuleTabStrip& ModuleTabs() override { return *moduleTabs_; }
     QComboBox* PortBox() override;
     QProgressBar* Progress() override { return searchProgress_; }
+    FrameLogDock& FrameLog() { return *frameLog_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -79,6 +83,10 @@ private:
     void ShowHelp();
     void ShowAbout();
     void UpdateBalanceButton();
+    // The size, place and docks that the last run left, where settings are remembered.
+    void RestoreLook();
+    // The title names the file last opened or saved.
+    void FileUsed(const QString& path, bool chosen);
 
     // The slot that the commands act on: the module whose tab is selected.
     int Current() const;
@@ -104,6 +112,9 @@ private:
     NoOperatePage* noOperatePage_ = nullptr;
     InfoPanel* infoPage_ = nullptr;
     HelpWindow* help_ = nullptr;
+    FrameLogDock* frameLog_ = nullptr;
+    CommandProgress* progress_ = nullptr;
+    RecentFiles* recent_ = nullptr;
 
     bool closing_ = false;
 };

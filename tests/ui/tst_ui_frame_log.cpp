@@ -1,0 +1,389 @@
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "protocol/FrameLogLine.h"
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/window/FrameLogDock.h"
+#include "ui/window/FrameLogModel.h"
+
+// The frame log dock: fed by the core's frame events, cleared, copied, filtered and saved with
+// real clicks and keys, and remembered as open or closed.
+class FrameLogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void infoReadGivesOneRowPerFrame();
+    void copyWritesTheLogLines();
+    void cardFilterFromTheKeyboard();
+    void followsTheNewestUnlessScrolledBack();
+    void saveWritesTextOrCsv_data();
+    void saveWritesTextOrCsv();
+    void viewMenuOpensAndRemembers();
+    void keepsTheNewestTenThousand();
+    void chineseCaptions();
+};
+
+namespace {
+
+// The time a log line starts with, ISO with milliseconds, and the two spaces after it.
+const QRegularExpression
+    kTimeAtStart(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(  |,)"));
+
+// The lines without their times, which no test can know; each must have had one.
+QStringList WithoutTimes(const QStringList& lines) {
+    QStringList rest;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch match = kTimeAtStart.match(line);
+        if (!match.hasMatch())
+            return {QStringLiteral("no time at the start of: ") + line};
+        rest.append(line.mid(match.capturedLength()));
+    }
+    return rest;
+}
+
+QString Cell(QTableView* table, int row, int column) {
+    return table->model()->index(row, column).data().toString();
+}
+
+// Clicks a menu bar entry and then the entry of its menu, as a mouse would.
+void ClickMenuEntry(QMainWindow& window, QMenu* menu, QAction* entry) {
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+struct LoggedRig {
+    WindowRig rig{kEnglish};
+    QTableView* table = nullptr;
+
+    LoggedRig() {
+        SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+        bus.AddModule(5, 4);
+        rig.bus.SetInstant(true);
+        rig.window.Load();
+        rig.window.resize(1200, 700);
+        rig.window.show();
+        rig.window.FrameLog().show();
+        table = rig.Find<QTableView>("FrameLogTable");
+    }
+
+    // The module information of card 5, read with a click, the log cleared before.
+    void ReadInformation() {
+        rig.table.Current().CardNumber = 5;
+        QTest::mouseClick(rig.Find<QPushButton>("FrameLogClear"), Qt::LeftButton);
+        QCOMPARE(table->model()->rowCount(), 0);
+        QTest::mouseClick(rig.Find<QPushButton>("cmdModuleInfoReceive"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
+        // The rows follow the frames once the burst has gathered.
+        QTRY_COMPARE(table->model()->rowCount(), 2);
+    }
+};
+
+} // namespace
+
+void FrameLogTest::init() {
+    QSettings().clear();
+}
+
+void FrameLogTest::infoReadGivesOneRowPerFrame() {
+    LoggedRig r;
+    r.ReadInformation();
+    QVERIFY(r.rig.answerer.seen.isEmpty());
+    QTableView* t = r.table;
+    QCOMPARE(t->model()->rowCount(), 2);
+    const QStringList sent = {Cell(t, 0, 1), Cell(t, 0, 2), Cell(t, 0, 3), Cell(t, 0, 4),
+                              Cell(t, 0, 6)};
+    QCOMPARE(sent, QStringList({"1", "5", "sent", "11/00", "sent"}));
+    const QStringList received = {Cell(t, 1, 1), Cell(t, 1, 2), Cell(t, 1, 3), Cell(t, 1, 4),
+                                  Cell(t, 1, 6)};
+    QCOMPARE(received, QStringList({"1", "5", "received", "11/00", "accepted"}));
+    // The request for the information block of card 5, and an answer of that card.
+    QCOMPARE(Cell(t, 0, 5), QStringLiteral("AA AA 03 05 11 00 16"));
+    QVERIFY(Cell(t, 1, 5).startsWith(QStringLiteral("AA AA ")));
+    QVERIFY(Cell(t, 1, 5).size() > 20 * 3);
+    QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"))
+                .match(Cell(t, 0, 0))
+                .hasMatch());
+    QCOMPARE(t->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Bytes"));
+}
+
+void FrameLogTest::copyWritesTheLogLines() {
+    LoggedRig r;
+    r.ReadInformation();
+    const QString sentBytes = QStringLiteral("AA AA 03 05 11 00 16");
+    const QString answerBytes = Cell(r.table, 1, 5);
+    QApplication::clipboard()->clear();
+    // Nothing selected: every row the filter shows.
+    QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogCopy"), Qt::LeftButton);
+    const QStringList all = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(all.size(), 3);
+    QCOMPARE(all.last(), QString());
+    QCOMPARE(WithoutTimes(all.mid(0, 2)),
+             QStringList({"port 1  card 5  sent  11/00  " + sentBytes + "  sent",
+                          "port 1  card 5  received  11/00  " + answerBytes + "  accepted"}));
+    // A row clicked: that row alone.
+    QWidget* cells = r.table->viewport();
+    QTest::mouseClick(cells, Qt::LeftButton, {},
+                      r.table->visualRect(r.table->model()->index(1, 2)).center());
+    QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogCopy"), Qt::LeftButton);
+    QCOMPARE(WithoutTimes(QApplication::clipboard()->text().split(QLatin1Char('\n')).mid(0, 1)),
+             QStringList({"port 1  card 5  received  11/00  " + answerBytes + "  accepted"}));
+    QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 1);
+}
+
+void FrameLogTest::cardFilterFromTheKeyboard() {
+    // A search writes to cards 0..16; cards 5 and 15 answer. A filter on 5 must not let 15
+    // through, nor 15 let 5.
+    WindowRig rig(kEnglish);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(5, 4);
+    bus.AddModule(15, 3);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    rig.window.FrameLog().show();
+    QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QCOMPARE(rig.answerer.Texts(), QStringList({"Found 2 modules."}));
+    auto* table = rig.Find<QTableView>("FrameLogTable");
+    const FrameLogModel& log = rig.window.FrameLog().Model();
+    const int all = log.rowCount();
+    QCOMPARE(table->model()->rowCount(), all);
+    QHash<int, int> perCard;
+    for (int row = 0; row < all; ++row)
+        ++perCard[log.At(row).Card];
+    // The search asks cards 0..16; those that answer are asked more.
+    QCOMPARE(perCard.size(), 17);
+    QVERIFY(perCard.value(5) > 2);
+    QVERIFY(perCard.value(15) > 2);
+
+    struct Case {
+        QString Typed;
+        QString Card; // every row shown is of this card; empty: no one card
+        int Rows;
+    };
+    QLineEdit* filter = rig.Find<QLineEdit>("FrameLogCardFilter");
+    QTest::mouseClick(filter, Qt::LeftButton);
+    for (const Case& c : {Case{"5", "5", perCard.value(5)}, Case{"15", "15", perCard.value(15)},
+                          Case{"1", "1", perCard.value(1)}, Case{"", "", all}, Case{"x", "", all},
+                          Case{"0", "0", perCard.value(0)}}) {
+        filter->selectAll();
+        QTest::keyClick(filter, Qt::Key_Delete);
+        QTest::keyClicks(filter, c.Typed);
+        QCOMPARE(table->model()->rowCount(), c.Rows);
+        for (int row = 0; row < c.Rows && !c.Card.isEmpty(); ++row)
+            QCOMPARE(Cell(table, row, 2), c.Card);
+    }
+    // Card 5 shows its accepted answer.
+    filter->selectAll();
+    QTest::keyClicks(filter, QStringLiteral("5"));
+    bool accepted = false;
+    for (int row = 0; row < table->model()->rowCount(); ++row)
+        accepted = accepted || Cell(table, row, 6) == QStringLiteral("accepted");
+    QVERIFY(accepted);
+    // Backspace back to nothing shows every row again.
+    QTest::keyClick(filter, Qt::Key_Backspace);
+    QCOMPARE(table->model()->rowCount(), all);
+}
+
+void FrameLogTest::followsTheNewestUnlessScrolledBack() {
+    WindowRig rig(kEnglish);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(5, 4);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.resize(1000, 700);
+    rig.window.show();
+    rig.window.FrameLog().show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    auto* table = rig.Find<QTableView>("FrameLogTable");
+    const auto lastShown = [table] { return table->rowAt(table->viewport()->height() - 2); };
+    QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    const int rows = rig.window.FrameLog().Model().rowCount();
+    QVERIFY(rows > 20);
+    QTRY_COMPARE(lastShown(), rows - 1);
+    // Back to the first row with the keyboard: the view stays there while frames arrive.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {},
+                      table->visualRect(table->model()->index(lastShown(), 1)).center());
+    QTest::keyClick(table, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    rig.answerer.seen.clear();
+    QTest::mouseClick(rig.Find<QPushButton>("cmdModuleInfoReceive"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 5000);
+    QTRY_COMPARE(rig.window.FrameLog().Model().rowCount(), rows + 2);
+    QTest::qWait(100);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    // At the end again, it follows once more.
+    QTest::keyClick(table, Qt::Key_End, Qt::ControlModifier);
+    // The read of everything: 17 exchanges of two frames each.
+    QTest::mouseClick(rig.Find<QPushButton>("cmdFrame3Receive"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy() && !rig.core.Runner().Running(), 5000);
+    QTRY_COMPARE(rig.window.FrameLog().Model().rowCount(), rows + 2 + 34);
+    QTRY_COMPARE(lastShown(), rows + 2 + 33);
+}
+
+void FrameLogTest::saveWritesTextOrCsv_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("text") << "frames.txt" << false;
+    QTest::newRow("csv") << "frames.csv" << true;
+    QTest::newRow("no suffix") << "frames" << false;
+}
+
+void FrameLogTest::saveWritesTextOrCsv() {
+    QFETCH(QString, name);
+    QFETCH(bool, csv);
+    LoggedRig r;
+    r.ReadInformation();
+    const QString sentBytes = QStringLiteral("AA AA 03 05 11 00 16");
+    const QString answerBytes = Cell(r.table, 1, 5);
+    const QString path = r.rig.folder.filePath(name);
+    r.rig.answerer.SetFile(path);
+    QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogSave"), Qt::LeftButton);
+    QCOMPARE(r.rig.answerer.seen.size(), 1);
+    QCOMPARE(r.rig.answerer.seen.first().Title, QStringLiteral("Save frame log"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QString());
+    if (csv) {
+        QCOMPARE(lines.takeFirst(),
+                 QStringLiteral("time,port,card,direction,command/block,bytes,verdict"));
+        QCOMPARE(WithoutTimes(lines),
+                 QStringList({"1,5,sent,11/00," + sentBytes + ",sent",
+                              "1,5,received,11/00," + answerBytes + ",accepted"}));
+    } else {
+        QCOMPARE(WithoutTimes(lines),
+                 QStringList({"port 1  card 5  sent  11/00  " + sentBytes + "  sent",
+                              "port 1  card 5  received  11/00  " + answerBytes + "  accepted"}));
+    }
+}
+
+void FrameLogTest::viewMenuOpensAndRemembers() {
+    // Each step starts the window afresh, checks that the dock is as the last step left it,
+    // and opens or closes it: through the View menu, or with the dock's own close button.
+    struct Step {
+        bool OpenBefore;
+        bool CloseButton;
+    };
+    for (const Step& step : {Step{false, false}, Step{true, false}, Step{false, false},
+                             Step{true, true}, Step{false, false}}) {
+        WindowRig rig(kEnglish);
+        rig.AddPort(1, QStringLiteral("ttyT1"));
+        rig.window.Load();
+        rig.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+        FrameLogDock* dock = rig.Find<FrameLogDock>("FrameLogDock");
+        QVERIFY(dock);
+        QCOMPARE(dock->isVisible(), step.OpenBefore);
+        QMenu* view = rig.Find<QMenu>("MnuView");
+        QCOMPARE(view->title(), QStringLiteral("&View"));
+        QAction* entry = rig.Find<QAction>("MnuView_FrameLog");
+        QCOMPARE(entry->text(), QStringLiteral("&Frame log"));
+        QCOMPARE(entry->isChecked(), step.OpenBefore);
+        if (step.CloseButton) {
+            auto* close =
+                dock->findChild<QAbstractButton*>(QStringLiteral("qt_dockwidget_closebutton"));
+            QVERIFY(close);
+            QTest::mouseClick(close, Qt::LeftButton);
+        } else {
+            ClickMenuEntry(rig.window, view, entry);
+        }
+        QCOMPARE(dock->isVisible(), !step.OpenBefore);
+        QCOMPARE(entry->isChecked(), !step.OpenBefore);
+    }
+}
+
+void FrameLogTest::keepsTheNewestTenThousand() {
+    FrameLogModel model;
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    FrameEvent event;
+    event.WallClock = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
+    for (int i = 0; i < 10003; ++i) {
+        event.Card = uint8_t(i % 256);
+        event.Block = uint8_t(i / 256);
+        model.Append(event);
+    }
+    QCOMPARE(model.rowCount(), 10000);
+    // The oldest three went: the log starts at the fourth frame and ends at the last.
+    QCOMPARE(model.index(0, FrameLogModel::Card).data().toString(), QStringLiteral("3"));
+    QCOMPARE(model.index(0, FrameLogModel::Command).data().toString(), QStringLiteral("00/00"));
+    QCOMPARE(model.index(9999, FrameLogModel::Card).data().toString(), QStringLiteral("18"));
+    QCOMPARE(model.index(9999, FrameLogModel::Command).data().toString(), QStringLiteral("00/27"));
+    // One row in at the end per frame, one out at the start once full; nothing else changes.
+    QCOMPARE(inserted.size(), 10003);
+    QCOMPARE(removed.size(), 3);
+    QCOMPARE(removed.first().at(1).toInt(), 0);
+    QCOMPARE(removed.first().at(2).toInt(), 0);
+    QCOMPARE(inserted.last().at(1).toInt(), 9999);
+    QCOMPARE(inserted.last().at(2).toInt(), 9999);
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(changed.size(), 0);
+
+    // A burst at once: one removal and one insertion, the newest kept in their order.
+    std::vector<FrameEvent> burst;
+    for (int i = 0; i < 10005; ++i) {
+        event.Card = uint8_t(i % 200);
+        burst.push_back(event);
+    }
+    inserted.clear();
+    removed.clear();
+    model.Append(burst);
+    QCOMPARE(model.rowCount(), 10000);
+    QCOMPARE(inserted.size(), 1);
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(model.index(0, FrameLogModel::Card).data().toString(), QStringLiteral("5"));
+    QCOMPARE(model.index(9999, FrameLogModel::Card).data().toString(), QStringLiteral("4"));
+    // A short burst into a full log pushes out as many as it brings.
+    model.Append(std::vector<FrameEvent>(3, event));
+    QCOMPARE(model.rowCount(), 10000);
+    QCOMPARE(model.index(0, FrameLogModel::Card).data().toString(), QStringLiteral("8"));
+    QCOMPARE(model.index(9996, FrameLogModel::Card).data().toString(), QStringLiteral("4"));
+}
+
+void FrameLogTest::chineseCaptions() {
+    WindowRig rig(kSimplified);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    QCOMPARE(rig.Find<QMenu>("MnuView")->title(), QStringLiteral("视图(&V)"));
+    QCOMPARE(rig.Find<QAction>("MnuView_FrameLog")->text(), QStringLiteral("帧记录(&F)"));
+    QCOMPARE(rig.Find<FrameLogDock>("FrameLogDock")->windowTitle(), QStringLiteral("帧记录"));
+    QCOMPARE(rig.Find<QPushButton>("FrameLogClear")->text(), QStringLiteral("清除"));
+    QCOMPARE(rig.Find<QPushButton>("FrameLogCopy")->text(), QStringLiteral("复制"));
+    QCOMPARE(rig.Find<QPushButton>("FrameLogSave")->text(), QStringLiteral("保存..."));
+}
+
+int main(int argc, char* argv[]) {
+    // The settings go to a folder of the test's own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("TarvexTest"));
+    QApplication::setApplicationName(QStringLiteral("FrameLog"));
+    FrameLogTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ui_frame_log.moc"

@@ -1,0 +1,271 @@
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "model/ConfigFile.h"
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+
+// The file commands' guards and helps: the model question of Open, the file in the title, Save
+// As's note, name and filters, and File > Recent files; driven through the menus with clicks.
+class SaferFilesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void otherModelAsks_data();
+    void otherModelAsks();
+    void noQuestionWithoutASearchOrForTheSameModel();
+    void titleNamesTheFile_data();
+    void titleNamesTheFile();
+    void saveAsNotesSuggestsAndFilters_data();
+    void saveAsNotesSuggestsAndFilters();
+    void recentFiles();
+};
+
+namespace {
+
+constexpr int kRx820 = 3;
+constexpr int kRx830 = 4;
+
+void ClickMenuEntry(QMainWindow& window, const char* menuName, const char* entryName) {
+    auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
+    auto* entry = window.findChild<QAction*>(QString::fromLatin1(entryName));
+    QVERIFY(menu && entry);
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// File > Recent files > entry `n` (from 1), clicked.
+void ClickRecent(QMainWindow& window, int n) {
+    auto* file = window.findChild<QMenu*>(QStringLiteral("MnuFile"));
+    auto* recent = window.findChild<QMenu*>(QStringLiteral("MnuFile_Recent"));
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
+    QTRY_VERIFY(file->isVisible());
+    QTest::mouseClick(file, Qt::LeftButton, {},
+                      file->actionGeometry(recent->menuAction()).center());
+    QTRY_VERIFY(recent->isVisible());
+    QAction* entry = recent->actions().value(n - 1);
+    QVERIFY(entry);
+    QTest::mouseClick(recent, Qt::LeftButton, {}, recent->actionGeometry(entry).center());
+    QTRY_VERIFY(!file->isVisible());
+}
+
+QStringList RecentEntries(QMainWindow& window) {
+    QStringList texts;
+    for (QAction* entry : window.findChild<QMenu*>(QStringLiteral("MnuFile_Recent"))->actions())
+        texts.append(entry->text());
+    return texts;
+}
+
+struct FileRig {
+    WindowRig rig;
+    explicit FileRig(int lcid, int type = kRx820) : rig(lcid) {
+        rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(5, uint8_t(type));
+        rig.bus.SetInstant(true);
+        rig.window.Load();
+        rig.window.show();
+    }
+    bool Search() {
+        QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return !rig.engine.Busy(); }, 20000))
+            return false;
+        rig.answerer.seen.clear();
+        return true;
+    }
+    // A file of the given model, serial number 4321.
+    QString ModelFile(const QString& name, int type) {
+        ModuleRecord record = rig.table.Current();
+        record.TypeCode = type;
+        record.SerialNumber = 4321;
+        const QString path = rig.folder.filePath(name);
+        return WriteConfigFile(path, record).Written ? path : QString();
+    }
+};
+
+} // namespace
+
+void SaferFilesTest::init() {
+    QSettings().clear();
+}
+
+void SaferFilesTest::otherModelAsks_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("title");
+    const QString english =
+        "The file holds an RX-830; the selected module is an RX-820. Load it anyway?";
+    QTest::newRow("OK") << kEnglish << false << english << "Module Setup";
+    QTest::newRow("Cancel") << kEnglish << true << english << "Module Setup";
+    QTest::newRow("Chinese OK") << kSimplified << false
+                                << "文件中是RX-830，所选模块是RX-820。仍要载入吗？"
+                                << "模块参数设置";
+}
+
+void SaferFilesTest::otherModelAsks() {
+    QFETCH(int, lcid);
+    QFETCH(bool, cancel);
+    QFETCH(QString, question);
+    QFETCH(QString, title);
+    FileRig r(lcid);
+    QVERIFY(r.Search());
+    QCOMPARE(r.rig.table.Current().TypeCode, kRx820);
+    const int serial = r.rig.table.Current().SerialNumber;
+    const QString titleBefore = r.rig.window.windowTitle();
+    const QString path = r.ModelFile(QStringLiteral("rx830.cfg"), kRx830);
+    QVERIFY(!path.isEmpty());
+    r.rig.answerer.SetFile(path);
+    r.rig.answerer.SetCancel(cancel);
+    ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
+    QTRY_COMPARE(r.rig.answerer.seen.size(), 2);
+    QCOMPARE(r.rig.answerer.seen.at(1).Text, question);
+    QCOMPARE(r.rig.answerer.seen.at(1).Title, title);
+    if (cancel) {
+        QCOMPARE(r.rig.table.Current().TypeCode, kRx820);
+        QCOMPARE(r.rig.table.Current().SerialNumber, serial);
+        QCOMPARE(r.rig.window.windowTitle(), titleBefore);
+        QCOMPARE(RecentEntries(r.rig.window), QStringList());
+    } else {
+        QCOMPARE(r.rig.table.Current().TypeCode, kRx830);
+        QCOMPARE(r.rig.table.Current().SerialNumber, 4321);
+        QVERIFY(r.rig.window.windowTitle().startsWith(QStringLiteral("rx830.cfg - ")));
+    }
+}
+
+void SaferFilesTest::noQuestionWithoutASearchOrForTheSameModel() {
+    struct Case {
+        bool Search;
+        int FileType;
+    };
+    for (const Case& c : {Case{false, kRx830}, Case{true, kRx820}}) {
+        FileRig r(kEnglish);
+        if (c.Search)
+            QVERIFY(r.Search());
+        r.rig.answerer.SetFile(r.ModelFile(QStringLiteral("file.cfg"), c.FileType));
+        ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
+        QTRY_COMPARE(r.rig.table.Current().SerialNumber, 4321);
+        QCOMPARE(r.rig.table.Current().TypeCode, c.FileType);
+        QCOMPARE(r.rig.answerer.seen.size(), 1); // the file dialog alone
+    }
+}
+
+void SaferFilesTest::titleNamesTheFile_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QString>("program");
+    QTest::newRow("English") << kEnglish << "Tarvex";
+    QTest::newRow("Chinese") << kSimplified << "模块参数设置";
+}
+
+void SaferFilesTest::titleNamesTheFile() {
+    QFETCH(int, lcid);
+    QFETCH(QString, program);
+    FileRig r(lcid);
+    QCOMPARE(r.rig.window.windowTitle(), program);
+    ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Save");
+    QCOMPARE(r.rig.window.windowTitle(), "TestConfig.cfg - " + program);
+    r.rig.answerer.SetFile(r.rig.folder.filePath(QStringLiteral("second.cfg")));
+    ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_SaveAs");
+    QTRY_COMPARE(r.rig.window.windowTitle(), "second.cfg - " + program);
+    r.rig.answerer.SetFile(r.ModelFile(QStringLiteral("third.cfg"), kRx820));
+    ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
+    QTRY_COMPARE(r.rig.window.windowTitle(), "third.cfg - " + program);
+    // A save at closing names nothing: the window is going.
+    r.rig.window.close();
+    QCOMPARE(r.rig.window.windowTitle(), "third.cfg - " + program);
+}
+
+void SaferFilesTest::saveAsNotesSuggestsAndFilters_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("filters");
+    QTest::newRow("English") << kEnglish << "Configuration saved to %1."
+                             << QStringList({"Configuration files (*.cfg)", "All files (*)"});
+    QTest::newRow("Chinese") << kSimplified << "配置已保存到%1。"
+                             << QStringList({"配置文件 (*.cfg)", "所有文件 (*)"});
+}
+
+void SaferFilesTest::saveAsNotesSuggestsAndFilters() {
+    QFETCH(int, lcid);
+    QFETCH(QString, note);
+    QFETCH(QStringList, filters);
+    FileRig r(lcid, kRx830);
+    QVERIFY(r.Search());
+    const QString path = r.rig.folder.filePath(QStringLiteral("kept.cfg"));
+    r.rig.answerer.SetFile(path);
+    ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_SaveAs");
+    QTRY_VERIFY(QFile::exists(path));
+    QCOMPARE(r.rig.window.statusBar()->currentMessage(), note.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(r.rig.answerer.seen.size(), 1);
+    QCOMPARE(r.rig.answerer.seen.at(0).Suggested, QStringLiteral("card5-RX-830.cfg"));
+    QCOMPARE(r.rig.answerer.seen.at(0).Filters, filters);
+    r.rig.answerer.SetFile(QString());
+    ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
+    QTRY_COMPARE(r.rig.answerer.seen.size(), 2);
+    QCOMPARE(r.rig.answerer.seen.at(1).Filters, filters);
+}
+
+void SaferFilesTest::recentFiles() {
+    QTemporaryDir place;
+    const auto file = [&place](const char* name) {
+        return QDir(place.path()).filePath(QString::fromLatin1(name));
+    };
+    {
+        FileRig r(kEnglish);
+        QVERIFY(!r.rig.Find<QMenu>("MnuFile_Recent")->isEnabled());
+        QCOMPARE(r.rig.Find<QMenu>("MnuFile_Recent")->title(), QStringLiteral("&Recent files"));
+        for (const char* name : {"a.cfg", "b.cfg", "c.cfg", "d.cfg", "e.cfg", "f.cfg"}) {
+            r.rig.answerer.SetFile(file(name));
+            ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_SaveAs");
+            QTRY_VERIFY(QFile::exists(file(name)));
+        }
+        // Save of the default file is no recent file.
+        ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Save");
+        QCOMPARE(RecentEntries(r.rig.window),
+                 QStringList({"&1 f.cfg", "&2 e.cfg", "&3 d.cfg", "&4 c.cfg", "&5 b.cfg"}));
+        // One chosen from the list opens and comes first.
+        r.rig.table.Current().SerialNumber = 99;
+        ClickRecent(r.rig.window, 3);
+        QTRY_VERIFY(r.rig.window.windowTitle().startsWith(QStringLiteral("d.cfg - ")));
+        QVERIFY(r.rig.table.Current().SerialNumber != 99);
+        QCOMPARE(RecentEntries(r.rig.window),
+                 QStringList({"&1 d.cfg", "&2 f.cfg", "&3 e.cfg", "&4 c.cfg", "&5 b.cfg"}));
+    }
+    // The next run has the list; one that has gone is refused as a failed open and leaves it.
+    QVERIFY(QFile::remove(file("e.cfg")));
+    FileRig r(kEnglish);
+    QCOMPARE(RecentEntries(r.rig.window),
+             QStringList({"&1 d.cfg", "&2 f.cfg", "&3 e.cfg", "&4 c.cfg", "&5 b.cfg"}));
+    r.rig.table.Current().SerialNumber = 99;
+    ClickRecent(r.rig.window, 3);
+    QTRY_COMPARE(r.rig.answerer.Texts(), QStringList({"Open configure file fail!"}));
+    QCOMPARE(r.rig.table.Current().SerialNumber, 99);
+    QTRY_COMPARE(RecentEntries(r.rig.window),
+                 QStringList({"&1 d.cfg", "&2 f.cfg", "&3 c.cfg", "&4 b.cfg"}));
+    QCOMPARE(r.rig.Find<QAction>("MnuFile_Recent_1")->toolTip(),
+             QDir::toNativeSeparators(file("d.cfg")));
+}
+
+int main(int argc, char* argv[]) {
+    // The settings go to a folder of the test's own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("TarvexTest"));
+    QApplication::setApplicationName(QStringLiteral("SaferFiles"));
+    SaferFilesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ui_safer_files.moc"

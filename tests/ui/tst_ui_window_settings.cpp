@@ -1,0 +1,162 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/window/FrameLogDock.h"
+
+// What the window remembers between runs, each run a fresh window on the same settings.
+class WindowSettingsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void geometryAndDocks();
+    void folderOfTheLastDialog();
+    void vanishedFolderIsNotOffered();
+    void startUpRecordAndPortStay();
+    void nothingWithoutAnOrganisation();
+};
+
+namespace {
+
+void ClickMenuEntry(QMainWindow& window, const char* menuName, const char* entryName) {
+    auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
+    auto* entry = window.findChild<QAction*>(QString::fromLatin1(entryName));
+    QVERIFY(menu && entry);
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+struct Run {
+    WindowRig rig{kEnglish};
+    Run() {
+        rig.AddPort(3, QStringLiteral("ttyT3"));
+        rig.AddPort(7, QStringLiteral("ttyT7"));
+        rig.window.Load();
+        rig.window.show();
+    }
+};
+
+} // namespace
+
+void WindowSettingsTest::init() {
+    QSettings().clear();
+}
+
+void WindowSettingsTest::geometryAndDocks() {
+    {
+        Run first;
+        QVERIFY(QTest::qWaitForWindowExposed(&first.rig.window));
+        first.rig.window.resize(1010, 650);
+        FrameLogDock* dock = first.rig.Find<FrameLogDock>("FrameLogDock");
+        first.rig.window.addDockWidget(Qt::RightDockWidgetArea, dock);
+        ClickMenuEntry(first.rig.window, "MnuView", "MnuView_FrameLog");
+        QVERIFY(dock->isVisible());
+        QTRY_COMPARE(first.rig.window.size(), QSize(1010, 650));
+        ClickMenuEntry(first.rig.window, "MnuFile", "MnuFile_Exit");
+        QVERIFY(!first.rig.window.isVisible());
+    }
+    Run second;
+    QVERIFY(QTest::qWaitForWindowExposed(&second.rig.window));
+    QTRY_COMPARE(second.rig.window.size(), QSize(1010, 650));
+    FrameLogDock* dock = second.rig.Find<FrameLogDock>("FrameLogDock");
+    QVERIFY(dock->isVisible());
+    QCOMPARE(second.rig.window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+}
+
+void WindowSettingsTest::folderOfTheLastDialog() {
+    QTemporaryDir place;
+    const QString folder = place.filePath(QStringLiteral("configs"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        Run first;
+        first.rig.answerer.SetFile(QDir(folder).filePath(QStringLiteral("one.cfg")));
+        ClickMenuEntry(first.rig.window, "MnuFile", "MnuFile_SaveAs");
+        QTRY_COMPARE(first.rig.answerer.seen.size(), 1);
+        QVERIFY(QFile::exists(QDir(folder).filePath(QStringLiteral("one.cfg"))));
+        // The next dialog of this run opens there: Open, cancelled.
+        first.rig.answerer.SetFile(QString());
+        ClickMenuEntry(first.rig.window, "MnuFile", "MnuFile_Open");
+        QTRY_COMPARE(first.rig.answerer.seen.size(), 2);
+        QCOMPARE(first.rig.answerer.seen.at(1).Folder, folder);
+    }
+    // And the dialogs of the next run: Save As, Open and the frame log's Save.
+    Run second;
+    ClickMenuEntry(second.rig.window, "MnuFile", "MnuFile_SaveAs");
+    ClickMenuEntry(second.rig.window, "MnuFile", "MnuFile_Open");
+    second.rig.window.FrameLog().show();
+    QTest::mouseClick(second.rig.Find<QPushButton>("FrameLogSave"), Qt::LeftButton);
+    QTRY_COMPARE(second.rig.answerer.seen.size(), 3);
+    for (const ModalAnswerer::Seen& seen : second.rig.answerer.seen)
+        QCOMPARE(seen.Folder, folder);
+}
+
+void WindowSettingsTest::vanishedFolderIsNotOffered() {
+    QTemporaryDir place;
+    const QString folder = place.filePath(QStringLiteral("gone"));
+    QVERIFY(QDir().mkpath(folder));
+    Run run;
+    run.rig.answerer.SetFile(QDir(folder).filePath(QStringLiteral("one.cfg")));
+    ClickMenuEntry(run.rig.window, "MnuFile", "MnuFile_SaveAs");
+    QTRY_COMPARE(run.rig.answerer.seen.size(), 1);
+    QVERIFY(QDir(folder).removeRecursively());
+    run.rig.answerer.SetFile(QString());
+    ClickMenuEntry(run.rig.window, "MnuFile", "MnuFile_Open");
+    QTRY_COMPARE(run.rig.answerer.seen.size(), 2);
+    QVERIFY(run.rig.answerer.seen.at(1).Folder != folder);
+}
+
+void WindowSettingsTest::startUpRecordAndPortStay() {
+    {
+        Run first;
+        // Another port chosen and the window closed: the choice is not carried over.
+        auto* ports = first.rig.Find<QComboBox>("cmbComPort");
+        ports->setCurrentIndex(1);
+        QCOMPARE(first.rig.table.Current().ComPort, int16_t(7));
+        first.rig.window.close();
+    }
+    QVERIFY(!QSettings().allKeys().isEmpty());
+    Run second;
+    QCOMPARE(second.rig.Find<QComboBox>("cmbComPort")->currentIndex(), 0);
+    QCOMPARE(second.rig.table.Current().ComPort, int16_t(3));
+    QCOMPARE(second.rig.table.CurrentModule, 0);
+    QCOMPARE(second.rig.table.ModuleCount, 0);
+}
+
+void WindowSettingsTest::nothingWithoutAnOrganisation() {
+    const QString organisation = QCoreApplication::organizationName();
+    QCoreApplication::setOrganizationName(QString());
+    {
+        Run run;
+        run.rig.window.resize(1010, 650);
+        ClickMenuEntry(run.rig.window, "MnuView", "MnuView_FrameLog");
+        run.rig.window.close();
+    }
+    QCoreApplication::setOrganizationName(organisation);
+    QCOMPARE(QSettings().allKeys(), QStringList());
+}
+
+int main(int argc, char* argv[]) {
+    // The settings go to a folder of the test's own, never the user's.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("TarvexTest"));
+    QApplication::setApplicationName(QStringLiteral("WindowSettings"));
+    WindowSettingsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ui_window_settings.moc"

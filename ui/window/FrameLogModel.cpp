@@ -1,0 +1,101 @@
+#include "ui/window/FrameLogModel.h"
+
+#include "protocol/FrameLogLine.h"
+#include "ui/window/FrameLogTexts.h"
+
+FrameLogModel::FrameLogModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void FrameLogModel::SetLanguage(int language) {
+    language_ = language;
+    emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+}
+
+void FrameLogModel::Append(const FrameEvent& event) {
+    if (frames_.size() >= size_t(Capacity)) {
+        beginRemoveRows({}, 0, 0);
+        frames_.pop_front();
+        endRemoveRows();
+    }
+    const int row = int(frames_.size());
+    beginInsertRows({}, row, row);
+    frames_.push_back(event);
+    endInsertRows();
+}
+
+void FrameLogModel::Append(std::vector<FrameEvent> events) {
+    if (events.empty())
+        return;
+    // Of more frames than the log holds only the newest count.
+    if (events.size() > size_t(Capacity))
+        events.erase(events.begin(), events.end() - Capacity);
+    const size_t room = size_t(Capacity) - frames_.size();
+    if (events.size() > room) {
+        const int drop = int(events.size() - room);
+        beginRemoveRows({}, 0, drop - 1);
+        frames_.erase(frames_.begin(), frames_.begin() + drop);
+        endRemoveRows();
+    }
+    const int first = int(frames_.size());
+    beginInsertRows({}, first, first + int(events.size()) - 1);
+    for (FrameEvent& event : events)
+        frames_.push_back(std::move(event));
+    endInsertRows();
+}
+
+void FrameLogModel::Clear() {
+    beginResetModel();
+    frames_.clear();
+    endResetModel();
+}
+
+int FrameLogModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(frames_.size());
+}
+
+int FrameLogModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant FrameLogModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= int(frames_.size()))
+        return {};
+    const FrameEvent& event = frames_[size_t(index.row())];
+    if (role == Qt::UserRole)
+        return int(event.Card);
+    if (role == Qt::ToolTipRole && index.column() == Time)
+        return event.WallClock.toString(Qt::ISODateWithMs);
+    if (role != Qt::DisplayRole)
+        return {};
+    // The texts are made when a row is shown, not when it arrives: most rows never are.
+    const FrameLogFields fields = FrameLogFieldsOf(event);
+    switch (index.column()) {
+    case Time:
+        return event.WallClock.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    case Port:
+        return fields.Port;
+    case Card:
+        return fields.Card;
+    case Direction:
+        return fields.Direction;
+    case Command:
+        return fields.CommandBlock;
+    case Bytes:
+        return fields.Bytes;
+    case Verdict:
+        return fields.Verdict;
+    default:
+        return {};
+    }
+}
+
+QVariant FrameLogModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    static constexpr const LanguageText* headers[ColumnCount] = {
+        &FrameLogTexts::HeaderTime,      &FrameLogTexts::HeaderPort,    &FrameLogTexts::HeaderCard,
+        &FrameLogTexts::HeaderDirection, &FrameLogTexts::HeaderCommand, &FrameLogTexts::HeaderBytes,
+        &FrameLogTexts::HeaderVerdict};
+    if (section < 0 || section >= ColumnCount)
+        return {};
+    return headers[section]->In(language_);
+}
