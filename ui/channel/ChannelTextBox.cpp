@@ -16,8 +16,8 @@
 #include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelTypedValues.h"
-#include "ui/grid/GridControl.h"
 #include "ui/grid/CellPlacement.h"
+#include "ui/grid/GridControl.h"
 
 ChannelTextBox::ChannelTextBox(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
     : QObject(grid.Owner()), grid_(grid), frame_(widgets.Frame), box_(widgets.txtOperate),

@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "ui/grid/GridControl.h"
 #include "ui/grid/CellPlacement.h"
+#include "ui/grid/GridControl.h"
 
 FloatingCellEditor::FloatingCellEditor(QLineEdit& box, GridControl& grid, QObject* parent)
     : QObject(parent), box_(box), grid_(grid) {

@@ -94,5 +94,4 @@ inline constexpr LanguageText MnuHelp_About{"关于...(&A)", "&About..."};
 inline constexpr LanguageText ButtonOk{"确定", "OK"};
 inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
 
-
 } // namespace WindowTexts
