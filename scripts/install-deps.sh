@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Tarvex need, when missing.
+# With --fuzz (or TARVEX_FUZZ=1) also clang and its sanitizer runtimes, for the fuzz build.
 set -euo pipefail
+fuzz=${TARVEX_FUZZ:-0}
+for arg in "$@"; do
+    case "$arg" in
+    --fuzz) fuzz=1 ;;
+    *)
+        echo "install-deps: unknown argument $arg (only --fuzz)" >&2
+        exit 2
+        ;;
+    esac
+done
 
 # qt6-translations-l10n: Qt's own dialogs and context menus in Chinese when the window is.
 # librsvg2-bin renders the icon and help2man writes the manual pages at build time;
 # desktop-file-utils and appstream check the installed desktop entry and metainfo.
 packages=(cmake g++ make qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-wqy-microhei
     xvfb xauth imagemagick librsvg2-bin help2man desktop-file-utils appstream)
+# libFuzzer and the sanitizers' runtimes come with clang 14's runtime package on Debian 12.
+[ "$fuzz" = 1 ] && packages+=(clang libclang-rt-14-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,251 @@
+// Any bytes as the answer to a request of every code, block and model, delivered in up to four
+// pieces through the real engine: its poll, locating, passing over of other exchanges' answers,
+// acceptance and the handler that stores, and its time-out.
+//
+// Input: exchange, model type, card number, flags (bits 0-1 deliveries - 1, bit 2 put a correct
+// checksum at the end of the frame, bit 3 Chinese texts), three piece lengths, the answer.
+#include <algorithm>
+#include <vector>
+
+#include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzTarget.h"
+#include "model/ModuleTable.h"
+#include "model/RecordImage.h"
+#include "model/TypeCatalogue.h"
+#include "protocol/BalanceExchange.h"
+#include "protocol/Core.h"
+#include "tests/support/FakeSerialLink.h"
+
+namespace {
+
+constexpr int16_t kPort = 1;
+constexpr int kSlot = 0;
+constexpr size_t kHeaderBytes = 7;
+
+enum class Kind { InfoRead, InfoWrite, Beckon, Probe, Channel, NoOperate, Calibration, Balance };
+
+struct Exchange {
+    Kind What;
+    bool Write;
+    int Group;
+};
+
+std::vector<Exchange> AllExchanges() {
+    std::vector<Exchange> all{{Kind::InfoRead, false, 0},
+                              {Kind::InfoWrite, true, 0},
+                              {Kind::Beckon, false, 0},
+                              {Kind::Probe, false, 0},
+                              {Kind::Balance, false, 0}};
+    for (bool write : {false, true}) {
+        for (int g = 0; g < 4; ++g) {
+            all.push_back({Kind::Channel, write, g});
+            all.push_back({Kind::NoOperate, write, g});
+        }
+        for (int g = 0; g < 8; ++g)
+            all.push_back({Kind::Calibration, write, g});
+    }
+    return all;
+}
+
+bool Start(Core& core, BalanceExchange& balance, const Exchange& e, int card) {
+    ModuleCommands& c = core.Commands();
+    switch (e.What) {
+    case Kind::InfoRead:
+        return c.Info().StartInfoRead();
+    case Kind::InfoWrite:
+        return c.Info().StartInfoWrite();
+    case Kind::Beckon:
+        return c.Info().StartBeckon();
+    case Kind::Probe:
+        return c.Info().ProbeAddress(kPort, card);
+    case Kind::Balance:
+        return balance.StartBalance();
+    case Kind::Channel:
+        return e.Write ? c.Channels().SendChannelGroup(e.Group)
+                       : c.Channels().ReadChannelGroup(e.Group);
+    case Kind::NoOperate:
+        return e.Write ? c.Calibration().SendNoOperateGroup(e.Group)
+                       : c.Calibration().ReadNoOperateGroup(e.Group);
+    case Kind::Calibration:
+        return e.Write ? c.Calibration().SendCalibrationGroup(e.Group)
+                       : c.Calibration().ReadCalibrationGroup(e.Group);
+    }
+    return false;
+}
+
+// The image bytes that an accepted answer carrying `part` may change: its block's fields, the
+// card number that every data answer carries, and for channel groups the adjustment tables
+// that a read keeps in step with each channel's gain.
+std::vector<bool> MayChange(const RecordPart& part) {
+    std::vector<bool> may(kRecordImageBytes, false);
+    const auto allow = [&](int from, int to) {
+        for (int i = from; i < to; ++i)
+            may[size_t(i)] = true;
+    };
+    const auto channel = [](int c) { return kRecordHeaderBytes + kChannelImageBytes * c; };
+    allow(22, 24); // CardNumber
+    switch (part.PartKind) {
+    case RecordPart::Kind::Information:
+        allow(0, 20);
+        allow(24, kRecordHeaderBytes);
+        for (int c = 0; c < kShownChannels; ++c)
+            allow(channel(c) + 28, channel(c) + 164);
+        break;
+    case RecordPart::Kind::ChannelGroup:
+        for (int c = 4 * part.Group; c < 4 * part.Group + 4; ++c) {
+            allow(channel(c), channel(c) + 28);
+            allow(channel(c) + 474, channel(c) + 476);
+        }
+        for (int c = 0; c < kShownChannels; ++c)
+            allow(channel(c) + 28, channel(c) + 164);
+        break;
+    case RecordPart::Kind::NoOperateGroup:
+        for (int c = 4 * part.Group; c < 4 * part.Group + 4; ++c)
+            allow(channel(c) + 28, channel(c) + 164);
+        break;
+    case RecordPart::Kind::CalibrationGroup:
+        for (int c = 2 * part.Group; c < 2 * part.Group + 2; ++c)
+            allow(channel(c) + 164, channel(c) + 300);
+        break;
+    case RecordPart::Kind::Whole:
+        FUZZ_CHECK(false, "one answer never stores the whole record");
+    }
+    return may;
+}
+
+// The part that the request's block stands for; the information requests carry block 0.
+RecordPart PartOfRequest(const QByteArray& request) {
+    return RecordPart::OfBlock(request.size() > 5 ? uint8_t(request[5]) : 0);
+}
+
+// Writes the checksum of the frame that starts at the first AA AA into the byte after it.
+void FixChecksum(QByteArray& answer) {
+    const int start = int(answer.indexOf("\xAA\xAA"));
+    if (start < 0 || answer.size() < start + 3)
+        return;
+    const int n = uint8_t(answer[start + 2]);
+    const int at = start + n + 3;
+    if (at >= answer.size())
+        return;
+    unsigned sum = 0;
+    for (int i = start + 3; i < at; ++i)
+        sum += uint8_t(answer[i]);
+    answer[at] = char(sum & 0xFF);
+}
+
+} // namespace
+
+int FuzzOne(const uint8_t* data, size_t size) {
+    if (size < kHeaderBytes)
+        return 0;
+    EnsureFuzzApplication();
+    static const std::vector<Exchange> exchanges = AllExchanges();
+    const Exchange exchange = exchanges[data[0] % exchanges.size()];
+    const int type = data[1] % (kModelCount + 1); // kModelCount: a type the catalogue lacks
+    const int card = data[2];
+    const int deliveries = (data[3] & 0x03) + 1;
+    QByteArray answer(reinterpret_cast<const char*>(data + kHeaderBytes), int(size - kHeaderBytes));
+    if (data[3] & 0x04)
+        FixChecksum(answer);
+
+    FakeSerialLink link;
+    link.AddPort(kPort);
+    Core core(
+        link,
+        [] {
+            return QList<PortEntry>{{QStringLiteral("ttyF1"), kPort, QString()}};
+        },
+        ExchangeTiming::Fast());
+    BalanceExchange balance(core.Engine());
+    // Every input starts from the records of start-up, made once: their text fields go through
+    // the code page converter, which costs far more than one exchange.
+    static const ModuleTable startUp = [] {
+        ModuleTable t;
+        t.InitialiseModules();
+        return t;
+    }();
+    ModuleTable& table = core.Table();
+    table.Modules = startUp.Modules;
+    table.BalanceMask = startUp.BalanceMask;
+    table.Language = (data[3] & 0x08) ? 1 : 2;
+    ModuleRecord& record = table.Modules[kSlot];
+    SetModelType(record, type);
+    record.CardNumber = int16_t(card);
+    record.ComPort = kPort;
+    table.BalanceMask[kSlot] = 0xFFFF;
+    ExchangeEngine& engine = core.Engine();
+    engine.SetTargetSlot(kSlot);
+
+    int problems = 0;
+    QList<RecordPart> changed;
+    QList<FrameEvent> frames;
+    QObject::connect(&core, &Core::Problem, [&](const ProblemReport&) { ++problems; });
+    QObject::connect(&core, &Core::RecordChanged, [&](int slot, RecordPart part) {
+        FUZZ_CHECK(slot == kSlot, "an answer stored into another slot");
+        changed.append(part);
+    });
+    QObject::connect(&core, &Core::Frame, [&](const FrameEvent& event) { frames.append(event); });
+
+    const QByteArray before = RecordToImage(record);
+    const int modulesBefore = table.ModuleCount;
+    if (!Start(core, balance, exchange, card)) {
+        // A request that could not be built or sent is one message and nothing on the line.
+        FUZZ_CHECK(problems == 1, "a refused request shows one message");
+        FUZZ_CHECK(link.Written.isEmpty() && !link.IsOpen(), "a refused request reached the line");
+        FUZZ_CHECK(RecordToImage(record) == before, "a refused request changed the record");
+        FUZZ_CHECK(!engine.ExchangeInFlight() && !engine.ProblemOpen(), "engine not idle");
+        return 0;
+    }
+    FUZZ_CHECK(link.Written.size() == 1 && link.IsOpen(), "one request on the open port");
+    const QByteArray request = link.Written[0].second;
+
+    int offset = 0;
+    for (int d = 0; d < deliveries && engine.ExchangeInFlight(); ++d) {
+        int length = answer.size() - offset;
+        if (d < deliveries - 1)
+            length = std::min(length, int(data[4 + d]));
+        link.QueueBytes(answer.mid(offset, length));
+        offset += length;
+        engine.PollTick();
+    }
+    if (engine.ExchangeInFlight())
+        engine.TimeoutTick();
+
+    FUZZ_CHECK(!engine.ExchangeInFlight() && !engine.ProblemOpen(), "engine not idle");
+    FUZZ_CHECK(!link.IsOpen(), "port left open");
+    FUZZ_CHECK(!engine.CommandsLocked(), "busy lock left closed");
+    FUZZ_CHECK(link.Written.size() == 1, "something more was sent");
+    FUZZ_CHECK(table.ModuleCount == modulesBefore, "a single exchange changed the module count");
+    FUZZ_CHECK(!frames.isEmpty() && frames.last().Direction == FrameDirection::Received,
+               "the end of the exchange is in the frame log");
+    const FrameVerdict verdict = frames.last().Verdict;
+    // For a look at what the corpus reaches: TARVEX_FUZZ_TELL=1 prints each input's end.
+    static const bool tell = qEnvironmentVariableIsSet("TARVEX_FUZZ_TELL");
+    if (tell)
+        std::fprintf(stderr, "  %s\n", qPrintable(VerdictText(verdict)));
+    for (int i = 1; i + 1 < frames.size(); ++i) {
+        FUZZ_CHECK(frames[i].Verdict == FrameVerdict::IgnoredBlock ||
+                       frames[i].Verdict == FrameVerdict::IgnoredCard,
+                   "only passed-over frames come before the end");
+    }
+    const QByteArray after = RecordToImage(record);
+    if (verdict != FrameVerdict::Accepted) {
+        FUZZ_CHECK(engine.ExchangeFailed(), "a failed answer counts as failed");
+        FUZZ_CHECK(problems == 1, "a rejected or missing answer shows exactly one message");
+        FUZZ_CHECK(changed.isEmpty(), "a rejected answer said it stored");
+        FUZZ_CHECK(after == before, "a rejected, ignored or missing answer changed the record");
+        return 0;
+    }
+    FUZZ_CHECK(!engine.ExchangeFailed() && engine.LastSucceeded(), "accepted counts as success");
+    FUZZ_CHECK(problems == 0, "an accepted answer shows no message");
+    if (exchange.What == Kind::Balance) {
+        FUZZ_CHECK(changed.isEmpty() && after == before, "a balance answer stores nothing");
+        return 0;
+    }
+    FUZZ_CHECK(changed.size() == 1, "an accepted answer says once what it stored");
+    FUZZ_CHECK(changed[0] == PartOfRequest(request), "the answer stored another block");
+    const std::vector<bool> may = MayChange(changed[0]);
+    for (int i = 0; i < kRecordImageBytes; ++i)
+        FUZZ_CHECK(may[size_t(i)] || after[i] == before[i], "a field outside the block changed");
+    return 0;
+}
