@@ -166,7 +166,9 @@ void QtSerialLinkTest::closeAndOpenDiscardQueuedBytes() {
 
     // Bytes that reach the line while nobody holds the port are purged by the next open.
     QVERIFY(pty.Write(Counting(30)));
-    QTest::qWait(50);
+    // Long enough for the bytes to reach the line's queue on a loaded machine: bytes still on
+    // their way when the port opens would arrive after the purge.
+    QTest::qWait(250);
     QVERIFY(link.OpenPort(n));
     QTest::qWait(50);
     QCOMPARE(link.BytesWaiting(), 0);
