@@ -284,6 +284,9 @@ void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
     QVERIFY(link.ReadWaiting(0).isEmpty());
     QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0301110012")));
     QVERIFY(link.ClosePort());
-    QVERIFY(!link.OpenPort(n)); // the device is gone
+    // The device is gone, unless another program (a test running beside this one) has been
+    // given a pseudo-terminal of the same number meanwhile.
+    if (!QFileInfo::exists(registry.DeviceFor(n)))
+        QVERIFY(!link.OpenPort(n));
 #endif
 }
