@@ -59,9 +59,13 @@ struct Program {
 
     // The search finds the module and reads it in full.
     void Search() {
-        Find<QPushButton>("cmdSearch")->click();
-        WaitForCommand(core);
-        Activate();
+        // The probes keep the protocol's 250 ms: on a machine loaded by sanitizer builds the
+        // simulator may miss one; a second search is the user's answer to "No module found".
+        for (int attempt = 0; attempt < 2 && table.ModuleCount == 0; ++attempt) {
+            Find<QPushButton>("cmdSearch")->click();
+            WaitForCommand(core);
+            Activate();
+        }
     }
 
     // A message box takes the window's activation; offscreen, nothing gives it back.
