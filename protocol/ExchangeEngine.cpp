@@ -110,6 +110,11 @@ void ExchangeEngine::EndExchangeWindow() {
                           {ControlId::Frame3, false}});
 }
 
+void ExchangeEngine::ChangeControls(const ControlStates& states) {
+    if (!aborted_)
+        emit ControlsChanged(states);
+}
+
 bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, ControlId pageFrame) {
     if (aborted_) {
         received_ = true;

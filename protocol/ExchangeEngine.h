@@ -107,6 +107,8 @@ public:
     // The window side of every end, the time-out's too: the busy lock released (unless a hold
     // keeps it) and the page frames restored (ControlsChanged).
     void EndExchangeWindow();
+    // Other controls a command changes (the search's frames and menu entries), told the same way.
+    void ChangeControls(const ControlStates& states);
     void PollTick();
     void TimeoutTick();
 

@@ -23,8 +23,8 @@ std::optional<StepList> ModuleSearch::Prepare() {
         return std::nullopt;
     }
     table.Current().ComPort = ports.first().Number;
-    for (ControlId frame : {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6})
-        x_.Engine.Window().SetEnabled(frame, false);
+    x_.Engine.ChangeControls(
+        {{ControlId::Frame1, false}, {ControlId::Frame3, false}, {ControlId::Frame6, false}});
 
     table.Searching = true;
     table.CurrentModule = 0;
@@ -127,12 +127,13 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
     window.SetVisible(ControlId::ProgressBarModule, false);
     // A probe whose port did not open leaves the page tabs as its start steps set them; the
     // search gives them back so that the pages stay reachable whatever the ports did.
-    window.SetEnabled(ControlId::TabStrip1, true);
     const bool found = table.ModuleCount > 0;
+    ControlStates states{{ControlId::TabStrip1, true}};
     for (ControlId control :
          {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6, ControlId::MnuOperate_Balance,
           ControlId::MnuOperate_Read, ControlId::MnuOperate_Send})
-        window.SetEnabled(control, found);
+        states.push_back({control, found});
+    x_.Engine.ChangeControls(states);
 
     QString text = found ? MessageTexts::FoundModules(x_.Engine.Language(), table.ModuleCount)
                          : x_.Engine.Text(MessageTexts::NoModuleFound);

@@ -8,7 +8,6 @@
 // command-line tool's console) build on it and override what they show.
 class NullWindow : public WindowInterface {
 public:
-    void SetEnabled(ControlId, bool) override {}
     void SetVisible(ControlId, bool) override {}
     MessageAnswer ShowMessage(const QString&, const QString&, MessageButtons) override {
         return MessageAnswer::Cancel;

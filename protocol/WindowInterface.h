@@ -73,8 +73,8 @@ class WindowInterface {
 public:
     virtual ~WindowInterface() = default;
 
-    // The controls the search changes (frames, progress bar, menu entries, cmdBalance).
-    virtual void SetEnabled(ControlId control, bool enabled) = 0;
+    // The controls the search shows or hides (its progress bar, cmdBalance); what it enables
+    // comes as the engine's ControlsChanged.
     virtual void SetVisible(ControlId control, bool visible) = 0;
 
     // A modal message box; returns the button pressed. With OK / Cancel it is a question whose

@@ -137,7 +137,7 @@ public:
             Labels[LabelId::lblModuleString] = InfoFrameText(core_->Table().Current(), 0x12);
     }
 
-    void SetEnabled(ControlId control, bool enabled) override {
+    void SetEnabled(ControlId control, bool enabled) {
         ++Calls;
         Enabled[control] = enabled;
     }

@@ -25,7 +25,7 @@ public:
     // Follows the core's signals; runs once the pages exist.
     void Subscribe();
 
-    void SetEnabled(ControlId control, bool enabled) override;
+    void SetEnabled(ControlId control, bool enabled);
     void SetVisible(ControlId control, bool visible) override;
     MessageAnswer ShowMessage(const QString& text, const QString& title,
                               MessageButtons buttons) override;
