@@ -100,8 +100,7 @@ void BusSession::TakeEnd() {
 }
 
 QString BusSession::PortName(int16_t number) {
-    const QString device = core_.Ports().DeviceFor(number);
-    return device.isEmpty() ? QString::number(number) : device;
+    return core_.PortDevice(number);
 }
 
 QString BusSession::Describe(const BusResult& result) {

@@ -56,3 +56,12 @@ int Core::SlotFor(int16_t port, int card) {
     record.CardNumber = int16_t(card);
     return slot;
 }
+
+QString Core::PortDevice(int16_t port) const {
+    for (const PortEntry& entry : commands_->PortEntries()) {
+        if (entry.Number == port && !entry.Device.isEmpty())
+            return entry.Device;
+    }
+    const QString device = ports_.DeviceFor(port);
+    return device.isEmpty() ? QString::number(port) : device;
+}

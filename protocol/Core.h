@@ -47,6 +47,8 @@ public:
     // The slot of the module at card `card` on port `port`: one that the last search found, or
     // else the first free slot (the last when none is free), given that port and card number.
     int SlotFor(int16_t port, int card);
+    // The device that port number `port` opens, as logs name it; the number when it has none.
+    QString PortDevice(int16_t port) const;
 
 signals:
     void BusyChanged(bool locked);

@@ -55,6 +55,7 @@ public:
     int ListSerialPorts();
     // The port numbers of the list as last rebuilt, in list order.
     const QList<int16_t>& PortNumbers() const { return portNumbers_; }
+    const QList<PortEntry>& PortEntries() const { return portEntries_; }
 
     InfoExchange& Info() { return info_; }
     ChannelExchange& Channels() { return channels_; }

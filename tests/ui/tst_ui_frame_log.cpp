@@ -41,9 +41,10 @@ private slots:
 
 namespace {
 
-// The time a log line starts with, ISO with milliseconds, and the two spaces after it.
-const QRegularExpression
-    kTimeAtStart(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(  |,)"));
+// The time a log line starts with, ISO with milliseconds and the UTC offset, and the separator
+// after it.
+const QRegularExpression kTimeAtStart(QStringLiteral(
+    "^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\\.\\d{3}(Z|[+-]\\d\\d:\\d\\d)(\t|,)"));
 
 // The lines without their times, which no test can know; each must have had one.
 QStringList WithoutTimes(const QStringList& lines) {
@@ -111,10 +112,10 @@ void FrameLogTest::infoReadGivesOneRowPerFrame() {
     QCOMPARE(t->model()->rowCount(), 2);
     const QStringList sent = {Cell(t, 0, 1), Cell(t, 0, 2), Cell(t, 0, 3), Cell(t, 0, 4),
                               Cell(t, 0, 6)};
-    QCOMPARE(sent, QStringList({"1", "5", "sent", "11/00", "sent"}));
+    QCOMPARE(sent, QStringList({"ttyT1", "5", "tx", "read block 0", "sent"}));
     const QStringList received = {Cell(t, 1, 1), Cell(t, 1, 2), Cell(t, 1, 3), Cell(t, 1, 4),
                                   Cell(t, 1, 6)};
-    QCOMPARE(received, QStringList({"1", "5", "received", "11/00", "accepted"}));
+    QCOMPARE(received, QStringList({"ttyT1", "5", "rx", "read block 0", "accepted"}));
     // The request for the information block of card 5, and an answer of that card.
     QCOMPARE(Cell(t, 0, 5), QStringLiteral("AA AA 03 05 11 00 16"));
     QVERIFY(Cell(t, 1, 5).startsWith(QStringLiteral("AA AA ")));
@@ -137,15 +138,15 @@ void FrameLogTest::copyWritesTheLogLines() {
     QCOMPARE(all.size(), 3);
     QCOMPARE(all.last(), QString());
     QCOMPARE(WithoutTimes(all.mid(0, 2)),
-             QStringList({"port 1  card 5  sent  11/00  " + sentBytes + "  sent",
-                          "port 1  card 5  received  11/00  " + answerBytes + "  accepted"}));
+             QStringList({"ttyT1\tcard 5\ttx\tread block 0\t" + sentBytes + "\tsent",
+                          "ttyT1\tcard 5\trx\tread block 0\t" + answerBytes + "\taccepted"}));
     // A row clicked: that row alone.
     QWidget* cells = r.table->viewport();
     QTest::mouseClick(cells, Qt::LeftButton, {},
                       r.table->visualRect(r.table->model()->index(1, 2)).center());
     QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogCopy"), Qt::LeftButton);
     QCOMPARE(WithoutTimes(QApplication::clipboard()->text().split(QLatin1Char('\n')).mid(0, 1)),
-             QStringList({"port 1  card 5  received  11/00  " + answerBytes + "  accepted"}));
+             QStringList({"ttyT1\tcard 5\trx\tread block 0\t" + answerBytes + "\taccepted"}));
     QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 1);
 }
 
@@ -267,14 +268,14 @@ void FrameLogTest::saveWritesTextOrCsv() {
     QCOMPARE(lines.takeLast(), QString());
     if (csv) {
         QCOMPARE(lines.takeFirst(),
-                 QStringLiteral("time,port,card,direction,command/block,bytes,verdict"));
+                 QStringLiteral("time,port,card,direction,command,bytes,verdict"));
         QCOMPARE(WithoutTimes(lines),
-                 QStringList({"1,5,sent,11/00," + sentBytes + ",sent",
-                              "1,5,received,11/00," + answerBytes + ",accepted"}));
+                 QStringList({"ttyT1,card 5,tx,read block 0," + sentBytes + ",sent",
+                              "ttyT1,card 5,rx,read block 0," + answerBytes + ",accepted"}));
     } else {
         QCOMPARE(WithoutTimes(lines),
-                 QStringList({"port 1  card 5  sent  11/00  " + sentBytes + "  sent",
-                              "port 1  card 5  received  11/00  " + answerBytes + "  accepted"}));
+                 QStringList({"ttyT1\tcard 5\ttx\tread block 0\t" + sentBytes + "\tsent",
+                              "ttyT1\tcard 5\trx\tread block 0\t" + answerBytes + "\taccepted"}));
     }
 }
 
@@ -329,9 +330,11 @@ void FrameLogTest::keepsTheNewestTenThousand() {
     QCOMPARE(model.rowCount(), 10000);
     // The oldest three went: the log starts at the fourth frame and ends at the last.
     QCOMPARE(model.index(0, FrameLogModel::Card).data().toString(), QStringLiteral("3"));
-    QCOMPARE(model.index(0, FrameLogModel::Command).data().toString(), QStringLiteral("00/00"));
+    QCOMPARE(model.index(0, FrameLogModel::Command).data().toString(),
+             QStringLiteral("code 00 block 0"));
     QCOMPARE(model.index(9999, FrameLogModel::Card).data().toString(), QStringLiteral("18"));
-    QCOMPARE(model.index(9999, FrameLogModel::Command).data().toString(), QStringLiteral("00/27"));
+    QCOMPARE(model.index(9999, FrameLogModel::Command).data().toString(),
+             QStringLiteral("code 00 block 39"));
     // One row in at the end per frame, one out at the start once full; nothing else changes.
     QCOMPARE(inserted.size(), 10003);
     QCOMPARE(removed.size(), 3);

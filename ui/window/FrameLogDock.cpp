@@ -51,6 +51,7 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
     save_ = new QPushButton(body);
     save_->setObjectName(QStringLiteral("FrameLogSave"));
 
+    model_->SetPortNames([&core](int16_t port) { return core.PortDevice(port); });
     filter_->setSourceModel(model_);
     filter_->setFilterRole(Qt::UserRole);
     filter_->setFilterKeyColumn(FrameLogModel::Card);
@@ -162,6 +163,12 @@ void FrameLogDock::FilterChanged(const QString& text) {
                                             QLatin1Char('$')));
 }
 
+QString FrameLogDock::LogLine(int row, bool csv) const {
+    const FrameEvent& event = model_->At(row);
+    const QString port = model_->PortName(event.Port);
+    return csv ? FrameLogCsvLine(event, port) : FrameLogLine(event, port);
+}
+
 QStringList FrameLogDock::VisibleLines(bool csv) {
     Flush();
     QStringList lines;
@@ -169,8 +176,7 @@ QStringList FrameLogDock::VisibleLines(bool csv) {
     lines.reserve(rows);
     for (int row = 0; row < rows; ++row) {
         const int source = filter_->mapToSource(filter_->index(row, 0)).row();
-        lines.append(
-            FrameLogLine(model_->At(source), csv ? FrameLogFormat::Csv : FrameLogFormat::Text));
+        lines.append(LogLine(source, csv));
     }
     return lines;
 }
@@ -186,8 +192,7 @@ void FrameLogDock::CopyRows() {
         lines = VisibleLines(false);
     } else {
         for (const QModelIndex& index : selected)
-            lines.append(
-                FrameLogLine(model_->At(filter_->mapToSource(index).row()), FrameLogFormat::Text));
+            lines.append(LogLine(filter_->mapToSource(index).row(), false));
     }
     QApplication::clipboard()->setText(
         lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));

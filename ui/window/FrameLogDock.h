@@ -43,6 +43,8 @@ private:
     // The frames that arrived since the last flush go into the model together.
     void Flush();
     void FilterChanged(const QString& text);
+    // The row of the model as a line of the saved log.
+    QString LogLine(int row, bool csv) const;
     void CopyRows();
     void SaveLog();
 

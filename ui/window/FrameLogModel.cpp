@@ -10,6 +10,10 @@ void FrameLogModel::SetLanguage(int language) {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }
 
+QString FrameLogModel::PortName(int16_t port) const {
+    return portName_ ? portName_(port) : QString::number(port);
+}
+
 void FrameLogModel::Append(const FrameEvent& event) {
     if (frames_.size() >= size_t(Capacity)) {
         beginRemoveRows({}, 0, 0);
@@ -67,22 +71,22 @@ QVariant FrameLogModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole)
         return {};
     // The texts are made when a row is shown, not when it arrives: most rows never are.
-    const FrameLogFields fields = FrameLogFieldsOf(event);
     switch (index.column()) {
     case Time:
         return event.WallClock.time().toString(QStringLiteral("HH:mm:ss.zzz"));
     case Port:
-        return fields.Port;
+        return PortName(event.Port);
     case Card:
-        return fields.Card;
+        return QString::number(event.Card);
     case Direction:
-        return fields.Direction;
+        return event.Direction == FrameDirection::Sent ? QStringLiteral("tx")
+                                                       : QStringLiteral("rx");
     case Command:
-        return fields.CommandBlock;
+        return FrameCommandText(event.Code, event.Block);
     case Bytes:
-        return fields.Bytes;
+        return FrameBytesHex(event.Bytes);
     case Verdict:
-        return fields.Verdict;
+        return VerdictText(event.Verdict);
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <QAbstractTableModel>
@@ -19,6 +20,9 @@ public:
     explicit FrameLogModel(QObject* parent = nullptr);
 
     void SetLanguage(int language);
+    // What the port column shows for a port number; the number itself until this is set.
+    void SetPortNames(std::function<QString(int16_t)> portName) { portName_ = std::move(portName); }
+    QString PortName(int16_t port) const;
     void Append(const FrameEvent& event);
     // Several frames at once: one insertion, and at most one removal, for all of them.
     void Append(std::vector<FrameEvent> events);
@@ -34,4 +38,5 @@ public:
 private:
     std::deque<FrameEvent> frames_;
     int language_ = 1;
+    std::function<QString(int16_t)> portName_;
 };
