@@ -1,9 +1,11 @@
 // The process that the kill-during-save test kills: saves one of two records over the file it
 // is given, saying on stdout just before the save starts and once it has returned, then waits
-// to be killed.
+// to be killed. A third argument "nobody" makes it drop to that user first, so that a folder
+// it may not write to refuses it even when the test runs as root.
 #include <cstdio>
 #include <cstring>
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QString>
@@ -13,8 +15,13 @@
 #include "model/TypeCatalogue.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3)
+    if (argc != 3 && argc != 4)
         return 2;
+    if (argc == 4) {
+        const passwd* user = ::getpwnam(argv[3]);
+        if (user == nullptr || ::setgid(user->pw_gid) != 0 || ::setuid(user->pw_uid) != 0)
+            return 3;
+    }
     ModuleTable table;
     table.InitialiseModules();
     ModuleRecord& record = table.Current();

@@ -8,7 +8,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "model/StagingPath.h"
 
@@ -27,10 +29,17 @@ void SleepMicroseconds(qint64 us) {
     }
 }
 
+// The user the saving process runs as: itself, or "nobody" when a root test needs a folder to
+// refuse it.
+QString g_saveUser;
+
 // Starts the saving process on `path`; returns once it is about to save.
 bool StartSave(QProcess& child, const QString& path, const char* image) {
     child.setProgram(QStringLiteral(SAVE_CHILD_PROGRAM));
-    child.setArguments({path, QString::fromLatin1(image)});
+    QStringList arguments{path, QString::fromLatin1(image)};
+    if (!g_saveUser.isEmpty())
+        arguments.append(g_saveUser);
+    child.setArguments(arguments);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start();
     if (!child.waitForStarted(10000))
@@ -65,6 +74,8 @@ qint64 SaveToEnd(const QString& path, const char* image) {
 class TestKillDuringSave : public QObject {
     Q_OBJECT
 private slots:
+    void init() { g_saveUser.clear(); }
+
     void fileIsOldOrNewAfterEveryKill() {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
@@ -113,6 +124,54 @@ private slots:
         qInfo("%d kills over %lld us (seed %u): %d kept the old file, %d the new one, %d left a "
               "copy beside it",
               kKills, span, seed, keptOld, becameNew, copiesLeft);
+    }
+
+    // In a folder that refuses new files the save writes over the file itself, which no
+    // program can make proof against a kill: what the kills leave is counted and printed, not
+    // asserted.
+    void inPlaceSaveIsReported() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("TestConfig.cfg"));
+        QVERIFY(SaveToEnd(path, "new") >= 0);
+        const QByteArray newImage = Contents(path);
+        QVERIFY(SaveToEnd(path, "old") >= 0);
+        const QByteArray oldImage = Contents(path);
+        // Root may write anywhere: the saves then run as nobody, who may write the file but
+        // not the folder.
+        if (::geteuid() == 0)
+            g_saveUser = QStringLiteral("nobody");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0666) == 0);
+        QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+        const auto writable = [&dir] { ::chmod(QFile::encodeName(dir.path()).constData(), 0700); };
+        const qint64 took = SaveToEnd(path, "old");
+        if (took < 0 || QFile::exists(StagingPathFor(path))) {
+            writable();
+            QSKIP("the folder did not refuse the save's copy here");
+        }
+        const quint32 seed = quint32(qEnvironmentVariableIntValue("TARVEX_KILL_SEED"))
+                                 ?: QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        const qint64 span = std::max<qint64>(took * 3 / 2, 200);
+        int keptOld = 0, becameNew = 0, other = 0;
+        for (int kill = 0; kill < kKills; ++kill) {
+            QProcess child;
+            if (!StartSave(child, path, "new"))
+                break;
+            SleepMicroseconds(qint64(random.bounded(quint32(span))));
+            child.kill();
+            child.waitForFinished(10000);
+            const QByteArray left = Contents(path);
+            keptOld += left == oldImage;
+            becameNew += left == newImage;
+            other += left != oldImage && left != newImage;
+            if (SaveToEnd(path, "old") < 0)
+                break;
+        }
+        writable();
+        qInfo("in place, %d kills over %lld us (seed %u): %d kept the old file, %d the new one, "
+              "%d left something else",
+              keptOld + becameNew + other, span, seed, keptOld, becameNew, other);
     }
 };
 
