@@ -50,12 +50,12 @@ private slots:
         QTest::newRow("balance, version 14, Chinese")
             << 4 << 14 << ChannelColumn::Balance << 1 << 1023
             << QString::fromUtf8("允许范围：0 .. 1023（版本 14）。");
-        QTest::newRow("zero adjustment") << 4 << 14 << ChannelColumn::ZeroAdjust << 2 << 255
-                                         << C("Allowed: 0 .. 255.");
-        QTest::newRow("gain adjustment") << 4 << 14 << ChannelColumn::GainAdjust << 2 << 1023
-                                         << C("Allowed: 0 .. 1023.");
-        QTest::newRow("gauge factor") << 4 << 14 << ChannelColumn::GaugeFactor << 2 << -1
-                                      << C("Allowed: 0 or more.");
+        QTest::newRow("zero adjustment")
+            << 4 << 14 << ChannelColumn::ZeroAdjust << 2 << 255 << C("Allowed: 0 .. 255.");
+        QTest::newRow("gain adjustment")
+            << 4 << 14 << ChannelColumn::GainAdjust << 2 << 1023 << C("Allowed: 0 .. 1023.");
+        QTest::newRow("gauge factor")
+            << 4 << 14 << ChannelColumn::GaugeFactor << 2 << -1 << C("Allowed: 0 or more.");
         QTest::newRow("range, Chinese") << 4 << 14 << ChannelColumn::MaxRange << 1 << -1
                                         << QString::fromUtf8("允许范围：0 或更大。");
     }

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "tests/ui/ChannelGridRig.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 
@@ -20,6 +21,8 @@ private slots:
     void failedExchangeSaysWhere();
     void refusedNumberSaysWhatIsAllowed_data();
     void refusedNumberSaysWhatIsAllowed();
+    void refusedBalanceSaysItsVersion_data();
+    void refusedBalanceSaysItsVersion();
     void failedSaveNamesFileAndReason();
     void failedOpenNamesFileAndReason();
 };
@@ -60,13 +63,17 @@ void MessageDetailsTest::refusedNumberSaysWhatIsAllowed_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("detail");
-    QTest::newRow("version") << kEnglish << "txtVer" << "300" << "Input data error."
+    QTest::newRow("version") << kEnglish << "txtVer"
+                             << "300"
+                             << "Input data error."
                              << "Allowed: 0 .. 255.";
-    QTest::newRow("serial number") << kEnglish << "txtModuleNumber" << "65536"
-                                   << "Input data error." << "Allowed: 0 .. 65535.";
-    QTest::newRow("version, Chinese") << kSimplified << "txtVer" << "256"
-                                      << QString::fromUtf8("输入数据错误")
-                                      << QString::fromUtf8("允许范围：0 .. 255。");
+    QTest::newRow("serial number") << kEnglish << "txtModuleNumber"
+                                   << "65536"
+                                   << "Input data error."
+                                   << "Allowed: 0 .. 65535.";
+    QTest::newRow("version, Chinese")
+        << kSimplified << "txtVer"
+        << "256" << QString::fromUtf8("输入数据错误") << QString::fromUtf8("允许范围：0 .. 255。");
 }
 
 void MessageDetailsTest::refusedNumberSaysWhatIsAllowed() {
@@ -82,6 +89,37 @@ void MessageDetailsTest::refusedNumberSaysWhatIsAllowed() {
     QTRY_COMPARE_WITH_TIMEOUT(rig.answerer.seen.size(), 1, 5000);
     QCOMPARE(rig.answerer.seen[0].Text, text);
     QCOMPARE(rig.answerer.seen[0].Detail, detail);
+}
+
+void MessageDetailsTest::refusedBalanceSaysItsVersion_data() {
+    QTest::addColumn<int>("typeCode");
+    QTest::addColumn<int>("version");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("version 14") << 1 << 14 << "1024"
+                                << "Allowed: 0 .. 1023 for version 14.";
+    QTest::newRow("RX-920 of version 41") << 6 << 41 << "256"
+                                          << "Allowed: 0 .. 255 for the RX-920 of version 41.";
+}
+
+void MessageDetailsTest::refusedBalanceSaysItsVersion() {
+    QFETCH(int, typeCode);
+    QFETCH(int, version);
+    QFETCH(QString, refused);
+    QFETCH(QString, detail);
+    ChannelGridRig rig(kEnglish);
+    ModuleRecord& record = rig.Record();
+    record.TypeCode = uint8_t(typeCode);
+    record.ChannelCount = 8;
+    record.BalanceType = 1;
+    record.Version = uint8_t(version);
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.DoubleClick(2, 2); // the balance of the second channel
+    QVERIFY(rig.Box().hasFocus());
+    QTest::keyClicks(&rig.Box(), refused);
+    QTRY_COMPARE(rig.script.messages, QStringList({"Input data error."}));
+    QCOMPARE(rig.script.details, QStringList{detail});
 }
 
 void MessageDetailsTest::failedSaveNamesFileAndReason() {

@@ -11,9 +11,9 @@ namespace PortListTexts {
 inline constexpr LanguageText NotConnected{"（未连接）", " (not connected)"};
 
 inline QString PortGone(int language, const QString& name) {
-    return language == 1 ? QString::fromUtf8("串口%1已断开；重新连接后会再次选中它。").arg(name)
-                         : QStringLiteral("%1 has gone; it is chosen again when it comes back.")
-                               .arg(name);
+    return language == 1
+               ? QString::fromUtf8("串口%1已断开；重新连接后会再次选中它。").arg(name)
+               : QStringLiteral("%1 has gone; it is chosen again when it comes back.").arg(name);
 }
 
 inline QString PortsChanged(int language, int count) {
