@@ -24,6 +24,7 @@ private slots:
     void nothingIsListedWhileACommandRuns();
     void openingTheListRefreshesIt();
     void descriptionBesideTheName();
+    void firstPortOfAMachineWithoutPorts();
 };
 
 namespace {
@@ -203,6 +204,22 @@ void PortListTest::descriptionBesideTheName() {
     QVERIFY(rig.window.PortWatcher().Refresh());
     QCOMPARE(box->itemText(1), QStringLiteral("ttyS0  (16550A)"));
     QCOMPARE(box->lineEdit()->text(), QStringLiteral("ttyUSB0"));
+}
+
+void PortListTest::firstPortOfAMachineWithoutPorts() {
+    WindowRig rig(kEnglish);
+    rig.window.Load(); // "No COM port in the computer." is answered
+    QCOMPARE(rig.answerer.Texts(), QStringList{QStringLiteral("No COM port in the computer.")});
+    auto* box = rig.Find<QComboBox>("cmbComPort");
+    QCOMPARE(box->count(), 0);
+    rig.table.Current().ComPort = 0;
+    // The adapter plugged in is chosen, as the start-up would have chosen it.
+    rig.ports = {Port(6, QStringLiteral("ttyUSB0")), Port(7, QStringLiteral("ttyUSB1"))};
+    QVERIFY(rig.window.PortWatcher().Refresh());
+    QCOMPARE(Names(box), QStringList({"ttyUSB0", "ttyUSB1"}));
+    QCOMPARE(box->currentIndex(), 0);
+    QCOMPARE(box->currentText(), QStringLiteral("ttyUSB0"));
+    QCOMPARE(rig.table.Current().ComPort, 6);
 }
 
 QTEST_MAIN(PortListTest)

@@ -342,6 +342,8 @@ void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
         PortComboBox::AddPort(&probe, wanted.at(i), gone && i == wanted.size() - 1);
     if (ShownEntries(&probe) == ShownEntries(box))
         return;
+    const bool wasEmpty = box->count() == 0;
+    const QString shownText = box->currentText();
     {
         const QSignalBlocker blocker(box);
         box->clear();
@@ -349,9 +351,18 @@ void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
             PortComboBox::AddPort(box, wanted.at(i), gone && i == wanted.size() - 1);
         const int index = box->findData(chosen);
         box->setCurrentIndex(index);
-        box->setEditText(index >= 0 ? PortComboBox::NameAt(box, index)
-                                    : QStringLiteral("COM%1").arg(chosen));
+        // A port that the list never held (one from a file) keeps showing as it did.
+        box->setEditText(index >= 0 ? PortComboBox::NameAt(box, index) : shownText);
         box->setToolTip(index >= 0 ? box->itemData(index, Qt::ToolTipRole).toString() : QString());
+    }
+    // The first port of a machine that had none is chosen as the start-up would have chosen it.
+    if (wasEmpty && box->count() > 0 && box->currentIndex() < 0) {
+        {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(0);
+            box->setEditText(PortComboBox::NameAt(box, 0));
+        }
+        window_.PortSelected(0);
     }
     if (gone && !wasGone)
         ShowStatus(PortListTexts::PortGone(language, chosenName));
