@@ -159,10 +159,15 @@ private slots:
     void nothingIsListedWhileACommandRuns() {
         ProtocolRig rig; // the protocol's own time-out: the exchange stays in flight
         int listed = 0;
+        int listedWhileBusy = 0;
+        Core* bus = nullptr;
         Core core(rig.link, [&] {
             ++listed;
+            if (bus && bus->Engine().Busy())
+                ++listedWhileBusy;
             return QList<PortEntry>{{QStringLiteral("ttyT3"), 3, QString()}};
         });
+        bus = &core;
         RecordingWindow window;
         window.Attach(core);
         rig.link.AddPort(3);
@@ -176,12 +181,17 @@ private slots:
         const int before = listed;
         QVERIFY(!watch.Refresh());
         QTest::qWait(200); // ten ticks of the watch
-        QCOMPARE(listed, before);
-        QVERIFY(window.PortRefreshes.isEmpty());
+        QCOMPARE(listedWhileBusy, 0);
+        // A machine slow enough to end the exchange meanwhile may have listed after its end.
+        if (core.Engine().Busy()) {
+            QCOMPARE(listed, before);
+            QVERIFY(window.PortRefreshes.isEmpty());
+        }
         // Once the exchange has ended, the next tick lists again.
         WaitForCommand(core);
         QTRY_VERIFY_WITH_TIMEOUT(listed > before, 5000);
         QVERIFY(!window.PortRefreshes.isEmpty());
+        QCOMPARE(listedWhileBusy, 0);
     }
 };
 

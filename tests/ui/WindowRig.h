@@ -18,7 +18,8 @@ struct WindowRig {
     FakeSerialLink link;
     InProcessBus bus{link};
     QList<PortEntry> ports;
-    int portListings = 0; // how often the core listed the ports
+    int portListings = 0;          // how often the core listed the ports
+    int portListingsWhileBusy = 0; // of them, while a command ran
     ModalAnswerer answerer;
     QTemporaryDir folder;
     Core core;
@@ -32,6 +33,8 @@ struct WindowRig {
               link,
               [this] {
                   ++portListings;
+                  if (core.Engine().Busy())
+                      ++portListingsWhileBusy;
                   return ports;
               },
               timing) {

@@ -149,13 +149,18 @@ void PortListTest::nothingIsListedWhileACommandRuns() {
     box->showPopup();
     box->hidePopup();
     QTest::qWait(300); // many ticks of the watch
-    QCOMPARE(rig.portListings, listings);
-    QCOMPARE(Names(box), QStringList{QStringLiteral("ttyT1")});
+    QCOMPARE(rig.portListingsWhileBusy, 0);
+    // A machine slow enough to end the exchange meanwhile may have listed after its end.
+    if (rig.engine.Busy()) {
+        QCOMPARE(rig.portListings, listings);
+        QCOMPARE(Names(box), QStringList{QStringLiteral("ttyT1")});
+    }
 
     // The time-out ends it ("No respond." is answered); the next tick lists again.
     QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(Names(box), QStringList({"ttyT1", "ttyT2"}), 10000);
     QVERIFY(rig.portListings > listings);
+    QCOMPARE(rig.portListingsWhileBusy, 0);
     QCOMPARE(rig.answerer.Texts(), QStringList{QStringLiteral("No respond.")});
 }
 
