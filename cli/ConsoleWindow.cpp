@@ -13,9 +13,13 @@ void ConsoleWindow::TakeProblem(const ProblemReport& problem) {
     problems_.append(problem);
     if (messages_ == Messages::Keep)
         return;
-    // The reason travels on the same line, so that each failure stays one line.
+    // The reason travels on the same line, so that each failure starts with one line that says
+    // it all; where the exchange went follows, indented, one line each.
     PrintError(problem.Title + QStringLiteral(": ") + problem.Text +
                (problem.Detail.isEmpty() ? QString() : QLatin1Char(' ') + problem.Detail));
+    if (!problem.Where.isEmpty())
+        PrintError(QStringLiteral("  ") +
+                   problem.Where.split(QLatin1Char('\n')).join(QStringLiteral("\n  ")));
 }
 
 MessageAnswer ConsoleWindow::ShowMessage(const QString& text, const QString& title,

@@ -174,10 +174,15 @@ ChannelSpan WidenToCutOffGroups(const ModuleRecord& record, ChannelSpan channels
     return {CutOffGroupOf(record, channels.First).First, CutOffGroupOf(record, channels.Last).Last};
 }
 
-int BalanceLimit(const ModuleRecord& record) {
+AllowedRange BalanceRange(const ModuleRecord& record) {
     if (record.Version <= kLastVersionWithCommonBalanceLimit)
-        return kCommonBalanceLimit;
-    return CapabilitiesOf(record).NewerVersionBalanceLimit;
+        return {0, kCommonBalanceLimit, record.Version, QString()};
+    const ModelEntry& model = CapabilitiesOf(record);
+    return {0, model.NewerVersionBalanceLimit, record.Version, QString::fromLatin1(model.Name)};
+}
+
+int BalanceLimit(const ModuleRecord& record) {
+    return int(BalanceRange(record).Highest);
 }
 
 void SetModelType(ModuleRecord& record, int code) {

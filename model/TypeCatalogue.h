@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "model/AllowedRange.h"
 #include "model/ModuleRecord.h"
 
 constexpr int kModelCount = 9; // type codes 0..8
@@ -109,7 +110,10 @@ ChannelSpan CutOffGroupOf(const ModuleRecord& record, int channel);
 // A run of channels widened at both ends to whole cut-off groups.
 ChannelSpan WidenToCutOffGroups(const ModuleRecord& record, ChannelSpan channels);
 
-// The largest bridge balance value that may be typed for the record's module.
+// The bridge balance values that may be typed for the record's module, with the version (and
+// the model) that sets the limit.
+AllowedRange BalanceRange(const ModuleRecord& record);
+// The largest of them.
 int BalanceLimit(const ModuleRecord& record);
 
 // Stamps the model of a type code 0..8 into the record: name, channel count, type code and the

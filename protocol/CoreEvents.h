@@ -73,6 +73,9 @@ struct ProblemReport {
     // More on the cause, shown apart from the text (the message box's detail): for a port that
     // did not open, the system's reason and what to do; empty when there is nothing more.
     QString Detail;
+    // Where the exchange went: the port, the card and the request, one line each; empty where
+    // the detail already names the device (a port that did not open) or nothing was addressed.
+    QString Where;
     MessageButtons Buttons = MessageButtons::Ok;
     // The exchange it belongs to; Code 0 when none.
     uint8_t Code = 0;

@@ -8,6 +8,7 @@
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
 #include "protocol/AnswerMatch.h"
+#include "protocol/ExchangeWhere.h"
 #include "protocol/PortOpenDetail.h"
 #include "serial/SerialLink.h"
 
@@ -153,6 +154,8 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
     if (!link_.OpenPort(port)) {
         ProblemReport problem = ProblemOf(failure.Text, failure.Title);
         problem.Detail = PortOpenDetail(link_.LastOpenError(), Language());
+        // The detail names the device; the card was never reached.
+        problem.Where.clear();
         ReportProblem(problem, [this, restoreWindow] {
             if (restoreWindow)
                 EndExchangeWindow();
@@ -189,14 +192,26 @@ void ExchangeEngine::Fail(const QString& description, bool restoreWindow, Exchan
                   });
 }
 
-ProblemReport ExchangeEngine::ProblemOf(const QString& text, const QString& title) const {
+ProblemReport ExchangeEngine::ProblemOf(const QString& text, const QString& title) {
     ProblemReport problem;
     problem.Title = title;
     problem.Text = text;
     problem.Code = pendingCommand_;
     problem.Block = requestBlock_;
     problem.Port = requestPort_;
+    // Without a request the failure is the record's: it names where the request was meant to go.
+    const bool framed = !request_.isEmpty();
+    const ModuleRecord& target = Target();
+    problem.Where = ExchangeWhere({PortName(framed ? requestPort_ : target.ComPort),
+                                   framed ? int(requestCard_) : int(target.CardNumber), framed,
+                                   pendingCommand_, requestBlock_},
+                                  Language());
     return problem;
+}
+
+QString ExchangeEngine::PortName(int16_t port) const {
+    const QString name = portNames_ ? portNames_(port) : QString();
+    return name.isEmpty() ? QStringLiteral("COM%1").arg(port) : name;
 }
 
 void ExchangeEngine::ReportProblem(const ProblemReport& problem, std::function<void()> then) {

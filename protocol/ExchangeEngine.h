@@ -81,6 +81,8 @@ public:
 
     // The window the engine and the commands change; nullptr for none.
     void SetWindow(WindowInterface* window);
+    // How the messages name a port number (the port list's name for it).
+    void SetPortNames(std::function<QString(int16_t)> names) { portNames_ = std::move(names); }
 
     // Exchange state, read-only outside the engine.
     uint8_t PendingCommand() const { return pendingCommand_; }
@@ -193,7 +195,8 @@ private:
     void EmitReceived(const QByteArray& bytes, FrameVerdict verdict);
     void EmitFrame(FrameDirection direction, const QByteArray& bytes, FrameVerdict verdict);
     BlockRule RuleOfOperation() const;
-    ProblemReport ProblemOf(const QString& text, const QString& title) const;
+    ProblemReport ProblemOf(const QString& text, const QString& title);
+    QString PortName(int16_t port) const;
     void Finish(ExchangeEnd end);
     void StopTimers();
 
@@ -201,6 +204,7 @@ private:
     SerialLink& link_;
     NullWindow nullWindow_;
     WindowInterface* window_;
+    std::function<QString(int16_t)> portNames_;
     ExchangeTiming timing_;
 
     uint8_t pendingCommand_ = 0;

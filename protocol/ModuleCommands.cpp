@@ -16,7 +16,15 @@ ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
       runner_(engine), search_(exchanges_, [this] {
           ListSerialPorts();
           return portEntries_;
-      }) {}
+      }) {
+    engine_.SetPortNames([this](int16_t number) {
+        for (const PortEntry& entry : portEntries_) {
+            if (entry.Number == number)
+                return entry.Name;
+        }
+        return QString();
+    });
+}
 
 bool ModuleCommands::MayStart(int slot) {
     // There is one port and one set of exchange flags, and the menus and the tool bar lie
@@ -133,17 +141,31 @@ void ModuleCommands::SendNoOperate(int slot) {
         RunList(Batches::SendNoOperate(exchanges_));
 }
 
+void ModuleCommands::KeepEntries(const QList<PortEntry>& entries) {
+    portEntries_ = entries;
+    portNumbers_.clear();
+    for (const PortEntry& entry : entries)
+        portNumbers_.append(entry.Number);
+}
+
 int ModuleCommands::ListSerialPorts() {
     const QList<PortEntry> entries = listPorts_ ? listPorts_() : QList<PortEntry>();
+    KeepEntries(entries);
     QStringList names;
     QList<int> numbers;
-    portNumbers_.clear();
-    portEntries_ = entries;
     for (const PortEntry& entry : entries) {
         names.append(entry.Name);
         numbers.append(entry.Number);
-        portNumbers_.append(entry.Number);
     }
     engine_.Window().ShowPortList(names, numbers);
     return int(entries.size());
+}
+
+bool ModuleCommands::RefreshSerialPorts() {
+    // A command works from the list it started with; the search rebuilds it anyway.
+    if (engine_.Aborted() || engine_.Busy() || !listPorts_)
+        return false;
+    KeepEntries(listPorts_());
+    engine_.Window().RefreshPortList(portEntries_);
+    return true;
 }

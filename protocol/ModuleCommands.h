@@ -53,8 +53,13 @@ public:
 
     // Rebuilds the port list in the window (cmbComPort); returns the number of entries.
     int ListSerialPorts();
+    // Lists the ports again while the program runs (a port plugged in or pulled out) and hands
+    // the list to the window, which keeps the port chosen; nothing while the engine is busy.
+    // Returns false when it did not list.
+    bool RefreshSerialPorts();
     // The port numbers of the list as last rebuilt, in list order.
     const QList<int16_t>& PortNumbers() const { return portNumbers_; }
+    // The entries of the list as last rebuilt or refreshed.
     const QList<PortEntry>& PortEntries() const { return portEntries_; }
 
     InfoExchange& Info() { return info_; }
@@ -71,6 +76,7 @@ private:
     // How many of the modules that the last search found are on `port`.
     int ModulesFoundOnPort(int16_t port) const;
     void RunList(StepList steps);
+    void KeepEntries(const QList<PortEntry>& entries);
 
     ExchangeEngine& engine_;
     PortLister listPorts_;

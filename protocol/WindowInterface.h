@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include "serial/PortList.h"
 
 // The controls of the main window that the protocol commands change. Names follow the window's
 // objectNames; array members carry their index in the name.
@@ -94,6 +97,19 @@ public:
 
     // The serial port list cmbComPort: replaced wholesale; the first entry (if any) is selected.
     virtual void ShowPortList(const QStringList& names, const QList<int>& numbers) = 0;
+    // The port list listed again while the program runs (a port plugged in or pulled out): the
+    // entries are replaced, and the port of the current record stays chosen. Windows without a
+    // port list ignore it.
+    virtual void RefreshPortList(const QList<PortEntry>& entries) { Q_UNUSED(entries); }
+    // A message with more for the person to act on beside its text (the allowed range of a
+    // refused value, the file and the reason of a failed save); `detail` empty: none. Windows
+    // without a place for it show the text alone.
+    virtual MessageAnswer ShowDetailedMessage(const QString& text, const QString& title,
+                                              const QString& detail,
+                                              MessageButtons buttons = MessageButtons::Ok) {
+        Q_UNUSED(detail);
+        return ShowMessage(text, title, buttons);
+    }
 
     // The module tab strip TabStripCom.
     virtual void ClearModuleTabs() = 0;

@@ -77,7 +77,7 @@ QList<PortEntry> PortRegistry::ListSerialPorts() {
         if (number <= 0)
             continue;
         listed.insert(device);
-        entries.append({name, number, device});
+        entries.append({name, number, device, info.description().trimmed()});
     }
     for (const QString& path : SplitPortsVariable(qEnvironmentVariable(kPortsVariable)) + added_) {
         const QString device = CutAtNul(path);

@@ -13,6 +13,8 @@ struct PortEntry {
     QString Name;
     int16_t Number = 0;
     QString Device;
+    // What the system says the port is ("USB Serial Port", an adapter's product); may be empty.
+    QString Description{};
 };
 
 // The text up to, and without, its first NUL character; the whole text when it has none.

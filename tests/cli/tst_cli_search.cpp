@@ -174,6 +174,23 @@ private slots:
         QCOMPARE(answer, answers.size());
     }
 
+    // A rejected answer's message is followed by where the exchange went, indented.
+    void rejectedAnswerSaysWhere() {
+        SimProcess bus(QStringLiteral(TARVEX_SIM_PATH),
+                       {"--module", "card=2,type=0", "--fault", "bad-checksum", "--instant"});
+        QCOMPARE(bus.Paths.size(), 1);
+        const QString pty = bus.Paths.first();
+        const CliRun run = RunCli({"search", "--port", pty});
+        QCOMPARE(run.Status, 6);
+        const QStringList lines = run.ErrText().split('\n', Qt::SkipEmptyParts);
+        const qsizetype at = lines.indexOf(QStringLiteral("Module Setup: Return data fail."));
+        QVERIFY2(at >= 0, qPrintable(run.ErrText()));
+        QVERIFY(at + 3 < lines.size());
+        QCOMPARE(lines.mid(at + 1, 3),
+                 QStringList({QStringLiteral("  Port: %1").arg(pty), QStringLiteral("  Card: 2"),
+                              QStringLiteral("  Request: read, module information (block 0)")}));
+    }
+
     void unknownArgumentFails() {
         const Run run = Search(QString(), {"--bogus"});
         QCOMPARE(run.Status, 2);

@@ -35,6 +35,8 @@ public:
     std::map<LabelId, bool> LabelVisible;
     QList<Message> Messages;
     QStringList Details; // the detail of every problem reported, in order
+    QStringList Wheres;  // where the exchange of every problem reported went, in order
+    QList<QList<PortEntry>> PortRefreshes; // every refreshed port list
     QList<MessageAnswer> Answers;
     std::function<void(const Message&)> OnMessage;
     QStringList Statuses;
@@ -74,6 +76,7 @@ public:
                          });
         QObject::connect(&engine, &ExchangeEngine::Problem, [this](const ProblemReport& problem) {
             Details.append(problem.Detail);
+            Wheres.append(problem.Where);
             ShowMessage(problem.Text, problem.Title, problem.Buttons);
         });
         QObject::connect(&engine, &ExchangeEngine::RequestPrepared, [this](const QByteArray& f) {
@@ -161,6 +164,10 @@ public:
         ++Calls;
         PortNames = names;
         PortNumbers = numbers;
+    }
+    void RefreshPortList(const QList<PortEntry>& entries) override {
+        ++Calls;
+        PortRefreshes.append(entries);
     }
     void ClearModuleTabs() override {
         ++Calls;

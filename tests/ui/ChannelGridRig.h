@@ -43,7 +43,8 @@ public:
     bool Done() const { return steps_.isEmpty(); }
 
     QStringList messages;
-    QStringList seen; // object names of the scripted windows
+    QStringList details; // each message box's detailed text
+    QStringList seen;    // object names of the scripted windows
 
 private:
     void Look() {
@@ -52,6 +53,7 @@ private:
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             messages << box->text();
+            details << box->detailedText();
             box->accept();
             return;
         }

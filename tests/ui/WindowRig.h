@@ -18,6 +18,8 @@ struct WindowRig {
     FakeSerialLink link;
     InProcessBus bus{link};
     QList<PortEntry> ports;
+    int portListings = 0;          // how often the core listed the ports
+    int portListingsWhileBusy = 0; // of them, while a command ran
     ModalAnswerer answerer;
     QTemporaryDir folder;
     Core core;
@@ -28,7 +30,14 @@ struct WindowRig {
 
     explicit WindowRig(int lcid, ExchangeTiming timing = ExchangeTiming::Fast())
         : core(
-              link, [this] { return ports; }, timing) {
+              link,
+              [this] {
+                  ++portListings;
+                  if (core.Engine().Busy())
+                      ++portListingsWhileBusy;
+                  return ports;
+              },
+              timing) {
         window.SetLcidSource([lcid] { return lcid; });
         window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
         window.Config().SetFallbackFolder(folder.filePath(QStringLiteral("appdata")));

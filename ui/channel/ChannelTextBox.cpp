@@ -77,8 +77,9 @@ void ChannelTextBox::RefuseTyped() {
     refusalPending_ = false;
     const int language = grid_.Language();
     showingMessage_ = true;
-    grid_.Window().ShowMessage(MessageTexts::InputDataError.In(language),
-                               MessageTexts::TitleModuleSetup.In(language), MessageButtons::Ok);
+    grid_.Window().ShowDetailedMessage(
+        MessageTexts::InputDataError.In(language), MessageTexts::TitleModuleSetup.In(language),
+        TextBoxAllowedText(grid_.Record(), grid_.State().EditCol, language));
     showingMessage_ = false;
     if (!IsOpen())
         return;

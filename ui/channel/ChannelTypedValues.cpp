@@ -42,15 +42,19 @@ bool TakesDecimalKeys(int column) {
     return column == ChannelColumn::CutOff || IsReferenceValueColumn(column);
 }
 
-int WholeNumberLimit(const ModuleRecord& record, int column) {
+AllowedRange WholeNumberRange(const ModuleRecord& record, int column) {
     switch (column) {
     case ChannelColumn::Balance:
-        return BalanceLimit(record);
+        return BalanceRange(record);
     case ChannelColumn::ZeroAdjust:
-        return kZeroAdjustLimit;
+        return {0, kZeroAdjustLimit};
     default:
-        return kGainAdjustLimit;
+        return {0, kGainAdjustLimit};
     }
+}
+
+int WholeNumberLimit(const ModuleRecord& record, int column) {
+    return int(WholeNumberRange(record, column).Highest);
 }
 
 std::optional<int32_t> WholeNumberOf(const QString& text) {
@@ -80,7 +84,13 @@ bool TextBoxAccepts(const ModuleRecord& record, int column, const QString& text)
         return value && *value >= 0;
     }
     const std::optional<int32_t> value = WholeNumberOf(text);
-    return value && *value >= 0 && *value <= WholeNumberLimit(record, column);
+    return value && WholeNumberRange(record, column).Contains(*value);
+}
+
+QString TextBoxAllowedText(const ModuleRecord& record, int column, int language) {
+    if (IsReferenceValueColumn(column))
+        return AllowedFromText(0, language);
+    return AllowedRangeText(WholeNumberRange(record, column), language);
 }
 
 void StoreWholeNumber(ModuleRecord& record, int column, int channel, int32_t value) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "model/AllowedRange.h"
 #include "model/ModuleRecord.h"
 
 // The numbers typed into the channel grid: what each column accepts and how an accepted value
@@ -17,8 +18,10 @@ bool IsReferenceValueColumn(int column);
 // The columns whose text box takes a decimal point (the cut-off frequency too).
 bool TakesDecimalKeys(int column);
 
-// The largest whole number a column takes: the balance limit of the module for the balance,
-// 255 for the zero adjustment and 1023 for the gain adjustment (and any other column).
+// The whole numbers a column takes: 0 .. the balance limit of the module for the balance,
+// 0 .. 255 for the zero adjustment and 0 .. 1023 for the gain adjustment (and any other column).
+AllowedRange WholeNumberRange(const ModuleRecord& record, int column);
+// The largest of them.
 int WholeNumberLimit(const ModuleRecord& record, int column);
 
 // A typed text as a whole number: its leading number rounded half away from zero; none when
@@ -34,6 +37,8 @@ std::optional<float> ReferenceValueOf(const QString& text);
 // Whether the text box may store the text in the column: a whole number 0 .. the limit, or a
 // reference value of 0 or more. The cut-off column is checked against its frequencies instead.
 bool TextBoxAccepts(const ModuleRecord& record, int column, const QString& text);
+// What the text box takes in the column, for the message that refuses a text.
+QString TextBoxAllowedText(const ModuleRecord& record, int column, int language);
 
 // Stores a whole number into the balance, the zero adjustment or the gain adjustment of a
 // channel. An adjustment also goes to its non-operate entry: entry 0, or on the models whose

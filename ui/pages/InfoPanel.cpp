@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
+#include "model/AllowedRange.h"
 #include "model/LeadingNumber.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
@@ -22,6 +23,7 @@
 #include "ui/pages/ElidingComboBox.h"
 #include "ui/pages/FrameTextView.h"
 #include "ui/texts/WindowTexts.h"
+#include "ui/window/PortComboBox.h"
 
 namespace {
 
@@ -254,7 +256,8 @@ QString InfoPanel::PortText(int port) const {
     // The list's own name for the port: COMn on Windows, a device path elsewhere and for every
     // added device. A port that the list lacks (one from a file) can only show its number.
     const int entry = cmbComPort_->findData(port);
-    return entry >= 0 ? cmbComPort_->itemText(entry) : QStringLiteral("COM%1").arg(port);
+    return entry >= 0 ? PortComboBox::NameAt(cmbComPort_, entry)
+                      : QStringLiteral("COM%1").arg(port);
 }
 
 void InfoPanel::Announce() {
@@ -304,7 +307,8 @@ void InfoPanel::CardNumberSelected() {
 
 void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
     const double value = std::nearbyint(LeadingNumber(box->text()));
-    if (value >= 0 && value <= maximum) {
+    const AllowedRange allowed{0, maximum};
+    if (value >= double(allowed.Lowest) && value <= double(allowed.Highest)) {
         if (box == txtVer)
             table_.Current().Version = uint8_t(value);
         else
@@ -312,8 +316,9 @@ void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
         Announce();
         return;
     }
-    window_.ShowMessage(MessageTexts::InputDataError.In(table_.Language),
-                        MessageTexts::TitleModuleSetup.In(table_.Language), MessageButtons::Ok);
+    window_.ShowDetailedMessage(MessageTexts::InputDataError.In(table_.Language),
+                                MessageTexts::TitleModuleSetup.In(table_.Language),
+                                AllowedRangeText(allowed, table_.Language));
     // The whole text is selected, so the next key replaces it.
     box->setSelection(0, int(box->text().size()));
 }

@@ -56,9 +56,13 @@ std::optional<int32_t> NoOperateEntry(double answer, const NoOperateColumn& colu
     return GridNumbers::Rounded(std::min(std::nearbyint(answer), double(column.Maximum)));
 }
 
+AllowedRange NoOperateRange(const NoOperateColumn& column) {
+    return {0, column.Maximum};
+}
+
 std::optional<int32_t> NoOperateTyped(double typed, const NoOperateColumn& column) {
     const std::optional<int32_t> value = GridNumbers::Rounded(typed);
-    if (!value || *value < 0 || *value > column.Maximum)
+    if (!value || !NoOperateRange(column).Contains(*value))
         return std::nullopt;
     return value;
 }

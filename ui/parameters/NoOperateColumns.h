@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "model/AllowedRange.h"
+
 struct ChannelRecord;
 
 // What the columns of MSHGridNoOperate hold: columns 1..4 the zero adjustments NoOperateZero[0..3]
@@ -31,6 +33,8 @@ QString NoOperateHeader(const NoOperateColumn& column, int language);
 // The answer of the input box for several rows, already converted: rounded and capped at the
 // column's maximum, with no lower bound. nullopt: refused (not finite, or no 32-bit value).
 std::optional<int32_t> NoOperateEntry(double answer, const NoOperateColumn& column);
+// The values that may be typed into the column.
+AllowedRange NoOperateRange(const NoOperateColumn& column);
 // A value typed into txtEdit, already converted: rounded, and within 0 .. the column's maximum.
 std::optional<int32_t> NoOperateTyped(double typed, const NoOperateColumn& column);
 // The input box's default for a cell: its number rounded, as a whole number.

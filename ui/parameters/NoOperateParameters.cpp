@@ -1,5 +1,6 @@
 #include "ui/parameters/NoOperateParameters.h"
 
+#include "model/AllowedRange.h"
 #include "model/ModuleRecord.h"
 #include "ui/parameters/NoOperateColumns.h"
 #include "ui/texts/CalibrationGridTexts.h"
@@ -40,4 +41,9 @@ std::optional<int32_t> NoOperateParameters::Entry(const ModuleRecord&, int col,
 std::optional<int32_t> NoOperateParameters::Typed(const ModuleRecord&, int col,
                                                   double typed) const {
     return NoOperateTyped(typed, *NoOperateColumnOf(col));
+}
+
+QString NoOperateParameters::AllowedText(const ModuleRecord&, int col, int language) const {
+    const std::optional<NoOperateColumn> column = NoOperateColumnOf(col);
+    return column ? AllowedRangeText(NoOperateRange(*column), language) : QString();
 }

@@ -36,6 +36,13 @@ public:
     // refused, and leaving it shows the cell as stored. False: a refused value is dropped
     // without a word when the box is left.
     virtual bool RefusesWhileTyping() const = 0;
+    // What a column takes, for the message that refuses a typed value; empty: nothing to add.
+    virtual QString AllowedText(const ModuleRecord& record, int col, int language) const {
+        Q_UNUSED(record);
+        Q_UNUSED(col);
+        Q_UNUSED(language);
+        return {};
+    }
     // Whether a rebuild of the grid also rebuilds the frame preview.
     virtual bool PreviewOnShow() const = 0;
 };

@@ -100,8 +100,9 @@ void ParameterGrid::BoxEdited(const QString& text) {
         columns_->Typed(table_.Current(), editCol_, LeadingNumber(text)))
         return;
     const int language = table_.Language;
-    window_.ShowMessage(MessageTexts::InputDataError.In(language),
-                        MessageTexts::TitleModuleSetup.In(language), MessageButtons::Ok);
+    window_.ShowDetailedMessage(MessageTexts::InputDataError.In(language),
+                                MessageTexts::TitleModuleSetup.In(language),
+                                columns_->AllowedText(table_.Current(), editCol_, language));
     editor_->Box().selectAll();
 }
 

@@ -23,6 +23,14 @@ inline QString OtherModel(int language, const QString& fileModel, const QString&
                      .arg(fileModel, moduleModel);
 }
 
+// The detail of a file command's failure: the file and why, as the file layer tells it.
+inline QString FailureDetail(int language, const QString& path, const QString& reason) {
+    return language == 1 ? QString::fromUtf8("文件：%1\n原因：%2").arg(path, reason)
+                         : QStringLiteral("File: %1\nReason: %2").arg(path, reason);
+}
+inline constexpr LanguageText NoSuchFile{"文件不存在", "there is no such file"};
+inline constexpr LanguageText NotAFile{"不是普通文件", "it is not a regular file"};
+
 inline constexpr LanguageText ConfigFilter{"配置文件 (*.cfg)", "Configuration files (*.cfg)"};
 inline constexpr LanguageText AllFilesFilter{"所有文件 (*)", "All files (*)"};
 inline constexpr LanguageText MnuFile_Recent{"最近的文件(&R)", "&Recent files"};

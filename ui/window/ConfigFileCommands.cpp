@@ -23,26 +23,36 @@ ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& wind
       fallbackFolder_(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)) {}
 
 bool ConfigFileCommands::SaveConfig() {
-    if (WriteConfigFile(defaultPath_, table_.Current()).Written) {
-        savedPath_ = defaultPath_;
-        if (fileUsed_)
-            fileUsed_(savedPath_, false);
+    QString detail;
+    if (WriteDefault(defaultPath_, detail))
         return true;
-    }
     // An installed program's folder is not the user's to write; the user's own data folder is,
     // so the save at every close does not fail there for ever.
     if (!fallbackFolder_.isEmpty() && QDir().mkpath(fallbackFolder_)) {
         const QString fallback =
             QDir(fallbackFolder_).filePath(QString::fromLatin1(kDefaultConfigName));
-        if (WriteConfigFile(fallback, table_.Current()).Written) {
-            savedPath_ = fallback;
-            if (fileUsed_)
-                fileUsed_(savedPath_, false);
+        if (WriteDefault(fallback, detail))
             return true;
-        }
     }
-    ShowFailure();
+    ShowFailure(detail);
     return false;
+}
+
+bool ConfigFileCommands::WriteDefault(const QString& path, QString& detail) {
+    const ConfigWriteResult result = WriteConfigFile(path, table_.Current());
+    if (!result.Written) {
+        detail +=
+            (detail.isEmpty() ? QString() : QStringLiteral("\n\n")) + Detail(path, result.Reason);
+        return false;
+    }
+    savedPath_ = path;
+    if (fileUsed_)
+        fileUsed_(savedPath_, false);
+    return true;
+}
+
+QString ConfigFileCommands::Detail(const QString& path, const QString& reason) const {
+    return FileCommandTexts::FailureDetail(table_.Language, QDir::toNativeSeparators(path), reason);
 }
 
 void ConfigFileCommands::SaveConfigAs() {
@@ -88,15 +98,16 @@ bool ConfigFileCommands::AcceptModel(const ModuleRecord& loaded) {
 }
 
 bool ConfigFileCommands::WriteTo(const QString& path) {
-    const bool written = WriteConfigFile(path, table_.Current()).Written;
-    if (!written)
-        ShowFailure();
-    return written;
+    const ConfigWriteResult result = WriteConfigFile(path, table_.Current());
+    if (!result.Written)
+        ShowFailure(Detail(path, result.Reason));
+    return result.Written;
 }
 
-void ConfigFileCommands::ShowFailure() {
-    window_.ShowMessage(MessageTexts::OpenConfigFail.In(table_.Language),
-                        MessageTexts::TitleModuleSetup.In(table_.Language), MessageButtons::Ok);
+void ConfigFileCommands::ShowFailure(const QString& detail) {
+    window_.ShowDetailedMessage(MessageTexts::OpenConfigFail.In(table_.Language),
+                                MessageTexts::TitleModuleSetup.In(table_.Language), detail,
+                                MessageButtons::Ok);
 }
 
 void ConfigFileCommands::OpenConfig() {
@@ -120,7 +131,7 @@ void ConfigFileCommands::OpenRecent(const QString& path) {
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        ShowFailure();
+        ShowFailure(Detail(path, FileCommandTexts::NoSuchFile.In(table_.Language)));
         if (fileVanished_)
             fileVanished_(path);
         return;
@@ -136,12 +147,18 @@ bool ConfigFileCommands::OpenConfigFile(const QString& path) {
     // nothing; the user is told instead of being left to believe that it was loaded. A short
     // file is a file: the bytes it lacks keep the record's values.
     ModuleRecord loaded = table_.Current();
-    const bool read = QFileInfo(path).isFile() && [&] {
-        const ConfigReadResult result = ReadConfigFile(path, loaded);
-        return result.Opened && !result.ReadFailed;
-    }();
-    if (!read) {
-        ShowFailure();
+    const QFileInfo info(path);
+    QString reason;
+    if (!info.exists())
+        reason = FileCommandTexts::NoSuchFile.In(table_.Language);
+    else if (!info.isFile())
+        reason = FileCommandTexts::NotAFile.In(table_.Language);
+    else if (const ConfigReadResult result = ReadConfigFile(path, loaded);
+             !result.Opened || result.ReadFailed)
+        reason = result.Reason.isEmpty() ? FileCommandTexts::NotAFile.In(table_.Language)
+                                         : result.Reason;
+    if (!reason.isEmpty()) {
+        ShowFailure(Detail(path, reason));
         return false;
     }
     if (!AcceptModel(loaded))

@@ -48,7 +48,11 @@ public:
 
 private:
     bool WriteTo(const QString& path);
-    void ShowFailure();
+    // Writes the default file at `path`; a failure adds its file and reason to `detail`.
+    bool WriteDefault(const QString& path, QString& detail);
+    // "Open configure file fail!", with the files and the reasons as its detail.
+    void ShowFailure(const QString& detail);
+    QString Detail(const QString& path, const QString& reason) const;
     QString Filters() const;
     // The name that Save As offers: "card5-RX-830.cfg".
     QString SuggestedName() const;

@@ -31,6 +31,7 @@
 #include "protocol/Core.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
+#include "protocol/PortWatch.h"
 #include "ui/grid/GridShape.h"
 #include "ui/grid/Twips.h"
 #include "ui/pages/ChannelPage.h"
@@ -47,6 +48,7 @@
 #include "ui/window/MainMenus.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
+#include "ui/window/PortComboBox.h"
 #include "ui/window/QtTranslations.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/WindowSettings.h"
@@ -69,6 +71,7 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
                               [this](const QString& path) { config_->OpenRecent(path); });
     config_->SetFileUsed([this](const QString& path, bool chosen) { FileUsed(path, chosen); });
     config_->SetFileVanished([this](const QString& path) { recent_->Remove(path); });
+    portWatch_ = new PortWatch(commands_, this);
     ConnectHandlers();
     bridge_.Subscribe();
     engine_.SetWindow(&bridge_);
@@ -243,6 +246,9 @@ void MainWindow::ConnectHandlers() {
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.
     connect(operationArea_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
+    // The list drops down as the machine has its ports now.
+    if (auto* ports = qobject_cast<PortComboBox*>(operationArea_->cmbComPort))
+        connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::Refresh);
 
     connect(infoPage_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
 }
@@ -266,6 +272,8 @@ void MainWindow::Load() {
     } else {
         PortSelected(operationArea_->cmbComPort->currentIndex());
     }
+
+    portWatch_->Start();
 
     table_.BalanceMask.fill(-1);
 
@@ -415,6 +423,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // closed; nothing waits, so the window can close at once.
     if (!closing_) {
         closing_ = true;
+        portWatch_->Stop();
         WindowSettings::SetValue(WindowSettings::kGeometry, saveGeometry());
         WindowSettings::SetValue(WindowSettings::kState, saveState());
         if (engine_.Busy())

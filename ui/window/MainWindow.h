@@ -24,6 +24,7 @@ class ModuleTabStrip;
 class ModuleTable;
 class NoOperatePage;
 class OperationArea;
+class PortWatch;
 class QComboBox;
 class QProgressBar;
 class QPushButton;
@@ -68,6 +69,8 @@ public:
     QComboBox* PortBox() override;
     QProgressBar* Progress() override { return searchProgress_; }
     FrameLogDock& FrameLog() { return *frameLog_; }
+    // Lists the ports again while the window is open.
+    PortWatch& PortWatcher() { return *portWatch_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +118,7 @@ private:
     FrameLogDock* frameLog_ = nullptr;
     CommandProgress* progress_ = nullptr;
     RecentFiles* recent_ = nullptr;
+    PortWatch* portWatch_ = nullptr;
 
     bool closing_ = false;
 };

@@ -9,6 +9,7 @@
 
 #include "ui/grid/Twips.h"
 #include "ui/texts/WindowTexts.h"
+#include "ui/window/PortComboBox.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     captionPalette.setColor(QPalette::Base, captionPalette.color(QPalette::Window));
     Text1->setPalette(captionPalette);
 
-    cmbComPort = new QComboBox(this);
+    cmbComPort = new PortComboBox(this);
     cmbComPort->setObjectName(QStringLiteral("cmbComPort"));
     // The box shows "COM" and the record's port number, which need not be one of its entries.
     cmbComPort->setEditable(true);

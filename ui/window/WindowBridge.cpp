@@ -1,5 +1,6 @@
 #include "ui/window/WindowBridge.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -7,6 +8,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStatusBar>
 #include <utility>
 
@@ -20,14 +22,40 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
+#include "ui/texts/PortListTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/MessageBoxLook.h"
 #include "ui/window/ModuleTabStrip.h"
+#include "ui/window/PortComboBox.h"
 #include "ui/window/WindowParts.h"
 
 namespace {
 
 constexpr int kChannelsPerGroup = 4;
+
+// The detail of a problem's box: the cause first, then where the exchange went.
+QString DetailOf(const ProblemReport& problem) {
+    if (problem.Detail.isEmpty() || problem.Where.isEmpty())
+        return problem.Detail + problem.Where;
+    return problem.Detail + QStringLiteral("\n\n") + problem.Where;
+}
+
+// What an entry of the box shows, to tell whether a new list changes anything.
+struct ShownEntry {
+    QString Text;
+    int Number = 0;
+    bool Enabled = true;
+    bool operator==(const ShownEntry&) const = default;
+};
+
+QList<ShownEntry> ShownEntries(const QComboBox* box) {
+    QList<ShownEntry> shown;
+    const auto* model = qobject_cast<const QStandardItemModel*>(box->model());
+    for (int i = 0; i < box->count(); ++i)
+        shown.append(
+            {box->itemText(i), box->itemData(i).toInt(), !model || model->item(i)->isEnabled()});
+    return shown;
+}
 
 } // namespace
 
@@ -105,7 +133,7 @@ void WindowBridge::PresentProblem(const ProblemReport& problem) {
             if (engine.Aborted())
                 return;
             ShowBox(problem.Text, problem.Title, problem.Buttons, MessageIconFor(problem.Buttons),
-                    problem.Detail);
+                    DetailOf(problem));
             engine.ProblemClosed();
         },
         Qt::QueuedConnection);
@@ -226,6 +254,11 @@ MessageAnswer WindowBridge::ShowMessage(const QString& text, const QString& titl
     return ShowBox(text, title, buttons, MessageIconFor(buttons));
 }
 
+MessageAnswer WindowBridge::ShowDetailedMessage(const QString& text, const QString& title,
+                                                const QString& detail, MessageButtons buttons) {
+    return ShowBox(text, title, buttons, MessageIconFor(buttons), detail);
+}
+
 void WindowBridge::ShowInformation(const QString& text, const QString& title) {
     ShowBox(text, title, MessageButtons::Ok, QMessageBox::Information);
 }
@@ -261,16 +294,80 @@ void WindowBridge::ShowStatus(const QString& text) {
 
 void WindowBridge::ShowPortList(const QStringList& names, const QList<int>& numbers) {
     QComboBox* box = window_.PortBox();
+    // The descriptions come with the entries that the commands listed.
+    QHash<int, QString> descriptions;
+    for (const PortEntry& entry : core_.Commands().PortEntries())
+        descriptions.insert(entry.Number, entry.Description);
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        for (qsizetype i = 0; i < names.size(); ++i)
-            box->addItem(names.at(i), i < numbers.size() ? numbers.at(i) : 0);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const int number = i < numbers.size() ? numbers.at(i) : 0;
+            PortComboBox::AddPort(
+                box, {names.at(i), int16_t(number), QString(), descriptions.value(number)});
+        }
         box->setCurrentIndex(names.isEmpty() ? -1 : 0);
+        if (!names.isEmpty())
+            box->setEditText(names.first());
     }
     // The selection of the first entry stores its port, as a user's selection would.
     if (!names.isEmpty())
         window_.PortSelected(0);
+}
+
+void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
+    QComboBox* box = window_.PortBox();
+    // The list is not pulled from under the person choosing in it; the next look catches up.
+    if (box->view()->isVisible())
+        return;
+    const int language = core_.Table().Language;
+    const int chosen = core_.Table().Current().ComPort;
+    QList<PortEntry> wanted = entries;
+    bool chosenListed = false;
+    for (const PortEntry& entry : entries)
+        chosenListed = chosenListed || entry.Number == chosen;
+    // The chosen port that has gone stays chosen, marked, so that no command goes to another
+    // port unasked; it is chosen again as it was once the system lists it again.
+    const int shownChosen = box->findData(chosen);
+    const QString note = PortListTexts::NotConnected.In(language);
+    QString chosenName = shownChosen >= 0 ? PortComboBox::NameAt(box, shownChosen) : QString();
+    const bool wasGone = chosenName.endsWith(note);
+    if (wasGone)
+        chosenName.chop(note.size());
+    const bool gone = !chosenListed && shownChosen >= 0;
+    if (gone)
+        wanted.append({chosenName + note, int16_t(chosen), QString(), QString()});
+    QComboBox probe;
+    for (qsizetype i = 0; i < wanted.size(); ++i)
+        PortComboBox::AddPort(&probe, wanted.at(i), gone && i == wanted.size() - 1);
+    if (ShownEntries(&probe) == ShownEntries(box))
+        return;
+    const bool wasEmpty = box->count() == 0;
+    const QString shownText = box->currentText();
+    {
+        const QSignalBlocker blocker(box);
+        box->clear();
+        for (qsizetype i = 0; i < wanted.size(); ++i)
+            PortComboBox::AddPort(box, wanted.at(i), gone && i == wanted.size() - 1);
+        const int index = box->findData(chosen);
+        box->setCurrentIndex(index);
+        // A port that the list never held (one from a file) keeps showing as it did.
+        box->setEditText(index >= 0 ? PortComboBox::NameAt(box, index) : shownText);
+        box->setToolTip(index >= 0 ? box->itemData(index, Qt::ToolTipRole).toString() : QString());
+    }
+    // The first port of a machine that had none is chosen as the start-up would have chosen it.
+    if (wasEmpty && box->count() > 0 && box->currentIndex() < 0) {
+        {
+            const QSignalBlocker blocker(box);
+            box->setCurrentIndex(0);
+            box->setEditText(PortComboBox::NameAt(box, 0));
+        }
+        window_.PortSelected(0);
+    }
+    if (gone && !wasGone)
+        ShowStatus(PortListTexts::PortGone(language, chosenName));
+    else
+        ShowStatus(PortListTexts::PortsChanged(language, int(entries.size())));
 }
 
 void WindowBridge::ClearModuleTabs() {

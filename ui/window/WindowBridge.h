@@ -31,7 +31,10 @@ public:
                               MessageButtons buttons) override;
     void ShowInformation(const QString& text, const QString& title) override;
     void ShowStatus(const QString& text) override;
+    MessageAnswer ShowDetailedMessage(const QString& text, const QString& title,
+                                      const QString& detail, MessageButtons buttons) override;
     void ShowPortList(const QStringList& names, const QList<int>& numbers) override;
+    void RefreshPortList(const QList<PortEntry>& entries) override;
     void ClearModuleTabs() override;
     void AddModuleTab(const QString& caption) override;
     void SelectModuleTab(int index) override;
