@@ -185,6 +185,12 @@ void GridKeyboardTest::channelGrid_data() {
         << "" << Rows(2, 4, 3) << "" << 2;
     QTest::newRow("typed cut-off, stored by enter") << rx720 << 1 << 6 << "2 0 0 0 Return"
                                                     << "" << OneRow(1, 50, 100) << "" << 1;
+    QTest::newRow("typed cut-off, the upper frequency clicked by up")
+        << rx720 << 2 << 6 << "7 0 0 0 Up"
+        << "" << OneRow(2, 14, 100) << "" << 2;
+    QTest::newRow("typed cut-off, the lower frequency clicked by down")
+        << rx720 << 2 << 6 << "7 0 0 0 Down"
+        << "" << OneRow(2, 16, 100) << "" << 2;
     QTest::newRow("a point opens no cut-off box whose text has one") << rx720 << 1 << 6 << "."
                                                                      << "" << Same(100) << "" << 1;
     QTest::newRow("f4 opens nothing on a typed cut-off") << rx720 << 1 << 6 << "F4"
