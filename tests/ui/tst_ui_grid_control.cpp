@@ -134,6 +134,7 @@ private slots:
     void editKeys_data();
     void editKeys();
     void editKeysWithoutEditors();
+    void clickHandlerMayMoveTheCell();
     void programMovesRaiseNothing();
     void fillSelection_data();
     void fillSelection();
@@ -678,6 +679,21 @@ void GridControlTest::editKeysWithoutEditors() {
     QCOMPARE(recorder.events, QStringList{});
     QTest::keyClick(ViewOf(*grid_), Qt::Key_Return);
     QCOMPARE(recorder.events, (QStringList{"click 2,4 to 2,4", "double 2,4"}));
+}
+
+// A click handler that makes another cell current takes the double-click away from the cell it
+// was for, by key and by mouse alike.
+void GridControlTest::clickHandlerMayMoveTheCell() {
+    grid_->SetRow(2);
+    grid_->SetCol(2);
+    Recorder recorder(*grid_);
+    connect(grid_, &GridControl::Click, grid_, [this] { grid_->SetRow(5); });
+    QTest::keyClick(ViewOf(*grid_), Qt::Key_Return);
+    QCOMPARE(recorder.events, QStringList{"click 2,2 to 2,2"});
+    QCOMPARE(grid_->Row(), 5);
+    recorder.events.clear();
+    QTest::mouseDClick(Surface(*grid_), Qt::LeftButton, {}, CentreOf(*grid_, 3, 4));
+    QCOMPARE(recorder.events, (QStringList{"leave 5,2", "click 3,4 to 3,4"}));
 }
 
 void GridControlTest::programMovesRaiseNothing() {
