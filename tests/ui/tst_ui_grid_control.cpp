@@ -1,6 +1,7 @@
 #include <climits>
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
@@ -57,6 +58,36 @@ int Tolerance(const QWidget& widget) {
     return 1440 / widget.logicalDpiX() + 1;
 }
 
+// Editors that open a list from column 2 and, from column 4, a text box that takes digits: what
+// the grid asks them, and the box a double-click on column 4 opens.
+class FakeEditors : public GridKeyEditing {
+public:
+    explicit FakeEditors(GridControl& grid) : GridKeyEditing(&grid), box(new QLineEdit(&grid)) {
+        box->hide();
+        grid.SetKeyEditing(this);
+        QObject::connect(&grid, &GridControl::DoubleClick, box, [this, &grid] {
+            if (grid.Col() != 4)
+                return;
+            box->setText(grid.Text());
+            box->selectAll();
+            box->show();
+            box->setFocus();
+        });
+    }
+
+    bool OpensTextBoxWith(int, int col, QChar typed) override {
+        return col == 4 && typed.isDigit();
+    }
+    bool OpensList(int, int col) override { return col == 2; }
+    void DropDownList() override {
+        if (log)
+            *log << QStringLiteral("list");
+    }
+
+    QLineEdit* box;
+    QStringList* log = nullptr;
+};
+
 // Counts the paintings of a widget.
 class PaintCounter : public QObject {
 public:
@@ -100,6 +131,10 @@ private slots:
     void shiftClickExtendsTheSelection();
     void keys_data();
     void keys();
+    void editKeys_data();
+    void editKeys();
+    void editKeysWithoutEditors();
+    void clickHandlerMayMoveTheCell();
     void programMovesRaiseNothing();
     void fillSelection_data();
     void fillSelection();
@@ -544,6 +579,121 @@ void GridControlTest::keys() {
     QCOMPARE(recorder.events, events);
     QCOMPARE(QRect(QPoint(grid_->Row(), grid_->Col()), QPoint(grid_->RowEnd(), grid_->ColEnd())),
              selection);
+}
+
+void GridControlTest::editKeys_data() {
+    QTest::addColumn<QRect>("from"); // current row and column, row end and column end
+    QTest::addColumn<bool>("clickedFirst");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("events");
+    QTest::addColumn<QString>("box"); // the text box's text; empty: not shown
+    const QRect cell22(QPoint(2, 2), QPoint(2, 2));
+    const QRect cell24(QPoint(2, 4), QPoint(2, 4));
+    const QRect rows24(QPoint(2, 4), QPoint(5, 4));
+    const int none = int(Qt::NoModifier);
+    const QStringList open22{"click 2,2 to 2,2", "double 2,2"};
+    QTest::newRow("enter") << cell22 << false << int(Qt::Key_Return) << none << open22 << "";
+    QTest::newRow("keypad enter") << cell22 << false << int(Qt::Key_Enter)
+                                  << int(Qt::KeypadModifier) << open22 << "";
+    QTest::newRow("f2") << cell22 << false << int(Qt::Key_F2) << none << open22 << "";
+    QTest::newRow("enter after a click of the cell")
+        << cell22 << true << int(Qt::Key_Return) << none << QStringList{"double 2,2"} << "";
+    QTest::newRow("enter on rows selected, as a drag ends")
+        << rows24 << false << int(Qt::Key_Return) << none << QStringList{"click 2,4 to 5,4"} << "";
+    QTest::newRow("enter on columns selected: the current cell alone")
+        << QRect(QPoint(2, 2), QPoint(2, 5)) << false << int(Qt::Key_Return) << none << open22
+        << "";
+    QTest::newRow("space") << cell22 << false << int(Qt::Key_Space) << none
+                           << QStringList{"click 2,2 to 2,2"} << "";
+    QTest::newRow("space on rows selected")
+        << rows24 << false << int(Qt::Key_Space) << none << QStringList{"click 2,4 to 5,4"} << "";
+    QTest::newRow("f4 on a list") << cell22 << false << int(Qt::Key_F4) << none
+                                  << QStringList{"click 2,2 to 2,2", "list"} << "";
+    QTest::newRow("alt down on a list")
+        << cell22 << false << int(Qt::Key_Down) << int(Qt::AltModifier)
+        << QStringList{"click 2,2 to 2,2", "list"} << "";
+    QTest::newRow("f4 on rows selected of a list")
+        << QRect(QPoint(2, 2), QPoint(4, 2)) << false << int(Qt::Key_F4) << none
+        << QStringList{"click 2,2 to 4,2", "list"} << "";
+    QTest::newRow("f4 without a list")
+        << cell24 << false << int(Qt::Key_F4) << none << QStringList{} << "";
+    QTest::newRow("alt f4 is the window's")
+        << cell22 << false << int(Qt::Key_F4) << int(Qt::AltModifier) << QStringList{} << "";
+    QTest::newRow("digit on a text box") << cell24 << false << int(Qt::Key_7) << none
+                                         << QStringList{"click 2,4 to 2,4", "double 2,4"} << "7";
+    QTest::newRow("digit on rows selected: the current cell alone")
+        << rows24 << false << int(Qt::Key_3) << none
+        << QStringList{"click 2,4 to 2,4", "double 2,4"} << "3";
+    QTest::newRow("point the box does not take")
+        << cell24 << false << int(Qt::Key_Period) << none << QStringList{} << "";
+    QTest::newRow("digit without a text box") << QRect(QPoint(2, 5), QPoint(2, 5)) << false
+                                              << int(Qt::Key_7) << none << QStringList{} << "";
+    QTest::newRow("enter on a hidden column") << QRect(QPoint(2, 3), QPoint(2, 3)) << false
+                                              << int(Qt::Key_Return) << none << QStringList{} << "";
+    QTest::newRow("enter on the header row") << QRect(QPoint(0, 2), QPoint(0, 2)) << false
+                                             << int(Qt::Key_Return) << none << QStringList{} << "";
+}
+
+// The keys that edit raise the notifications the mouse does, for the current cell; column 3 is
+// hidden.
+void GridControlTest::editKeys() {
+    QFETCH(QRect, from);
+    QFETCH(bool, clickedFirst);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, events);
+    QFETCH(QString, box);
+    grid_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(grid_));
+    grid_->SetColWidth(3, 0);
+    grid_->SetCellText(2, 4, QStringLiteral("12"));
+    FakeEditors editors(*grid_);
+    if (clickedFirst)
+        QTest::mouseClick(Surface(*grid_), Qt::LeftButton, {},
+                          CentreOf(*grid_, from.left(), from.top()));
+    grid_->SetRow(from.left());
+    grid_->SetCol(from.top());
+    grid_->SetRowEnd(from.right());
+    grid_->SetColEnd(from.bottom());
+    grid_->setFocus();
+    Recorder recorder(*grid_);
+    editors.log = &recorder.events;
+    QTest::keyClick(ViewOf(*grid_), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(recorder.events, events);
+    QCOMPARE(editors.box->isVisible() ? editors.box->text() : QString(), box);
+    if (!box.isEmpty())
+        QCOMPARE(QApplication::focusWidget(), editors.box);
+}
+
+// Without editors that answer for the cells, only the clicks and double-clicks are raised; a
+// digit goes on to the window as before.
+void GridControlTest::editKeysWithoutEditors() {
+    grid_->SetRow(2);
+    grid_->SetCol(4);
+    Recorder recorder(*grid_);
+    QTest::keyClick(ViewOf(*grid_), Qt::Key_F4);
+    QKeyEvent digit(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    QCoreApplication::sendEvent(ViewOf(*grid_), &digit);
+    QVERIFY(!digit.isAccepted());
+    QCOMPARE(recorder.events, QStringList{});
+    QTest::keyClick(ViewOf(*grid_), Qt::Key_Return);
+    QCOMPARE(recorder.events, (QStringList{"click 2,4 to 2,4", "double 2,4"}));
+}
+
+// A click handler that makes another cell current takes the double-click away from the cell it
+// was for, by key and by mouse alike.
+void GridControlTest::clickHandlerMayMoveTheCell() {
+    grid_->SetRow(2);
+    grid_->SetCol(2);
+    Recorder recorder(*grid_);
+    connect(grid_, &GridControl::Click, grid_, [this] { grid_->SetRow(5); });
+    QTest::keyClick(ViewOf(*grid_), Qt::Key_Return);
+    QCOMPARE(recorder.events, QStringList{"click 2,2 to 2,2"});
+    QCOMPARE(grid_->Row(), 5);
+    recorder.events.clear();
+    QTest::mouseDClick(Surface(*grid_), Qt::LeftButton, {}, CentreOf(*grid_, 3, 4));
+    QCOMPARE(recorder.events, (QStringList{"leave 5,2", "click 3,4 to 3,4"}));
 }
 
 void GridControlTest::programMovesRaiseNothing() {

@@ -6,6 +6,7 @@
 #include "model/TypeCatalogue.h"
 #include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelGridLayout.h"
+#include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelListChoices.h"
 #include "ui/channel/ChannelListEditor.h"
 #include "ui/channel/ChannelMultiRowEntry.h"
@@ -32,8 +33,9 @@ bool IsTypedColumn(int column) {
 } // namespace
 
 ChannelEditRouting::ChannelEditRouting(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
-    : QObject(grid.Owner()), grid_(grid), caption_(widgets.lblCaption) {
+    : GridKeyEditing(grid.Owner()), grid_(grid), caption_(widgets.lblCaption) {
     GridControl& control = grid_.Grid();
+    control.SetKeyEditing(this);
     connect(&control, &GridControl::Click, this, &ChannelEditRouting::Click);
     connect(&control, &GridControl::DoubleClick, this, &ChannelEditRouting::DoubleClick);
     connect(&control, &GridControl::LeaveCell, this, &ChannelEditRouting::LeaveCell);
@@ -63,6 +65,36 @@ bool ChannelEditRouting::Gated(int column) const {
     }
 }
 
+bool ChannelEditRouting::ClickIgnored(int column) const {
+    return Gated(column) || (column >= ChannelColumn::BridgeType &&
+                             !CapabilitiesOf(grid_.Record()).ClickEditsReferenceColumns);
+}
+
+bool ChannelEditRouting::CutOffIsList() const {
+    return grid_.Record().FilterType == kListCutOffFilter;
+}
+
+bool ChannelEditRouting::OpensTextBoxWith(int row, int col, QChar typed) {
+    if (!IsChannelRow(row, grid_.ChannelRows()) || Gated(col) || !IsTypedColumn(col) ||
+        (col == ChannelColumn::CutOff && CutOffIsList()))
+        return false;
+    // The box opens with the cell's text, all of it selected; the character must pass the
+    // box's key filter as it would typed there.
+    const QString text = grid_.Grid().CellText(row, col);
+    return ChannelKeyPasses(typed.unicode(), TakesDecimalKeys(col), text, int(text.size()),
+                            int(text.size()));
+}
+
+bool ChannelEditRouting::OpensList(int row, int col) {
+    if (!IsChannelRow(row, grid_.ChannelRows()) || ClickIgnored(col))
+        return false;
+    return col == ChannelColumn::CutOff ? CutOffIsList() : IsListColumn(col);
+}
+
+void ChannelEditRouting::DropDownList() {
+    grid_.ListEditor()->DropDown();
+}
+
 void ChannelEditRouting::OpenList() {
     ChannelEditState& state = grid_.State();
     state.EditorBusy = true;
@@ -80,11 +112,9 @@ void ChannelEditRouting::Click() {
         grid.SetColEnd(column);
         grid.SetRowEnd(row);
     }
-    if (Gated(column))
+    if (ClickIgnored(column))
         return;
     const ModuleRecord& record = grid_.Record();
-    if (column >= ChannelColumn::BridgeType && !CapabilitiesOf(record).ClickEditsReferenceColumns)
-        return;
     ChannelEditState& state = grid_.State();
     state.EditRow = row;
     state.EditCol = column;
@@ -95,7 +125,7 @@ void ChannelEditRouting::Click() {
         caption_->setText(ChannelGridTexts::EditorFrequency.In(grid_.Language()));
         grid_.TextBox()->HideOptions();
         grid_.ListEditor()->Hide();
-        if (record.FilterType == kListCutOffFilter)
+        if (CutOffIsList())
             OpenList();
         else if (IsDivisorFilter(record.FilterType))
             grid_.MultiRow()->CutOff();
@@ -117,7 +147,7 @@ void ChannelEditRouting::DoubleClick() {
     // No model test here: a double-click edits the reference values of every model.
     if (Gated(column))
         return;
-    if (column == ChannelColumn::CutOff && grid_.Record().FilterType == kListCutOffFilter) {
+    if (column == ChannelColumn::CutOff && CutOffIsList()) {
         grid_.ListEditor()->NextChnOption();
         return;
     }

@@ -11,11 +11,15 @@ ChannelKeyFilter::ChannelKeyFilter(QLineEdit& box, std::function<bool()> decimal
     box_.installEventFilter(this);
 }
 
-bool ChannelKeyFilter::Passes(int key) const {
-    if (!decimal_ || !decimal_())
+bool ChannelKeyPasses(int key, bool decimal, const QString& text, int caret, int selection) {
+    if (!decimal)
         return DigitKeyFilter(key) != kKeyRefused;
-    return DecimalKeyFilter(key, box_.text(), box_.cursorPosition(),
-                            int(box_.selectedText().size())) != kKeyRefused;
+    return DecimalKeyFilter(key, text, caret, selection) != kKeyRefused;
+}
+
+bool ChannelKeyFilter::Passes(int key) const {
+    return ChannelKeyPasses(key, decimal_ && decimal_(), box_.text(), box_.cursorPosition(),
+                            int(box_.selectedText().size()));
 }
 
 bool ChannelKeyFilter::eventFilter(QObject* watched, QEvent* event) {

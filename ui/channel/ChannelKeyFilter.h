@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QLineEdit;
+class QString;
 
 // The key filter of a number box: the digits and backspace, or with decimals also one decimal
 // point (never a digit in front of a leading minus). Keys that type no character (arrows,
@@ -24,6 +25,10 @@ private:
     QLineEdit& box_;
     std::function<bool()> decimal_;
 };
+
+// Whether the filter passes `key` typed into a box holding `text`, with the caret and selection
+// given; `decimal` as above.
+bool ChannelKeyPasses(int key, bool decimal, const QString& text, int caret, int selection);
 
 // Gives `box` the filter of a number box that always takes decimals.
 void DecimalNumberKeys(QLineEdit& box);

@@ -62,6 +62,12 @@ void ChannelListEditor::NextChnOption() {
     Picked(next);
 }
 
+void ChannelListEditor::DropDown() {
+    if (list_->isHidden() || !FilledForCurrentCell())
+        return;
+    list_->showPopup();
+}
+
 void ChannelListEditor::Hide() {
     list_->hide();
     filledRow_ = -1;

@@ -19,6 +19,9 @@ public:
     void SetupChnEditor();
     // NextChnOption: moves the list to its next item (the last wraps to the first) and commits.
     void NextChnOption();
+    // Opens the list's drop-down, with the keyboard in it, when the list is shown for the grid's
+    // current cell; a pick there is a pick like any other, and Escape picks nothing.
+    void DropDown();
     void Hide();
     // Hides the list and takes its items away: after a rebuild of the grid no pick can reach a
     // channel through it.

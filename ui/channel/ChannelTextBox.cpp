@@ -244,6 +244,14 @@ bool ChannelTextBox::eventFilter(QObject* watched, QEvent* event) {
             Abandon();
             return true;
         }
+        // The two offered frequencies are picked from the keyboard as with the pointer: Up
+        // clicks the upper one, Down the lower one.
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && choosingCutOff_) {
+            QRadioButton* option = options_[key == Qt::Key_Up ? 0 : 1];
+            if (!option->isHidden())
+                option->click();
+            return true;
+        }
     } else if (event->type() == QEvent::FocusOut) {
         // A message box or another window taking the focus for a moment is no leaving.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -12,7 +12,8 @@ struct ChannelEditorWidgets;
 
 // txtOperate over one cell of the channel grid, for the values that are typed: balance,
 // adjustments, reference values and, with the two offered frequencies in Option1(0..1), the
-// cut-off. Leaving the box (or Enter) stores an accepted value; Escape drops it.
+// cut-off. Leaving the box (or Enter) stores an accepted value; Escape drops it. While a cut-off
+// is typed, Up and Down click the upper or the lower frequency offered.
 class ChannelTextBox : public QObject {
     Q_OBJECT
 public:

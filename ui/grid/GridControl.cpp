@@ -451,79 +451,25 @@ void GridControl::MouseDoubleClick(QMouseEvent* event) {
     const std::optional<Cell> cell = CellAt(event->position().toPoint());
     if (!cell || !UserMoveTo(*cell))
         return;
-    if (clickedCell_ != cell) {
-        clickedCell_ = cell;
-        emit Click();
-    }
+    RaiseDoubleClick(*cell);
+}
+
+void GridControl::RaiseClick() {
+    clickedCell_ = Cell{row_, col_};
+    emit Click();
+}
+
+void GridControl::RaiseDoubleClick(Cell cell) {
+    if (clickedCell_ != cell)
+        RaiseClick();
     clickedCell_.reset();
+    // The click's handler may have rebuilt the grid or made another cell current: the
+    // double-click was for a cell that is no longer under it.
+    if (Cell{row_, col_} != cell)
+        return;
     emit DoubleClick();
 }
 
-std::optional<GridControl::Cell> GridControl::KeyTarget(int key, Qt::KeyboardModifiers modifiers,
-                                                        Cell from) const {
-    const int lastRow = Rows() - 1;
-    const int firstCol = NextShownCol(0, +1);
-    const int lastCol = NextShownCol(Cols(), -1);
-    const int page = std::max(view_->viewport()->height() / rowHeight_, 1);
-    const bool toCorner = modifiers & Qt::ControlModifier;
-    int row = std::clamp(from.row, 1, std::max(lastRow, 1));
-    int col = from.col >= 1 ? from.col : firstCol;
-    switch (key) {
-    case Qt::Key_Up:
-        row = std::max(from.row - 1, 1);
-        break;
-    case Qt::Key_Down:
-        row = std::max(from.row + 1, 1);
-        break;
-    case Qt::Key_PageUp:
-        row -= page;
-        break;
-    case Qt::Key_PageDown:
-        row += page;
-        break;
-    case Qt::Key_Left:
-        if (const int shown = NextShownCol(col, -1); shown > 0)
-            col = shown;
-        break;
-    case Qt::Key_Right:
-        if (const int shown = NextShownCol(col, +1); shown > 0)
-            col = shown;
-        break;
-    case Qt::Key_Home:
-        col = firstCol;
-        if (toCorner)
-            row = 1;
-        break;
-    case Qt::Key_End:
-        col = lastCol;
-        if (toCorner)
-            row = lastRow;
-        break;
-    default:
-        return std::nullopt;
-    }
-    return Cell{std::clamp(row, 1, std::max(lastRow, 1)), col};
-}
-
-bool GridControl::KeyDown(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return false; // focus moves on as usual
-    const bool extend = event->modifiers() & Qt::ShiftModifier;
-    const Cell from = extend ? Cell{rowEnd_, colEnd_} : Cell{row_, col_};
-    const std::optional<Cell> target = KeyTarget(event->key(), event->modifiers(), from);
-    if (!target) {
-        // Not ours: the window's shortcuts and default buttons get it, never the view's own
-        // keyboard search, which would move its current index behind this class.
-        event->ignore();
-        return true;
-    }
-    event->accept();
-    if (Rows() < 2 || NextShownCol(0, +1) < 0)
-        return true; // nothing outside the fixed row and column to move to
-    if (extend)
-        ExtendTo(*target);
-    else if (!UserMoveTo(*target))
-        return true;
-    ScrollToCell(*target);
-    return true;
+void GridControl::SetKeyEditing(GridKeyEditing* editing) {
+    keyEditing_ = editing;
 }

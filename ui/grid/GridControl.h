@@ -5,11 +5,13 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include "ui/grid/GridAlignment.h"
+#include "ui/grid/GridKeyEditing.h"
 
 class GridCells;
 class QKeyEvent;
@@ -21,6 +23,13 @@ class QTableView;
 // notifications that the editing code is written against. It owns its Qt item view instead of
 // being one, so that callers see only these operations and cannot move Qt's own selection or
 // current index behind its back.
+//
+// The keyboard moves the current cell as the arrows and Home/End do, and edits it by raising the
+// notifications a mouse would: Enter or F2 the double-click (on a block of several rows the
+// click that ends a drag over them), Space the click, F4 or Alt+Down the click and then the
+// cell's list, a digit, "-" or "." the double-click and then that character in the text box it
+// opened. What the editors open is theirs to say (SetKeyEditing); without them, only Enter, F2
+// and Space raise anything.
 //
 // Rows and columns count the fixed row and column. Sizes are in twips. Every access is bounded:
 // reads outside the grid give an empty text (or 0, an invalid colour, a null picture, an empty
@@ -74,6 +83,10 @@ public:
     // Where the cell is shown, relative to the grid's top left, as scrolled now.
     QRect CellGeometry(int row, int col) const;
 
+    // The editors that answer for the cells when a key asks for a list or a text box; they may
+    // go before the grid does.
+    void SetKeyEditing(GridKeyEditing* editing);
+
     // Off suspends drawing and change reports for a bulk update; on shows the result at once.
     bool Redraw() const { return redraw_; }
     void SetRedraw(bool on);
@@ -103,6 +116,9 @@ private:
     void MouseUp(QMouseEvent* event);
     void MouseDoubleClick(QMouseEvent* event);
     bool KeyDown(QKeyEvent* event);
+    bool EditKeyDown(QKeyEvent* event);
+    void RaiseClick();
+    void RaiseDoubleClick(Cell cell);
     std::optional<Cell> KeyTarget(int key, Qt::KeyboardModifiers modifiers, Cell from) const;
     std::optional<Cell> CellAt(QPoint viewportPos) const;
     Cell NearestCellTo(QPoint viewportPos) const;
@@ -131,4 +147,5 @@ private:
     bool clickPending_ = false;
     // The cell of the last Click that no DoubleClick has answered yet.
     std::optional<Cell> clickedCell_;
+    QPointer<GridKeyEditing> keyEditing_;
 };

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "model/InputRules.h"
 #include "model/LeadingNumber.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
@@ -16,7 +17,9 @@
 
 ParameterGrid::ParameterGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
                              std::unique_ptr<ParameterColumns> columns, QObject* parent)
-    : QObject(parent), grid_(grid), table_(table), window_(window), columns_(std::move(columns)) {
+    : GridKeyEditing(parent), grid_(grid), table_(table), window_(window),
+      columns_(std::move(columns)) {
+    grid_.SetKeyEditing(this);
     connect(&grid_, &GridControl::Click, this, &ParameterGrid::Clicked);
     connect(&grid_, &GridControl::DoubleClick, this, &ParameterGrid::DoubleClicked);
 }
@@ -93,6 +96,13 @@ void ParameterGrid::DoubleClicked() {
         !columns_->IsValueColumn(table_.Current(), editCol_))
         return;
     editor_->Open(editRow_, editCol_);
+}
+
+bool ParameterGrid::OpensTextBoxWith(int row, int col, QChar typed) {
+    if (!editor_ || row < 1 || row > Channels() || !columns_->IsValueColumn(table_.Current(), col))
+        return false;
+    // The box that says so while typing takes digits only; the other takes any key.
+    return !columns_->RefusesWhileTyping() || DigitKeyFilter(typed.unicode()) != kKeyRefused;
 }
 
 void ParameterGrid::BoxEdited(const QString& text) {

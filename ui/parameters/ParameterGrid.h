@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include <QObject>
-
+#include "ui/grid/GridKeyEditing.h"
 #include "ui/parameters/ParameterColumns.h"
 
 class FloatingCellEditor;
@@ -16,8 +15,9 @@ class WindowInterface;
 // MSHGridCalibration): its rebuild, the input box for several rows of one column, and the typed
 // entry in a text box over one cell. What the columns hold comes from its ParameterColumns.
 // Every edit writes the record at once, shows the stored value in the cell and asks for the
-// frame preview.
-class ParameterGrid : public QObject {
+// frame preview. It tells the grid which cells its keys may open the text box on; these grids
+// have no list.
+class ParameterGrid : public GridKeyEditing {
     Q_OBJECT
 public:
     ParameterGrid(GridControl& grid, ModuleTable& table, WindowInterface& window,
@@ -32,6 +32,10 @@ public:
     // still open is closed without storing: its cell may belong to another record, or another
     // layout, now.
     void Show();
+
+    bool OpensTextBoxWith(int row, int col, QChar typed) override;
+    bool OpensList(int, int) override { return false; }
+    void DropDownList() override {}
 
 signals:
     // The frame preview no longer shows what a send would write.
