@@ -81,6 +81,7 @@ private slots:
     void requestSelectsItsTab_data();
     void requestSelectsItsTab();
     void answerTextsAndPreview();
+    void rebuiltTabsKeepTheShownGroup();
 };
 
 void FrameTextViewTest::beforeTheFirstTabChange_data() {
@@ -231,6 +232,32 @@ void FrameTextViewTest::answerTextsAndPreview() {
     QVERIFY(Label(rig, kNoOperate.SendLabel, 0)
                 ->text()
                 .startsWith(QStringLiteral("AA  AA  33  01  12  05  ")));
+}
+
+void FrameTextViewTest::rebuiltTabsKeepTheShownGroup() {
+    WindowRig rig(kEnglish);
+    UseModule(rig, 1);
+    rig.Find<QPushButton>("cmdReceive_1")->click();
+    WaitForCommand(rig.core);
+    auto* bar = rig.Find<QTabBar>(kOperate.TabStrip);
+    QCOMPARE(bar->currentIndex(), 1);
+
+    // The tabs rebuilt for the same module, as the end of a read of everything does: the tab of
+    // the labels shown stays selected.
+    rig.window.Bridge().SetChannelGroupTabs(2);
+    QCOMPARE(bar->currentIndex(), 1);
+    QCOMPARE(Text(rig, kOperate.SendCaption), QStringLiteral("5-8通道发送字符串"));
+    QCOMPARE(ShownIndex(rig, kOperate.SendLabel), 1);
+
+    // Rebuilt with the group gone: the first tab and its labels.
+    rig.window.Bridge().SetChannelGroupTabs(1);
+    QCOMPARE(bar->currentIndex(), 0);
+    QCOMPARE(Text(rig, kOperate.SendCaption), QStringLiteral("1-4通道发送字符串"));
+    QCOMPARE(Text(rig, kOperate.ReturnCaption), QStringLiteral("1-4通道返回字符串"));
+    QCOMPARE(ShownIndex(rig, kOperate.SendLabel), 0);
+    QCOMPARE(ShownIndex(rig, kOperate.ReturnLabel), 0);
+    // The non-operate page had no tab change yet: its captions stay empty.
+    QCOMPARE(Text(rig, kNoOperate.SendCaption), QString());
 }
 
 QTEST_MAIN(FrameTextViewTest)

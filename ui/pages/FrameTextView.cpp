@@ -101,6 +101,10 @@ void FrameTextView::SetGroupTabs(int groups) {
         TabStrip->removeTab(0);
     for (int g = 0; g < groups && g < kGroups; ++g)
         TabStrip->addTab(QString::fromUtf8(WindowTexts::ChannelGroupTabs[g]));
+    if (shown_ >= 1 && shown_ <= TabStrip->count())
+        TabStrip->setCurrentIndex(shown_ - 1);
+    else if (shown_ > TabStrip->count() && TabStrip->count() > 0)
+        TabChanged(1);
 }
 
 void FrameTextView::SelectTab(int index) {
@@ -114,6 +118,7 @@ void FrameTextView::SelectTab(int index) {
 void FrameTextView::TabChanged(int index) {
     if (index < 1 || index > kGroups)
         return;
+    shown_ = index;
     SendCaption->setText(QString::fromUtf8(WindowTexts::GroupSendCaptions[index - 1]));
     ReturnCaption->setText(QString::fromUtf8(WindowTexts::GroupReturnCaptions[index - 1]));
     for (int k = 0; k < kGroups; ++k) {

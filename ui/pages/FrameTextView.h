@@ -36,7 +36,8 @@ public:
 
     static constexpr int kGroups = 4;
 
-    // One tab per group of four channels; the labels shown stay as they are.
+    // One tab per group of four channels. The tab of the labels shown stays selected, and the
+    // labels as they are; when that group has gone, the first tab's labels are shown.
     void SetGroupTabs(int groups);
     // Selects tab i (1-based) and runs the tab change.
     void SelectTab(int index);
@@ -49,4 +50,6 @@ public:
 
 private:
     void TabChanged(int index);
+
+    int shown_ = 0; // the tab whose labels are shown, 1-based; 0 before the first tab change
 };
