@@ -1,5 +1,6 @@
 // Every way the bus misbehaves at every exchange of a read-all (a 16-channel RX-830 and the
-// 8-channel RX-820 with its own calibration layout) and at some exchanges of a send-all, against
+// 8-channel RX-820 with its own calibration layout) and at some exchanges of a send-all, of the
+// bridge balance and of the read-all that a search makes of the module it found, against
 // tarvex-sim through the real serial link. Per case: the one message of the failing exchange (none
 // when the fault is tolerated), nothing sent after it, no record field changed by a frame that
 // was rejected or passed over, the port closed, the buttons back, and a read-all afterwards that
@@ -27,19 +28,25 @@ struct FaultKindCase {
     const char* Name;
     const char* Option;  // of --fault, before from= and times=
     const char* Message; // nullptr when the exchange still succeeds
+    // At the balance request, whose answer carries a status where the others carry their block:
+    // a status out of range is a rejected answer, not another block's.
+    const char* BalanceMessage;
 };
 
+// A frame of another block or from another card is passed over as another exchange's answer;
+// this exchange's answer never comes, and the time-out says so.
 const FaultKindCase kFaults[] = {
-    {"no answer", "no-answer", "No respond."},
-    {"late within the time-out", "late,ms=100", nullptr},
-    {"late beyond the time-out", "late,ms=600", "No respond."},
-    {"split", "split,ms=40", nullptr},
-    {"noise before", "noise", nullptr},
-    {"bad checksum", "bad-checksum", "Return data fail."},
-    {"wrong code", "wrong-code", "Return data fail."},
-    {"wrong block", "wrong-block", "No respond."},
-    {"extra bytes after", "extra", nullptr},
-    {"echo of the request", "echo", "Return data fail."},
+    {"no answer", "no-answer", "No respond.", "No respond."},
+    {"late within the time-out", "late,ms=100", nullptr, nullptr},
+    {"late beyond the time-out", "late,ms=600", "No respond.", "No respond."},
+    {"split", "split,ms=40", nullptr, nullptr},
+    {"noise before", "noise", nullptr, nullptr},
+    {"bad checksum", "bad-checksum", "Return data fail.", "Return data fail."},
+    {"wrong code", "wrong-code", "Return data fail.", "Return data fail."},
+    {"wrong block", "wrong-block", "No respond.", "Return data fail."},
+    {"another card", "other-card", "No respond.", "No respond."},
+    {"extra bytes after", "extra", nullptr, nullptr},
+    {"echo of the request", "echo", "Return data fail.", "Return data fail."},
 };
 
 class MessageLog : public NullWindow {
@@ -87,6 +94,12 @@ struct BusCore {
         window.Messages.clear();
         sentBlocks.clear();
         (core.Commands().*command)(core.Table().CurrentModule);
+        WaitForCommand(core);
+    }
+    void RunSearch() {
+        window.Messages.clear();
+        sentBlocks.clear();
+        core.Commands().Search();
         WaitForCommand(core);
     }
 
@@ -137,7 +150,92 @@ bool MarksKept(ModuleRecord& record, int block) {
     return kept;
 }
 
-enum class Batch { ReadAll, SendAll };
+enum class Batch { ReadAll, SendAll, Balance, SearchReadAll };
+
+// The search's bus: an RX-710 (4 channels, read in 5 exchanges) at every card number before the
+// module that the faults hit, so that every probe is answered (none races the search time-out)
+// and that module, found last, is read last.
+constexpr int kSearchCard = 16;
+constexpr int kProbes = 17;
+constexpr int kRx710ReadExchanges = 5;
+constexpr int kModulesFound = kSearchCard + 1;
+
+// One batch on one model, and the exchanges of it that the fault hits, one case each; counted
+// from 1: for the balance the balance request is the first, for the search the first exchange
+// of the read of the module found.
+struct Scenario {
+    Batch Kind;
+    int Type;
+    int ReadExchanges; // of the model's read-all
+    QList<int> At;
+
+    // Requests of the batch before its first counted exchange.
+    int Lead() const {
+        return Kind == Batch::SearchReadAll ? kProbes + kSearchCard * kRx710ReadExchanges : 0;
+    }
+    int Exchanges() const {
+        switch (Kind) {
+        case Batch::SendAll:
+            return ReadExchanges - 1; // all but the module information
+        case Batch::Balance:
+            return 1 + ReadExchanges;
+        case Batch::ReadAll:
+        case Batch::SearchReadAll:
+            break;
+        }
+        return Lead() + ReadExchanges;
+    }
+    // Requests before the cases: a read-all (for a send-all, then a send-all and a read-all,
+    // which bring the module's adjustments in step with its gains, as the channel reads keep
+    // them); for the search, a search.
+    int Prelude() const {
+        switch (Kind) {
+        case Batch::SendAll:
+            return 2 * ReadExchanges + Exchanges();
+        case Batch::SearchReadAll:
+            return Exchanges();
+        case Batch::ReadAll:
+        case Batch::Balance:
+            break;
+        }
+        return ReadExchanges;
+    }
+    // The block of the read whose fields a fault at `exchange` must leave alone; -1 for none
+    // (a send, the balance request, or the search's first read, whose block its probe stored).
+    int MarkedBlock(int exchange, const QList<uint8_t>& readBlocks) const {
+        switch (Kind) {
+        case Batch::ReadAll:
+            return readBlocks[exchange - 1];
+        case Batch::SearchReadAll:
+            return exchange > 1 ? readBlocks[exchange - 1] : -1;
+        case Batch::Balance:
+            return exchange > 1 ? readBlocks[exchange - 2] : -1;
+        case Batch::SendAll:
+            break;
+        }
+        return -1;
+    }
+};
+
+QStringList SimArguments(const Scenario& scenario) {
+    QStringList arguments;
+    if (scenario.Kind == Batch::SearchReadAll) {
+        for (int card = 0; card < kSearchCard; ++card)
+            arguments << "--module" << QStringLiteral("card=%1,type=0").arg(card);
+    }
+    const int card = scenario.Kind == Batch::SearchReadAll ? kSearchCard : kCard;
+    arguments << "--module" << QStringLiteral("card=%1,type=%2").arg(card).arg(scenario.Type)
+              << "--instant";
+    return arguments;
+}
+
+// The record with its balance values left out: all that a balance changes.
+QByteArray WithoutBalance(const ModuleRecord& record) {
+    ModuleRecord copy = record;
+    for (ChannelRecord& channel : copy.Channels)
+        channel.Balance = 0;
+    return RecordToImage(copy);
+}
 
 // Where two images differ, for a failure's report.
 QString Differences(const QByteArray& a, const QByteArray& b) {
@@ -152,77 +250,127 @@ QString Differences(const QByteArray& a, const QByteArray& b) {
     return at.join(QStringLiteral(", "));
 }
 
-// Runs the cases of one fault kind against one model; `at` lists the exchanges (from 1) that
-// the fault hits, one case each.
-void RunCases(int type, int readExchanges, Batch batch, int batchExchanges, QList<int> at) {
+void RunBatch(BusCore& program, Batch batch) {
+    switch (batch) {
+    case Batch::ReadAll:
+        program.Run(&ModuleCommands::ReadAll);
+        break;
+    case Batch::SendAll:
+        program.Run(&ModuleCommands::SendAll);
+        break;
+    case Batch::Balance:
+        program.core.Table().BalanceMask[size_t(program.core.Table().CurrentModule)] = -1;
+        program.Run(&ModuleCommands::Balance);
+        break;
+    case Batch::SearchReadAll:
+        program.RunSearch();
+        break;
+    }
+}
+
+// Runs the cases of one fault kind on one scenario.
+void RunCases(const Scenario& scenario) {
     QFETCH(int, fault);
     const FaultKindCase& kind = kFaults[fault];
     const bool tolerated = kind.Message == nullptr;
+    const int read = scenario.ReadExchanges;
+    const int lead = scenario.Lead();
+    const int batchExchanges = scenario.Exchanges();
+    const bool search = scenario.Kind == Batch::SearchReadAll;
+    const QStringList found{QStringLiteral("Found %1 modules.").arg(kModulesFound)};
 
-    // The bus counts requests from 1: a read-all first (for a send-all, then a send-all and a
-    // read-all, which bring the module's adjustments in step with its gains, as the channel
-    // reads keep them), then per case the batch up to its fault (all of it when tolerated) and
-    // a read-all.
-    QStringList arguments{"--module", QStringLiteral("card=%1,type=%2").arg(kCard).arg(type),
-                          "--instant"};
-    const int prelude =
-        batch == Batch::SendAll ? 2 * readExchanges + batchExchanges : readExchanges;
-    int request = prelude;
-    for (int exchange : at) {
-        arguments << "--fault"
-                  << QStringLiteral("%1,from=%2,times=1").arg(kind.Option).arg(request + exchange);
-        request += (tolerated ? batchExchanges : exchange) + readExchanges;
+    // The bus counts requests from 1: the prelude, then per case the batch up to its fault (all
+    // of it when tolerated) and a read-all.
+    QStringList arguments = SimArguments(scenario);
+    int request = scenario.Prelude();
+    for (int exchange : scenario.At) {
+        arguments
+            << "--fault"
+            << QStringLiteral("%1,from=%2,times=1").arg(kind.Option).arg(request + lead + exchange);
+        request += (tolerated ? batchExchanges : lead + exchange) + read;
     }
     SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), arguments);
     QCOMPARE(sim.Paths.size(), 1);
     BusCore program(sim.Paths[0]);
 
-    program.Run(&ModuleCommands::ReadAll);
-    QVERIFY2(program.window.Messages.isEmpty(), qPrintable(program.window.Messages.join('|')));
-    const QList<uint8_t> readBlocks = program.sentBlocks;
-    if (batch == Batch::SendAll) {
+    if (search) {
+        program.RunSearch();
+        QCOMPARE(program.window.Messages, found);
+        QCOMPARE(program.core.Table().ModuleCount, kModulesFound);
+        QCOMPARE(program.core.Table().CurrentModule, kSearchCard);
+    } else {
+        program.Run(&ModuleCommands::ReadAll);
+        QVERIFY2(program.window.Messages.isEmpty(), qPrintable(program.window.Messages.join('|')));
+    }
+    const QList<uint8_t> readBlocks = program.sentBlocks.mid(program.sentBlocks.size() - read);
+    if (scenario.Kind == Batch::SendAll) {
         program.Run(&ModuleCommands::SendAll);
         program.Run(&ModuleCommands::ReadAll);
         QVERIFY2(program.window.Messages.isEmpty(), qPrintable(program.window.Messages.join('|')));
     }
-    QCOMPARE(RequestsIn(sim.Log()), prelude);
-    const QByteArray read = RecordToImage(program.Record());
+    QCOMPARE(RequestsIn(sim.Log()), scenario.Prelude());
+    const QByteArray readImage = RecordToImage(program.Record());
+    const QByteArray readUnbalanced = WithoutBalance(program.Record());
 
-    for (int exchange : at) {
+    for (int exchange : scenario.At) {
         const QString what = QStringLiteral("%1 at exchange %2").arg(kind.Name).arg(exchange);
-        if (batch == Batch::ReadAll)
-            MarkBlock(program.Record(), readBlocks[exchange - 1]);
+        const bool atBalanceRequest = scenario.Kind == Batch::Balance && exchange == 1;
+        const char* message = atBalanceRequest ? kind.BalanceMessage : kind.Message;
+        const int marked = scenario.MarkedBlock(exchange, readBlocks);
+        if (marked >= 0)
+            MarkBlock(program.Record(), marked);
+        const QByteArray before = RecordToImage(program.Record());
         const int sentBefore = RequestsIn(sim.Log());
 
-        program.Run(batch == Batch::ReadAll ? &ModuleCommands::ReadAll : &ModuleCommands::SendAll);
+        RunBatch(program, scenario.Kind);
         const QString log = sim.Log();
         const int sent = RequestsIn(log) - sentBefore;
         const QString failure = what + QStringLiteral(":\n") + log.right(3000);
+        const QByteArray after = RecordToImage(program.Record());
+        QStringList expected = message ? QStringList{QString::fromLatin1(message)} : QStringList{};
+        if (search)
+            expected += found;
+        QVERIFY2(program.window.Messages == expected,
+                 qPrintable(failure + program.window.Messages.join('|')));
         if (tolerated) {
-            QVERIFY2(program.window.Messages.isEmpty(), qPrintable(failure));
             QVERIFY2(sent == batchExchanges, qPrintable(failure));
-            QVERIFY2(RecordToImage(program.Record()) == read,
-                     qPrintable(what + QStringLiteral(": ") +
-                                Differences(RecordToImage(program.Record()), read)));
+            if (scenario.Kind == Batch::Balance) {
+                // The balance values read back are the module's new ones, and nothing else moved.
+                QVERIFY2(after != before, qPrintable(what));
+                QVERIFY2(WithoutBalance(program.Record()) == readUnbalanced, qPrintable(what));
+            } else {
+                QVERIFY2(after == readImage,
+                         qPrintable(what + QStringLiteral(": ") + Differences(after, readImage)));
+            }
         } else {
-            QVERIFY2(program.window.Messages == QStringList{QString::fromLatin1(kind.Message)},
-                     qPrintable(failure + program.window.Messages.join('|')));
-            QVERIFY2(sent == exchange, qPrintable(failure));
-            if (batch == Batch::ReadAll)
-                QVERIFY2(MarksKept(program.Record(), readBlocks[exchange - 1]), qPrintable(what));
+            QVERIFY2(sent == lead + exchange, qPrintable(failure));
+            if (marked >= 0)
+                QVERIFY2(MarksKept(program.Record(), marked), qPrintable(what));
+            else if (atBalanceRequest)
+                QVERIFY2(after == before,
+                         qPrintable(what + QStringLiteral(": ") + Differences(after, before)));
+            else if (search)
+                QVERIFY2(after == readImage,
+                         qPrintable(what + QStringLiteral(": ") + Differences(after, readImage)));
         }
         QVERIFY2(!program.core.Link().IsOpen(), qPrintable(what));
         QVERIFY2(!program.core.Engine().CommandsLocked(), qPrintable(what));
         QVERIFY2(!program.core.Engine().Busy(), qPrintable(what));
+        QVERIFY2(!program.core.Table().Searching, qPrintable(what));
 
         program.Run(&ModuleCommands::ReadAll);
         QVERIFY2(program.window.Messages.isEmpty(),
                  qPrintable(what + QStringLiteral(", the read-all after it: ") +
                             program.window.Messages.join('|')));
-        QVERIFY2(RequestsIn(sim.Log()) - sentBefore - sent == readExchanges, qPrintable(what));
-        QVERIFY2(RecordToImage(program.Record()) == read,
-                 qPrintable(what + QStringLiteral(", the read-all after it: ") +
-                            Differences(RecordToImage(program.Record()), read)));
+        QVERIFY2(RequestsIn(sim.Log()) - sentBefore - sent == read, qPrintable(what));
+        const QByteArray reread = RecordToImage(program.Record());
+        if (scenario.Kind == Batch::Balance)
+            QVERIFY2(WithoutBalance(program.Record()) == readUnbalanced,
+                     qPrintable(what + QStringLiteral(", the read-all after it")));
+        else
+            QVERIFY2(reread == readImage,
+                     qPrintable(what + QStringLiteral(", the read-all after it: ") +
+                                Differences(reread, readImage)));
     }
 }
 
@@ -245,41 +393,73 @@ class FaultMatrixTest : public QObject {
     Q_OBJECT
 private slots:
     void readAllOf16Channels_data() { FaultRows(); }
-    void readAllOf16Channels() { RunCases(4, 17, Batch::ReadAll, 17, Every(17)); }
+    void readAllOf16Channels() { RunCases({Batch::ReadAll, 4, 17, Every(17)}); }
 
     void readAllOfRx820_data() { FaultRows(); }
-    void readAllOfRx820() { RunCases(3, 9, Batch::ReadAll, 9, Every(9)); }
+    void readAllOfRx820() { RunCases({Batch::ReadAll, 3, 9, Every(9)}); }
 
     // The first channel group, the first non-operate group, a calibration group, the last.
     void sendAllOf16Channels_data() { FaultRows(); }
-    void sendAllOf16Channels() { RunCases(4, 17, Batch::SendAll, 16, {1, 5, 10, 16}); }
+    void sendAllOf16Channels() { RunCases({Batch::SendAll, 4, 17, {1, 5, 10, 16}}); }
 
     void sendAllOfRx820_data() { FaultRows(); }
-    void sendAllOfRx820() { RunCases(3, 9, Batch::SendAll, 8, {1, 3, 8}); }
+    void sendAllOfRx820() { RunCases({Batch::SendAll, 3, 9, {1, 3, 8}}); }
+
+    // The balance request, the first exchange of the read-back, the first channel group (with
+    // the new balance values), the last calibration group.
+    void balanceOf16Channels_data() { FaultRows(); }
+    void balanceOf16Channels() { RunCases({Batch::Balance, 4, 17, {1, 2, 3, 18}}); }
+
+    // The module information, the first non-operate group, the last calibration group.
+    void searchReadAllOf16Channels_data() { FaultRows(); }
+    void searchReadAllOf16Channels() { RunCases({Batch::SearchReadAll, 4, 17, {1, 6, 17}}); }
 
     // The port goes away as request N + 1 arrives: that exchange's one message, nothing after
-    // it, the port closed, and the next command says the port does not open.
+    // it, the port closed, and the next command says the port does not open. Before the
+    // balance, a read-all finds the module; the search finds all, then loses the port.
     void portVanishes_data() {
+        QTest::addColumn<int>("batch");
         QTest::addColumn<int>("exchange");
         for (int exchange : {2, 9, 17})
-            QTest::newRow(qPrintable(QStringLiteral("exchange %1").arg(exchange))) << exchange;
+            QTest::newRow(qPrintable(QStringLiteral("exchange %1").arg(exchange)))
+                << int(Batch::ReadAll) << exchange;
+        for (int exchange : {1, 2})
+            QTest::newRow(qPrintable(QStringLiteral("balance, exchange %1").arg(exchange)))
+                << int(Batch::Balance) << exchange;
+        for (int exchange : {1, 17})
+            QTest::newRow(
+                qPrintable(QStringLiteral("search's read-all, exchange %1").arg(exchange)))
+                << int(Batch::SearchReadAll) << exchange;
     }
     void portVanishes() {
+        QFETCH(int, batch);
         QFETCH(int, exchange);
+        const Scenario scenario{Batch(batch), 4, 17, {exchange}};
+        const bool search = scenario.Kind == Batch::SearchReadAll;
+        const int prelude = scenario.Kind == Batch::Balance ? scenario.ReadExchanges : 0;
+        const int requests = prelude + scenario.Lead() + exchange;
         SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
-                       {"--module", QStringLiteral("card=%1,type=4").arg(kCard), "--instant",
-                        "--vanish-after", QString::number(exchange - 1)});
+                       SimArguments(scenario) +
+                           QStringList{"--vanish-after", QString::number(requests - 1)});
         QCOMPARE(sim.Paths.size(), 1);
         BusCore program(sim.Paths[0]);
-        program.Run(&ModuleCommands::ReadAll);
-        QCOMPARE(program.window.Messages.size(), 1);
-        QCOMPARE(RequestsIn(sim.Log()), exchange);
+        if (prelude > 0) {
+            program.Run(&ModuleCommands::ReadAll);
+            QVERIFY2(program.window.Messages.isEmpty(),
+                     qPrintable(program.window.Messages.join('|')));
+        }
+        RunBatch(program, scenario.Kind);
+        const QStringList messages = program.window.Messages;
+        QCOMPARE(messages.size(), search ? 2 : 1);
+        if (search)
+            QCOMPARE(messages.last(), QStringLiteral("Found %1 modules.").arg(kModulesFound));
+        QCOMPARE(RequestsIn(sim.Log()), requests);
         QVERIFY(!program.core.Link().IsOpen());
         QVERIFY(!program.core.Engine().CommandsLocked());
         QVERIFY(!program.core.Engine().Busy());
         program.Run(&ModuleCommands::ReadAll);
         QCOMPARE(program.window.Messages.size(), 1);
-        QCOMPARE(RequestsIn(sim.Log()), exchange);
+        QCOMPARE(RequestsIn(sim.Log()), requests);
     }
 };
 
