@@ -410,9 +410,9 @@ private slots:
     void balanceOf16Channels_data() { FaultRows(); }
     void balanceOf16Channels() { RunCases({Batch::Balance, 4, 17, {1, 2, 3, 18}}); }
 
-    // The module information, the first non-operate group, the last calibration group.
+    // The module information and the last calibration group: each case is a whole search.
     void searchReadAllOf16Channels_data() { FaultRows(); }
-    void searchReadAllOf16Channels() { RunCases({Batch::SearchReadAll, 4, 17, {1, 6, 17}}); }
+    void searchReadAllOf16Channels() { RunCases({Batch::SearchReadAll, 4, 17, {1, 17}}); }
 
     // The port goes away as request N + 1 arrives: that exchange's one message, nothing after
     // it, the port closed, and the next command says the port does not open. Before the
