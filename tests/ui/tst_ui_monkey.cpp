@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -101,8 +102,43 @@ class MonkeyTest : public QObject {
 private slots:
     void initTestCase() { gPassOn = qInstallMessageHandler(LeaveOutPlatformNotes); }
     void cleanupTestCase() { qInstallMessageHandler(gPassOn); }
+    void watchSeesOverlaps();
     void randomUseEndsIdle();
 };
+
+void MonkeyTest::watchSeesOverlaps() {
+    Core core(ExchangeTiming::Fast());
+    ExchangeOverlapWatch watch(core);
+    const QDateTime start = QDateTime::currentDateTime();
+    const auto written = [&core](const char* hex, const QDateTime& at) {
+        FrameEvent event;
+        event.Direction = FrameDirection::Sent;
+        event.Bytes = QByteArray::fromHex(hex);
+        event.WallClock = at;
+        emit core.Frame(event);
+    };
+    written("AAAA0305110016", start);
+    QVERIFY(watch.Overlaps().isEmpty());
+    emit core.Engine().ExchangeEnded();
+    written("AAAA0305110117", start.addMSecs(300));
+    QVERIFY(watch.Overlaps().isEmpty());
+    written("AAAA0305110218", start.addMSecs(400));
+    QCOMPARE(watch.Overlaps().size(), 1);
+    emit core.Engine().ExchangeEnded();
+
+    // The second request reached the bus before the first one's exchange had ended, and the
+    // bus never took in the third.
+    const QString early = start.addMSecs(-500).toString(Qt::ISODateWithMs);
+    const QStringList misfits =
+        watch.CompareWithBusLog(QStringLiteral("%1 bus 1 <- AA AA 03 05 11 00 16\n"
+                                               "%1 bus 1 -> AA AA (from 5 ms to 120 ms)\n"
+                                               "%1 bus 1 <- AA AA 03 05 11 01 17\n")
+                                    .arg(early));
+    QCOMPARE(misfits.size(), 2);
+    QVERIFY2(misfits[0].startsWith(QLatin1String("request 2 reached the bus at")),
+             qPrintable(misfits[0]));
+    QCOMPARE(misfits[1], QStringLiteral("the program wrote 3 requests, the bus took in 2"));
+}
 
 void MonkeyTest::randomUseEndsIdle() {
     const auto seed = uint32_t(EnvironmentNumber("TARVEX_MONKEY_SEED", int(kDefaultSeed)));
@@ -118,6 +154,9 @@ void MonkeyTest::randomUseEndsIdle() {
     QVERIFY(folder.isValid());
     const QString before = QDir::currentPath();
     QDir::setCurrent(folder.path());
+    // Qt's own file dialog keeps the folders it has seen in the user's settings.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
 
     SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), SimArguments(seed, seconds));
     QCOMPARE(sim.Paths.size(), 1);
