@@ -6,6 +6,7 @@
 // was rejected or passed over, the port closed, the buttons back, and a read-all afterwards that
 // succeeds. One simulator serves every case of a fault: each case's fault hits one request
 // number, counted on the bus from the start.
+#include <QFileInfo>
 #include <QTest>
 
 #include "model/ModuleTable.h"
@@ -458,7 +459,10 @@ private slots:
         QVERIFY(!program.core.Engine().CommandsLocked());
         QVERIFY(!program.core.Engine().Busy());
         program.Run(&ModuleCommands::ReadAll);
-        QCOMPARE(program.window.Messages.size(), 1);
+        // A pseudo-terminal that another program made meanwhile may have taken the device's
+        // number; the port then opens on that one, and this bus cannot tell what it answered.
+        if (!QFileInfo::exists(sim.Paths[0]))
+            QCOMPARE(program.window.Messages.size(), 1);
         QCOMPARE(RequestsIn(sim.Log()), requests);
     }
 };
