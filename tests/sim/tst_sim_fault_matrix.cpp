@@ -153,26 +153,29 @@ bool MarksKept(ModuleRecord& record, int block) {
 
 enum class Batch { ReadAll, SendAll, Balance, SearchReadAll };
 
-// The search's bus: an RX-710 (4 channels, read in 5 exchanges) at every card number before the
-// module that the faults hit, so that every probe is answered (none races the search time-out)
-// and that module, found last, is read last.
-constexpr int kSearchCard = 16;
+// The search's bus: a module for each exchange that a fault hits, one fault each, at the last
+// card numbers, so that they are read last, and an RX-710 (4 channels, read in 5 exchanges) at
+// every card number before them, so that every probe is answered (none races the search
+// time-out).
 constexpr int kProbes = 17;
 constexpr int kRx710ReadExchanges = 5;
-constexpr int kModulesFound = kSearchCard + 1;
+constexpr int kModulesFound = kProbes;
 
 // One batch on one model, and the exchanges of it that the fault hits, one case each; counted
 // from 1: for the balance the balance request is the first, for the search the first exchange
-// of the read of the module found.
+// of the read of a module that it found.
 struct Scenario {
     Batch Kind;
     int Type;
     int ReadExchanges; // of the model's read-all
     QList<int> At;
 
+    // The modules of the model on the bus, and the card number (and slot) of the first.
+    int Subjects() const { return Kind == Batch::SearchReadAll ? int(At.size()) : 1; }
+    int FirstSubject() const { return Kind == Batch::SearchReadAll ? kProbes - Subjects() : kCard; }
     // Requests of the batch before its first counted exchange.
     int Lead() const {
-        return Kind == Batch::SearchReadAll ? kProbes + kSearchCard * kRx710ReadExchanges : 0;
+        return Kind == Batch::SearchReadAll ? kProbes + FirstSubject() * kRx710ReadExchanges : 0;
     }
     int Exchanges() const {
         switch (Kind) {
@@ -184,7 +187,7 @@ struct Scenario {
         case Batch::SearchReadAll:
             break;
         }
-        return Lead() + ReadExchanges;
+        return Lead() + Subjects() * ReadExchanges;
     }
     // Requests before the cases: a read-all (for a send-all, then a send-all and a read-all,
     // which bring the module's adjustments in step with its gains, as the channel reads keep
@@ -202,16 +205,15 @@ struct Scenario {
         return ReadExchanges;
     }
     // The block of the read whose fields a fault at `exchange` must leave alone; -1 for none
-    // (a send, the balance request, or the search's first read, whose block its probe stored).
+    // (a send, the balance request).
     int MarkedBlock(int exchange, const QList<uint8_t>& readBlocks) const {
         switch (Kind) {
         case Batch::ReadAll:
             return readBlocks[exchange - 1];
-        case Batch::SearchReadAll:
-            return exchange > 1 ? readBlocks[exchange - 1] : -1;
         case Batch::Balance:
             return exchange > 1 ? readBlocks[exchange - 2] : -1;
         case Batch::SendAll:
+        case Batch::SearchReadAll:
             break;
         }
         return -1;
@@ -220,13 +222,15 @@ struct Scenario {
 
 QStringList SimArguments(const Scenario& scenario) {
     QStringList arguments;
-    if (scenario.Kind == Batch::SearchReadAll) {
-        for (int card = 0; card < kSearchCard; ++card)
-            arguments << "--module" << QStringLiteral("card=%1,type=0").arg(card);
-    }
-    const int card = scenario.Kind == Batch::SearchReadAll ? kSearchCard : kCard;
-    arguments << "--module" << QStringLiteral("card=%1,type=%2").arg(card).arg(scenario.Type)
-              << "--instant";
+    for (int card = 0; scenario.Kind == Batch::SearchReadAll && card < scenario.FirstSubject();
+         ++card)
+        arguments << "--module" << QStringLiteral("card=%1,type=0").arg(card);
+    for (int i = 0; i < scenario.Subjects(); ++i)
+        arguments << "--module"
+                  << QStringLiteral("card=%1,type=%2")
+                         .arg(scenario.FirstSubject() + i)
+                         .arg(scenario.Type);
+    arguments << "--instant";
     return arguments;
 }
 
@@ -269,7 +273,7 @@ void RunBatch(BusCore& program, Batch batch) {
     }
 }
 
-// Runs the cases of one fault kind on one scenario.
+// Runs the cases of one fault kind on one scenario of a single module.
 void RunCases(const Scenario& scenario) {
     QFETCH(int, fault);
     const FaultKindCase& kind = kFaults[fault];
@@ -277,8 +281,6 @@ void RunCases(const Scenario& scenario) {
     const int read = scenario.ReadExchanges;
     const int lead = scenario.Lead();
     const int batchExchanges = scenario.Exchanges();
-    const bool search = scenario.Kind == Batch::SearchReadAll;
-    const QStringList found{QStringLiteral("Found %1 modules.").arg(kModulesFound)};
 
     // The bus counts requests from 1: the prelude, then per case the batch up to its fault (all
     // of it when tolerated) and a read-all.
@@ -294,15 +296,8 @@ void RunCases(const Scenario& scenario) {
     QCOMPARE(sim.Paths.size(), 1);
     BusCore program(sim.Paths[0]);
 
-    if (search) {
-        program.RunSearch();
-        QCOMPARE(program.window.Messages, found);
-        QCOMPARE(program.core.Table().ModuleCount, kModulesFound);
-        QCOMPARE(program.core.Table().CurrentModule, kSearchCard);
-    } else {
-        program.Run(&ModuleCommands::ReadAll);
-        QVERIFY2(program.window.Messages.isEmpty(), qPrintable(program.window.Messages.join('|')));
-    }
+    program.Run(&ModuleCommands::ReadAll);
+    QVERIFY2(program.window.Messages.isEmpty(), qPrintable(program.window.Messages.join('|')));
     const QList<uint8_t> readBlocks = program.sentBlocks.mid(program.sentBlocks.size() - read);
     if (scenario.Kind == Batch::SendAll) {
         program.Run(&ModuleCommands::SendAll);
@@ -328,9 +323,8 @@ void RunCases(const Scenario& scenario) {
         const int sent = RequestsIn(log) - sentBefore;
         const QString failure = what + QStringLiteral(":\n") + log.right(3000);
         const QByteArray after = RecordToImage(program.Record());
-        QStringList expected = message ? QStringList{QString::fromLatin1(message)} : QStringList{};
-        if (search)
-            expected += found;
+        const QStringList expected =
+            message ? QStringList{QString::fromLatin1(message)} : QStringList{};
         QVERIFY2(program.window.Messages == expected,
                  qPrintable(failure + program.window.Messages.join('|')));
         if (tolerated) {
@@ -350,14 +344,10 @@ void RunCases(const Scenario& scenario) {
             else if (atBalanceRequest)
                 QVERIFY2(after == before,
                          qPrintable(what + QStringLiteral(": ") + Differences(after, before)));
-            else if (search)
-                QVERIFY2(after == readImage,
-                         qPrintable(what + QStringLiteral(": ") + Differences(after, readImage)));
         }
         QVERIFY2(!program.core.Link().IsOpen(), qPrintable(what));
         QVERIFY2(!program.core.Engine().CommandsLocked(), qPrintable(what));
         QVERIFY2(!program.core.Engine().Busy(), qPrintable(what));
-        QVERIFY2(!program.core.Table().Searching, qPrintable(what));
 
         program.Run(&ModuleCommands::ReadAll);
         QVERIFY2(program.window.Messages.isEmpty(),
@@ -372,6 +362,93 @@ void RunCases(const Scenario& scenario) {
             QVERIFY2(reread == readImage,
                      qPrintable(what + QStringLiteral(", the read-all after it: ") +
                                 Differences(reread, readImage)));
+    }
+}
+
+// The search's cases of one fault kind, all in one search: each module of the model is hit in
+// its own read, at its own exchange, while the search goes on with the next module. Per module:
+// the one message of its failing exchange (none when the fault is tolerated), nothing more sent
+// for it, no field changed by the frame that was rejected or passed over (the first read's block
+// is the one that its probe has stored already), and a read-all afterwards that succeeds.
+void RunSearchCases(const Scenario& scenario) {
+    QFETCH(int, fault);
+    const FaultKindCase& kind = kFaults[fault];
+    const bool tolerated = kind.Message == nullptr;
+    const int read = scenario.ReadExchanges;
+    const int subjects = scenario.Subjects();
+    const int first = scenario.FirstSubject();
+    const QStringList found{QStringLiteral("Found %1 modules.").arg(kModulesFound)};
+
+    // The bus counts requests from 1: a search without faults, the search with them, then a
+    // read-all of each module of the model.
+    QStringList arguments = SimArguments(scenario);
+    int request = scenario.Exchanges() + scenario.Lead();
+    for (int exchange : scenario.At) {
+        arguments << "--fault"
+                  << QStringLiteral("%1,from=%2,times=1").arg(kind.Option).arg(request + exchange);
+        request += tolerated ? read : exchange;
+    }
+    SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), arguments);
+    QCOMPARE(sim.Paths.size(), 1);
+    BusCore program(sim.Paths[0]);
+    ModuleTable& table = program.core.Table();
+
+    program.RunSearch();
+    QCOMPARE(program.window.Messages, found);
+    QCOMPARE(table.ModuleCount, kModulesFound);
+    QCOMPARE(RequestsIn(sim.Log()), scenario.Exchanges());
+    const QList<uint8_t> readBlocks = program.sentBlocks.mid(program.sentBlocks.size() - read);
+    QList<QByteArray> readImages;
+    QList<uint8_t> expectedBlocks = program.sentBlocks.mid(0, scenario.Lead());
+    for (int i = 0; i < subjects; ++i) {
+        ModuleRecord& record = table.Modules[size_t(first + i)];
+        readImages.append(RecordToImage(record));
+        const int exchange = scenario.At[i];
+        if (!tolerated && exchange > 1)
+            MarkBlock(record, readBlocks[exchange - 1]);
+        expectedBlocks += readBlocks.mid(0, tolerated ? read : exchange);
+    }
+
+    const int sentBefore = RequestsIn(sim.Log());
+    program.RunSearch();
+    const QString failure = QString::fromLatin1(kind.Name) + QStringLiteral(":\n") +
+                            sim.Log().right(3000) + program.window.Messages.join('|');
+    QStringList expected;
+    for (int i = 0; i < subjects && !tolerated; ++i)
+        expected.append(QString::fromLatin1(kind.Message));
+    QVERIFY2(program.window.Messages == expected + found, qPrintable(failure));
+    // Each module's read ends at its failing exchange; the next request is the next module's.
+    QVERIFY2(program.sentBlocks == expectedBlocks, qPrintable(failure));
+    QVERIFY2(RequestsIn(sim.Log()) - sentBefore == int(expectedBlocks.size()), qPrintable(failure));
+    for (int i = 0; i < subjects; ++i) {
+        const int exchange = scenario.At[i];
+        const QString what = QStringLiteral("%1 at exchange %2").arg(kind.Name).arg(exchange);
+        ModuleRecord& record = table.Modules[size_t(first + i)];
+        if (!tolerated && exchange > 1)
+            QVERIFY2(MarksKept(record, readBlocks[exchange - 1]), qPrintable(what));
+        else
+            QVERIFY2(RecordToImage(record) == readImages[i],
+                     qPrintable(what + QStringLiteral(": ") +
+                                Differences(RecordToImage(record), readImages[i])));
+    }
+    QVERIFY(!program.core.Link().IsOpen());
+    QVERIFY(!program.core.Engine().CommandsLocked());
+    QVERIFY(!program.core.Engine().Busy());
+    QVERIFY(!table.Searching);
+
+    for (int i = 0; i < subjects; ++i) {
+        const QString what = QStringLiteral("%1 at exchange %2, the read-all after it")
+                                 .arg(kind.Name)
+                                 .arg(scenario.At[i]);
+        table.CurrentModule = first + i;
+        const int before = RequestsIn(sim.Log());
+        program.Run(&ModuleCommands::ReadAll);
+        QVERIFY2(program.window.Messages.isEmpty(),
+                 qPrintable(what + QStringLiteral(": ") + program.window.Messages.join('|')));
+        QVERIFY2(RequestsIn(sim.Log()) - before == read, qPrintable(what));
+        QVERIFY2(RecordToImage(program.Record()) == readImages[i],
+                 qPrintable(what + QStringLiteral(": ") +
+                            Differences(RecordToImage(program.Record()), readImages[i])));
     }
 }
 
@@ -411,9 +488,9 @@ private slots:
     void balanceOf16Channels_data() { FaultRows(); }
     void balanceOf16Channels() { RunCases({Batch::Balance, 4, 17, {1, 2, 3, 18}}); }
 
-    // The module information and the last calibration group: each case is a whole search.
+    // The module information, the first non-operate group, the last calibration group.
     void searchReadAllOf16Channels_data() { FaultRows(); }
-    void searchReadAllOf16Channels() { RunCases({Batch::SearchReadAll, 4, 17, {1, 17}}); }
+    void searchReadAllOf16Channels() { RunSearchCases({Batch::SearchReadAll, 4, 17, {1, 6, 17}}); }
 
     // The port goes away as request N + 1 arrives: that exchange's one message, nothing after
     // it, the port closed, and the next command says the port does not open. Before the
