@@ -93,6 +93,12 @@ QByteArray SimBus::Disturb(QByteArray answer, const QByteArray& request, int car
                 FixChecksum(answer);
             }
             break;
+        case FaultKind::OtherCard:
+            if (answer.size() > 3) {
+                answer[3] = char(uint8_t(fault.Value >= 0 ? fault.Value : card + 1));
+                FixChecksum(answer);
+            }
+            break;
         case FaultKind::ExtraBytes:
             after.append(fault.Bytes.isEmpty() ? QByteArray::fromHex("000000") : fault.Bytes);
             break;

@@ -21,6 +21,7 @@ constexpr FaultName kFaultNames[] = {
     {"wrong-block", FaultKind::WrongBlock},
     {"extra", FaultKind::ExtraBytes},
     {"echo", FaultKind::Echo},
+    {"other-card", FaultKind::OtherCard},
 };
 
 // key=value pairs separated by commas; the first item of a fault is its kind, without '='.
@@ -139,6 +140,10 @@ bool ParseFault(const QString& text, BusFault& fault, QString& error) {
             if (!ReadNumber(value, 0, 1000, key, number, error))
                 return false;
             fault.SplitAt = number;
+        } else if (key == u"as" && fault.Kind == FaultKind::OtherCard) {
+            if (!ReadNumber(value, 0, 255, key, number, error))
+                return false;
+            fault.Value = number;
         } else if (key == u"block" && fault.Kind == FaultKind::WrongBlock) {
             if (!ReadNumber(value, 0, 255, key, number, error))
                 return false;
@@ -258,6 +263,8 @@ QString SimUsage() {
         "      wrong-block,block=B  the answer carries block B (default block + 0x20)\n"
         "      extra,bytes=HEX      bytes after the frame (default 000000)\n"
         "      echo                 the request comes back before the answer\n"
+        "      other-card,as=N      the answer carries card number N (default the module's\n"
+        "                           own + 1)\n"
         "    Every fault also takes card=N (only that module; default all), from=R (from the\n"
         "    R-th request on the bus, counted from 1) and times=K (for K requests).\n"
         "  --log FILE               log to FILE (appended) instead of standard error\n"

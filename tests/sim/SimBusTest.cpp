@@ -65,6 +65,12 @@ void SimBusTest::faultsShapeTheAnswer_data() {
         << Hex("AAAA33054101") + Hex(kInfoBody).mid(6) + Hex("6D") << QList<int>{0};
     QTest::newRow("extra bytes") << kindOf(FaultKind::ExtraBytes) << -1 << QByteArray()
                                  << kInfo + Hex("000000") << QList<int>{0};
+    QTest::newRow("another card") << kindOf(FaultKind::OtherCard) << -1 << QByteArray()
+                                  << Hex("AAAA33064100") + Hex(kInfoBody).mid(6) + Hex("6D")
+                                  << QList<int>{0};
+    QTest::newRow("another card given")
+        << kindOf(FaultKind::OtherCard) << 0x20 << QByteArray()
+        << Hex("AAAA33204100") + Hex(kInfoBody).mid(6) + Hex("87") << QList<int>{0};
     QTest::newRow("echo") << kindOf(FaultKind::Echo) << -1 << QByteArray()
                           << Hex(kReadCard5) + kInfo << QList<int>{0};
 }

@@ -35,14 +35,14 @@ void SimOptionsTest::readsFaults() {
     QString error;
     const std::optional<SimOptions> options = ParseSimOptions(
         {"--module", "card=5,type=7", "--fault", "late,ms=250,card=5,from=3,times=2", "--fault",
-         "noise,bytes=55AA00", "--fault", "split,at=10", "--vanish-after", "4", "--instant",
-         "--link", "/tmp/bus"},
+         "noise,bytes=55AA00", "--fault", "split,at=10", "--fault", "other-card,as=0x20",
+         "--vanish-after", "4", "--instant", "--link", "/tmp/bus"},
         error);
     QVERIFY2(options, qPrintable(error));
     const BusOptions& bus = options->Buses.first();
     QCOMPARE(bus.Modules.first().Card, uint8_t(5));
     QCOMPARE(bus.Modules.first().Type, uint8_t(7));
-    QCOMPARE(bus.Faults.size(), 3);
+    QCOMPARE(bus.Faults.size(), 4);
     const BusFault& late = bus.Faults[0];
     QCOMPARE(late.Kind, FaultKind::Late);
     QCOMPARE(late.Value, 250);
@@ -54,6 +54,8 @@ void SimOptionsTest::readsFaults() {
     QCOMPARE(bus.Faults[1].Bytes, QByteArray::fromHex("55AA00"));
     QCOMPARE(bus.Faults[2].SplitAt, 10);
     QCOMPARE(bus.Faults[2].Value, -1);
+    QCOMPARE(bus.Faults[3].Kind, FaultKind::OtherCard);
+    QCOMPARE(bus.Faults[3].Value, 0x20);
     QCOMPARE(bus.VanishAfter, 4);
     QVERIFY(bus.Instant);
     QCOMPARE(bus.Link, QStringLiteral("/tmp/bus"));
@@ -86,6 +88,8 @@ void SimOptionsTest::rejectsBadArguments_data() {
     QTest::newRow("key twice") << QStringList{"--module", "card=1,card=2"};
     QTest::newRow("two kinds") << QStringList{"--fault", "late,echo"};
     QTest::newRow("block for late") << QStringList{"--fault", "late,block=3"};
+    QTest::newRow("card 256 for another card") << QStringList{"--fault", "other-card,as=256"};
+    QTest::newRow("as for echo") << QStringList{"--fault", "echo,as=3"};
     QTest::newRow("from 0") << QStringList{"--fault", "echo,from=0"};
     QTest::newRow("not hex") << QStringList{"--fault", "extra,bytes=ZZ"};
     QTest::newRow("vanish 0") << QStringList{"--vanish-after", "0"};

@@ -32,6 +32,7 @@ private slots:
     void copyWritesTheLogLines();
     void cardFilterFromTheKeyboard();
     void followsTheNewestUnlessScrolledBack();
+    void floatingLogGoesWithTheWindow();
     void saveWritesTextOrCsv_data();
     void saveWritesTextOrCsv();
     void viewMenuOpensAndRemembers();
@@ -240,6 +241,30 @@ void FrameLogTest::followsTheNewestUnlessScrolledBack() {
     QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy() && !rig.core.Runner().Running(), 5000);
     QTRY_COMPARE(rig.window.FrameLog().Model().rowCount(), rows + 2 + 34);
     QTRY_COMPARE(lastShown(), rows + 2 + 33);
+}
+
+void FrameLogTest::floatingLogGoesWithTheWindow() {
+    // A floating dock is a window of its own: the main window's end closes it, and its view
+    // then lays itself out once more. Nothing of the dock may run by then (the sanitizer build
+    // reports a slot that reaches the dock after its own destructor).
+    auto rig = std::make_unique<WindowRig>(kEnglish);
+    SimBus& bus = rig->AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(5, 4);
+    rig->bus.SetInstant(true);
+    rig->window.Load();
+    rig->window.resize(1000, 700);
+    rig->window.show();
+    FrameLogDock& dock = rig->window.FrameLog();
+    dock.show();
+    dock.setFloating(true);
+    QVERIFY(QTest::qWaitForWindowExposed(&dock));
+    rig->table.Current().CardNumber = 5;
+    rig->commands.ReadAll(rig->table.CurrentModule);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig->engine.Busy() && !rig->core.Runner().Running(), 5000);
+    auto* table = rig->Find<QTableView>("FrameLogTable");
+    QTRY_COMPARE(table->model()->rowCount(), 34);
+    QTRY_VERIFY(table->verticalScrollBar()->maximum() > 0);
+    rig.reset();
 }
 
 void FrameLogTest::saveWritesTextOrCsv_data() {

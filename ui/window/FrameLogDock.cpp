@@ -120,6 +120,13 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
     ApplyTexts(1);
 }
 
+FrameLogDock::~FrameLogDock() {
+    // A floating dock is a window of its own, which QWidget's destructor closes after this one
+    // has run: the view lays itself out once more then, and its scroll bar must no longer reach
+    // the members that have gone.
+    table_->verticalScrollBar()->disconnect(this);
+}
+
 void FrameLogDock::RememberOpen(bool open) {
     WindowSettings::SetValue(WindowSettings::kFrameLogVisible, open);
 }

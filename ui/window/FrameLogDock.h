@@ -21,6 +21,7 @@ class FrameLogDock : public QDockWidget {
     Q_OBJECT
 public:
     FrameLogDock(Core& core, QWidget* parent);
+    ~FrameLogDock() override;
 
     void ApplyTexts(int language);
     // The model, with every frame that has arrived so far in it.
