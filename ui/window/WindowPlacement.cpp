@@ -8,8 +8,10 @@
 
 namespace {
 
-// Device-independent pixels: the title bars of the common window managers are 24 to 37 high.
+// Device-independent pixels: the title bars of the common window managers are 24 to 37 high,
+// their borders up to 8 wide.
 constexpr int kTitleBarAllowance = 38;
+constexpr int kBorderAllowance = 8;
 
 int StartAt(int areaStart, int areaLength, int before, int after, int length) {
     const int room = areaLength - before - after;
@@ -31,8 +33,11 @@ void PlaceOnScreen(QWidget& window, QSize wanted) {
     const QScreen* screen = window.screen();
     if (!screen)
         return;
-    QMargins frame = window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
-    frame.setTop(std::max(frame.top(), kTitleBarAllowance));
+    const QMargins told =
+        window.windowHandle() ? window.windowHandle()->frameMargins() : QMargins();
+    const QMargins frame(
+        std::max(told.left(), kBorderAllowance), std::max(told.top(), kTitleBarAllowance),
+        std::max(told.right(), kBorderAllowance), std::max(told.bottom(), kBorderAllowance));
     window.setGeometry(StartGeometry(wanted,
                                      window.minimumSizeHint().expandedTo(window.minimumSize()),
                                      screen->availableGeometry(), frame));
