@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QSplitter>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ class WindowSettingsTest : public QObject {
 private slots:
     void init();
     void geometryAndDocks();
+    void splittersOfBothPages();
     void folderOfTheLastDialog();
     void vanishedFolderIsNotOffered();
     void startUpRecordAndPortStay();
@@ -74,6 +77,41 @@ void WindowSettingsTest::geometryAndDocks() {
     FrameLogDock* dock = second.rig.Find<FrameLogDock>("FrameLogDock");
     QVERIFY(dock->isVisible());
     QCOMPARE(second.rig.window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+}
+
+void WindowSettingsTest::splittersOfBothPages() {
+    // Page tab, splitter, and how far its handle is moved towards the grid.
+    const struct {
+        int Page;
+        const char* Splitter;
+        int Moved;
+    } pages[] = {{0, "ChannelSplitter", 30}, {1, "NoOperateSplitter", 40}};
+    QList<QList<int>> moved;
+    {
+        Run first;
+        QVERIFY(QTest::qWaitForWindowExposed(&first.rig.window));
+        first.rig.window.resize(1010, 650);
+        QTRY_COMPARE(first.rig.window.size(), QSize(1010, 650));
+        for (const auto& page : pages) {
+            first.rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(page.Page);
+            auto* splitter = first.rig.Find<QSplitter>(page.Splitter);
+            QTRY_VERIFY(splitter->isVisible() && splitter->sizes().value(1) > 0);
+            const QList<int> sizes = splitter->sizes();
+            splitter->setSizes({sizes[0] - page.Moved, sizes[1] + page.Moved});
+            QCOMPARE(splitter->sizes(), (QList<int>{sizes[0] - page.Moved, sizes[1] + page.Moved}));
+            moved.append(splitter->sizes());
+        }
+        ClickMenuEntry(first.rig.window, "MnuFile", "MnuFile_Exit");
+    }
+    Run second;
+    QVERIFY(QTest::qWaitForWindowExposed(&second.rig.window));
+    QTRY_COMPARE(second.rig.window.size(), QSize(1010, 650));
+    for (int i = 0; i < 2; ++i) {
+        second.rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(pages[i].Page);
+        auto* splitter = second.rig.Find<QSplitter>(pages[i].Splitter);
+        QTRY_VERIFY(splitter->isVisible());
+        QTRY_COMPARE(splitter->sizes(), moved.at(i));
+    }
 }
 
 void WindowSettingsTest::folderOfTheLastDialog() {

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "ui/channel/ChannelGrid.h"
@@ -18,6 +19,7 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
+#include "ui/pages/GridSplitter.h"
 #include "ui/parameters/CalibrationParameters.h"
 #include "ui/parameters/ParameterGrid.h"
 #include "ui/texts/WindowTexts.h"
@@ -42,9 +44,15 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     cmdShow =
         NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
 
-    MSHGridOperate = NamedGrid("MSHGridOperate", this);
+    // The two grids share one place above the frame texts. Each widget is made where it stays: a
+    // widget moved into the splitter would count as hidden until the page is first shown, and
+    // the window would take its first size without it.
+    Splitter = GridSplitter("ChannelSplitter", this);
+    auto* grids = new QWidget(Splitter);
+    grids->setObjectName(QStringLiteral("ChannelGrids"));
+    MSHGridOperate = NamedGrid("MSHGridOperate", grids);
     FitChannelGridFont(*MSHGridOperate);
-    MSHGridCalibration = NamedGrid("MSHGridCalibration", this);
+    MSHGridCalibration = NamedGrid("MSHGridCalibration", grids);
     MSHGridCalibration->setVisible(false);
     OperateGrid = new ChannelGrid(*MSHGridOperate, table, window, this);
     CalibrationValues = new ParameterGrid(*MSHGridCalibration, table, window,
@@ -63,7 +71,7 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
 
     Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
                                 "lblModuleOperateString", "lblModuleOperateReturnString"},
-                               this);
+                               Splitter);
     Frame4->SendCaption->setText(QString::fromUtf8(WindowTexts::SendStringCaption));
     Frame4->ReturnCaption->setText(QString::fromUtf8(WindowTexts::ReturnStringCaption));
     for (QLabel* label : Frame4->SendLabels)
@@ -96,6 +104,12 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     commandRow->addStretch(1);
     commandRow->addWidget(cmdFrame1Receive);
 
+    auto* gridLayout = new QVBoxLayout(grids);
+    gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->addWidget(MSHGridOperate);
+    gridLayout->addWidget(MSHGridCalibration);
+    ShareGridSplitter(*Splitter);
+
     auto* layout = new QVBoxLayout(this);
     // The grid is 235 twips narrower than the frame.
     // The frame's border counts towards the margins.
@@ -103,9 +117,7 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
         Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
         Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
     layout->addLayout(editorRow);
-    layout->addWidget(MSHGridOperate, 1);
-    layout->addWidget(MSHGridCalibration, 1);
-    layout->addWidget(Frame4);
+    layout->addWidget(Splitter, 1);
     layout->addLayout(commandRow);
 
     connect(cmdShow, &QPushButton::clicked, this, &ChannelPage::ToggleCalibrationGrid);
@@ -119,8 +131,15 @@ void ChannelPage::ApplyTexts(int language) {
 
 void ChannelPage::ToggleCalibrationGrid() {
     const bool calibration = MSHGridCalibration->isHidden();
-    MSHGridCalibration->setVisible(calibration);
-    MSHGridOperate->setVisible(!calibration);
+    // The grid that goes is hidden first: for a moment both shown, the page would ask the window
+    // for the height of two grids, and the window would keep it.
+    if (calibration) {
+        MSHGridOperate->setVisible(false);
+        MSHGridCalibration->setVisible(true);
+    } else {
+        MSHGridCalibration->setVisible(false);
+        MSHGridOperate->setVisible(true);
+    }
     cmdShow->setText(
         QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid));
 }

@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSplitter;
 class GridControl;
 
 // Frame1, the channel parameter page: the editor row, the channel grid and the calibration grid
@@ -48,6 +49,8 @@ public:
     std::array<QPushButton*, 2> cmdSend{};
     std::array<QPushButton*, 2> cmdReceive{};
     QPushButton* cmdFrame1Receive;
+    // Between the grids and the frame texts; its place is remembered.
+    QSplitter* Splitter;
 
     ChannelGrid* OperateGrid;
     ParameterGrid* CalibrationValues;

@@ -47,6 +47,12 @@ QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* retur
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         caption->setFixedWidth(Twips(caption, 1150));
+        // Beside four lines of frame text the wrapped caption has room enough. A height that
+        // follows the width would make the window's page stack measure every page's height by
+        // this page alone.
+        QSizePolicy policy = caption->sizePolicy();
+        policy.setHeightForWidth(false);
+        caption->setSizePolicy(policy);
         rows->addWidget(caption, row, 0);
         rows->addWidget(text, row, 1);
         ++row;
@@ -77,6 +83,9 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
             QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox, false);
         ReturnLabels[size_t(k)] = FrameTextLabel(
             QStringLiteral("%1_%2").arg(QLatin1String(names.ReturnLabel)).arg(k), returnBox, false);
+        // Four lines at least; more when the page's splitter gives the frame texts more room.
+        for (QLabel* label : {SendLabels[size_t(k)], ReturnLabels[size_t(k)]})
+            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         sendStack->addWidget(SendLabels[size_t(k)], 0, 0);
         returnStack->addWidget(ReturnLabels[size_t(k)], 0, 0);
         // Until the first tab change the labels of the first group are the ones seen.

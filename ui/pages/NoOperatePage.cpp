@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "ui/grid/GridControl.h"
@@ -13,6 +14,7 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/FrameLabels.h"
 #include "ui/pages/FrameTextView.h"
+#include "ui/pages/GridSplitter.h"
 #include "ui/parameters/NoOperateParameters.h"
 #include "ui/parameters/ParameterGrid.h"
 #include "ui/texts/WindowTexts.h"
@@ -22,7 +24,9 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame2"));
 
-    MSHGridNoOperate = NamedGrid("MSHGridNoOperate", this);
+    // Made where they stay, as on the channel page.
+    Splitter = GridSplitter("NoOperateSplitter", this);
+    MSHGridNoOperate = NamedGrid("MSHGridNoOperate", Splitter);
     NoOperateValues = new ParameterGrid(*MSHGridNoOperate, table, window,
                                         std::make_unique<NoOperateParameters>(), this);
     connect(NoOperateValues, &ParameterGrid::PreviewDue, this,
@@ -32,7 +36,7 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
 
     Frame5 = new FrameTextView({"Frame5", "TabStripNoOperate", "Label3", "Label4",
                                 "lblModuleNoOperateString", "lblModuleNoOperateReturnString"},
-                               this);
+                               Splitter);
     Frame5->SendLabels[1]->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
     const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
@@ -60,13 +64,14 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     pageCommands->addWidget(cmdFrame2Receive);
     pageCommands->addWidget(cmdFrame2Send);
 
+    ShareGridSplitter(*Splitter);
+
     auto* layout = new QVBoxLayout(this);
     // The frame's border counts towards the margins.
     layout->setContentsMargins(
         Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
         Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
-    layout->addWidget(MSHGridNoOperate, 1);
-    layout->addWidget(Frame5);
+    layout->addWidget(Splitter, 1);
     layout->addLayout(groupCommands);
     layout->addLayout(pageCommands);
 }

@@ -11,6 +11,7 @@ class WindowInterface;
 class FrameTextView;
 class QLineEdit;
 class QPushButton;
+class QSplitter;
 class GridControl;
 
 // Frame2, the non-operate page: the non-operate value grid, its frame texts and commands.
@@ -31,6 +32,8 @@ public:
     std::array<QPushButton*, 2> cmdNoOperateReceive{};
     QPushButton* cmdFrame2Receive;
     QPushButton* cmdFrame2Send;
+    // Between the grid and the frame texts; its place is remembered.
+    QSplitter* Splitter;
 
     ParameterGrid* NoOperateValues;
 };

@@ -91,8 +91,13 @@ void CommandProgress::Tick() {
 
 void CommandProgress::ShowRunning() {
     const int language = Language();
+    // A progress bar paints a new value at once, and with it all that the window has marked for
+    // painting: the page that the exchange just ended has enabled, a moment before the next
+    // exchange disables it again. Held back, the bar is painted with the rest, once.
+    bar_->setUpdatesEnabled(false);
     bar_->setRange(0, std::max(planned_, 1));
     bar_->setValue(done_);
+    bar_->setUpdatesEnabled(true);
     bar_->show();
     if (kind_ == Kind::Balance && waiting_)
         text_->setText(T::Balancing(language, int(balanceClock_.elapsed() / 1000)));

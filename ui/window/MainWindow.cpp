@@ -14,8 +14,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -51,6 +51,7 @@
 #include "ui/window/PortComboBox.h"
 #include "ui/window/QtTranslations.h"
 #include "ui/window/RecentFiles.h"
+#include "ui/window/WindowPlacement.h"
 #include "ui/window/WindowSettings.h"
 
 namespace {
@@ -164,12 +165,12 @@ void MainWindow::BuildWidgets() {
     outer->addWidget(moduleFrame, 1);
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
+    resize(WantedSize());
+}
+
+QSize MainWindow::WantedSize() const {
     const QSize hint = sizeHint();
-    int height = hint.height();
-    // Room for the title bar and the frame, which the window's own height does not count.
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        height = std::min(height, screen->availableGeometry().height() - 60);
-    resize(std::max(Twips(this, kDesignWidthTwips), hint.width()), height);
+    return {std::max(Twips(this, kDesignWidthTwips), hint.width()), hint.height()};
 }
 
 void MainWindow::ConnectHandlers() {
@@ -307,8 +308,14 @@ void MainWindow::FileUsed(const QString& path, bool chosen) {
 }
 
 void MainWindow::RestoreLook() {
-    restoreGeometry(WindowSettings::Value(WindowSettings::kGeometry).toByteArray());
+    // Qt keeps a remembered geometry on the screen; a first start is placed here.
+    if (!restoreGeometry(WindowSettings::Value(WindowSettings::kGeometry).toByteArray()))
+        PlaceOnScreen(*this, WantedSize());
     restoreState(WindowSettings::Value(WindowSettings::kState).toByteArray());
+    channelPage_->Splitter->restoreState(
+        WindowSettings::Value(WindowSettings::kChannelSplitter).toByteArray());
+    noOperatePage_->Splitter->restoreState(
+        WindowSettings::Value(WindowSettings::kNoOperateSplitter).toByteArray());
 }
 
 void MainWindow::DecideLanguage() {
@@ -426,6 +433,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         portWatch_->Stop();
         WindowSettings::SetValue(WindowSettings::kGeometry, saveGeometry());
         WindowSettings::SetValue(WindowSettings::kState, saveState());
+        WindowSettings::SetValue(WindowSettings::kChannelSplitter,
+                                 channelPage_->Splitter->saveState());
+        WindowSettings::SetValue(WindowSettings::kNoOperateSplitter,
+                                 noOperatePage_->Splitter->saveState());
         if (engine_.Busy())
             engine_.AbortAll();
         config_->SaveConfig();

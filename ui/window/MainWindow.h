@@ -88,6 +88,8 @@ private:
     void UpdateBalanceButton();
     // The size, place and docks that the last run left, where settings are remembered.
     void RestoreLook();
+    // The size that the contents ask for, at least as wide as the window's design.
+    QSize WantedSize() const;
     // The title names the file last opened or saved.
     void FileUsed(const QString& path, bool chosen);
 

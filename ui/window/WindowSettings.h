@@ -4,8 +4,9 @@
 #include <QVariant>
 
 // What the window remembers from one run to the next (QSettings under the application's
-// organisation and name): its geometry and the state of its bars and docks, whether the frame
-// log is open, the folder of the last file dialog, the recent files. None of it is part of the
+// organisation and name): its geometry and the state of its bars and docks, where the splitters
+// between the grids and their frame texts stand, whether the frame log is open, the folder of
+// the last file dialog, the recent files. None of it is part of the
 // module record or of the port choice, which the start-up sets as always.
 //
 // Nothing is remembered unless the program has named its organisation: the program does; a test
@@ -14,6 +15,8 @@ namespace WindowSettings {
 
 inline constexpr const char* kGeometry = "Window/Geometry";
 inline constexpr const char* kState = "Window/State";
+inline constexpr const char* kChannelSplitter = "Window/ChannelSplitter";
+inline constexpr const char* kNoOperateSplitter = "Window/NoOperateSplitter";
 inline constexpr const char* kFrameLogVisible = "FrameLog/Visible";
 inline constexpr const char* kLastFolder = "Files/LastFolder";
 inline constexpr const char* kRecentFiles = "Files/Recent";

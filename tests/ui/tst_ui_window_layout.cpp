@@ -1,0 +1,253 @@
+// The window on the screens of a laptop (1366x768 at 1x) and of 1920x1080 at 1.5x and 2560x1440
+// at 2x (1280x720 device-independent pixels each), in both languages: it opens inside the
+// screen's available area, the grids take the height that the window gives, and showing the
+// calibration grid leaves the window's size alone.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabBar>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "tests/ui/WindowRig.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/grid/GridControl.h"
+#include "ui/pages/FrameTextView.h"
+#include "ui/window/WindowPlacement.h"
+
+namespace {
+
+// The offscreen platform's screens, side by side; sizes in device-independent pixels.
+constexpr const char* kScreens = R"({"windowFrameMargins": true, "screens": [
+    {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpr": 1},
+    {"name": "full-hd", "x": 1366, "y": 0, "width": 1280, "height": 720, "dpr": 1.5},
+    {"name": "wqhd", "x": 2646, "y": 0, "width": 1280, "height": 720, "dpr": 2}]})";
+
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == name)
+            return screen;
+    }
+    return nullptr;
+}
+
+void Search(WindowRig& rig) {
+    rig.Find<QPushButton>("cmdSearch")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+}
+
+// A window on the named screen with an RX-820 (8 channels) and an RX-830 (16 channels) found;
+// the RX-830 is the current module.
+struct Shown {
+    WindowRig rig;
+    Shown(int lcid, const QString& screen) : rig(lcid) {
+        SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+        bus.AddModule(1, 3);
+        bus.AddModule(2, 4);
+        rig.bus.SetInstant(true);
+        if (QScreen* place = ScreenNamed(screen))
+            rig.window.setScreen(place);
+        rig.window.Load();
+        rig.window.show();
+    }
+    QTabBar* Pages() { return rig.Find<QTabBar>("TabStrip1"); }
+};
+
+// The channel rows that the grid shows whole, as scrolled now.
+int WholeRows(GridControl& grid) {
+    auto* view = grid.findChild<QTableView*>();
+    const QRect shown = view->viewport()->rect();
+    int rows = 0;
+    for (int r = 0; r < view->model()->rowCount(); ++r) {
+        const QRect cell = view->visualRect(view->model()->index(r, 0));
+        if (cell.isValid() && shown.contains(cell))
+            ++rows;
+    }
+    return rows;
+}
+
+void AddScreensAndLanguages() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("lcid");
+    for (const char* screen : {"laptop", "full-hd", "wqhd"}) {
+        QTest::addRow("%s, English", screen) << QString::fromLatin1(screen) << kEnglish;
+        QTest::addRow("%s, Chinese", screen) << QString::fromLatin1(screen) << kSimplified;
+    }
+}
+
+} // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startGeometry_data();
+    void startGeometry();
+    void opensInsideTheScreen_data() { AddScreensAndLanguages(); }
+    void opensInsideTheScreen();
+    void calibrationGridKeepsTheWindowSize_data() { AddScreensAndLanguages(); }
+    void calibrationGridKeepsTheWindowSize();
+    void tallerWindowShowsMoreRows_data();
+    void tallerWindowShowsMoreRows();
+    void splitterGivesTheFrameTextsRoom();
+};
+
+void WindowLayoutTest::startGeometry_data() {
+    QTest::addColumn<QSize>("wanted");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QMargins>("frame");
+    QTest::addColumn<QRect>("expected");
+    const QMargins frame(4, 30, 4, 4);
+    QTest::newRow("fits, centred") << QSize(700, 600) << QSize(600, 500) << QRect(0, 0, 1366, 768)
+                                   << frame << QRect(333, 97, 700, 600);
+    // The panel of the desktop takes 40 at the bottom: the frame ends at 728.
+    QTest::newRow("too tall: cut to the area")
+        << QSize(700, 900) << QSize(600, 500) << QRect(0, 0, 1280, 728) << frame
+        << QRect(290, 30, 700, 694);
+    QTest::newRow("a second screen to the right, a panel on top")
+        << QSize(700, 600) << QSize(600, 500) << QRect(1366, 32, 1280, 688) << frame
+        << QRect(1656, 89, 700, 600);
+    // Nothing smaller than the minimum: the title bar stays in reach at the top left.
+    QTest::newRow("minimum larger than the area")
+        << QSize(700, 900) << QSize(600, 800) << QRect(0, 0, 1280, 720) << frame
+        << QRect(290, 30, 700, 800);
+}
+
+void WindowLayoutTest::startGeometry() {
+    QFETCH(QSize, wanted);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    QFETCH(QRect, expected);
+    QCOMPARE(StartGeometry(wanted, minimum, available, frame), expected);
+}
+
+void WindowLayoutTest::opensInsideTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(int, lcid);
+    Shown shown(lcid, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    QCOMPARE(shown.rig.window.screen()->name(), screen);
+    const QRect available = shown.rig.window.screen()->availableGeometry();
+    QVERIFY2(available.contains(shown.rig.window.frameGeometry()),
+             qPrintable(QStringLiteral("%1 outside %2")
+                            .arg(QDebug::toString(shown.rig.window.frameGeometry()),
+                                 QDebug::toString(available))));
+    // The module tabs that a search adds take no more than the window has.
+    const QSize before = shown.rig.window.size();
+    Search(shown.rig);
+    QCOMPARE(shown.rig.table.ModuleCount, 2);
+    QCOMPARE(shown.rig.window.size(), before);
+}
+
+void WindowLayoutTest::calibrationGridKeepsTheWindowSize() {
+    QFETCH(QString, screen);
+    QFETCH(int, lcid);
+    Shown shown(lcid, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(0);
+    auto* toggle = shown.rig.Find<QPushButton>("cmdShow");
+    // At the size it opened with, and at its smallest, where any growth of the page shows.
+    for (const bool smallest : {false, true}) {
+        if (smallest) {
+            shown.rig.window.resize(shown.rig.window.minimumSizeHint());
+            QTRY_COMPARE(shown.rig.window.size(), shown.rig.window.minimumSizeHint());
+        }
+        const QSize size = shown.rig.window.size();
+        for (const bool calibration : {true, false}) {
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QCOMPARE(shown.rig.Find<GridControl>("MSHGridCalibration")->isVisible(), calibration);
+            QApplication::processEvents();
+            QCOMPARE(shown.rig.window.size(), size);
+        }
+    }
+}
+
+void WindowLayoutTest::tallerWindowShowsMoreRows_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("gridName");
+    QTest::addColumn<QString>("framesName");
+    QTest::addColumn<bool>("calibration");
+    QTest::newRow("channel grid") << 0 << "MSHGridOperate"
+                                  << "Frame4" << false;
+    QTest::newRow("calibration grid") << 0 << "MSHGridCalibration"
+                                      << "Frame4" << true;
+    QTest::newRow("non-operate grid") << 1 << "MSHGridNoOperate"
+                                      << "Frame5" << false;
+}
+
+void WindowLayoutTest::tallerWindowShowsMoreRows() {
+    QFETCH(int, page);
+    QFETCH(QString, gridName);
+    QFETCH(QString, framesName);
+    QFETCH(bool, calibration);
+    Shown shown(kEnglish, QStringLiteral("laptop"));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(page);
+    if (calibration)
+        QTest::mouseClick(shown.rig.Find<QPushButton>("cmdShow"), Qt::LeftButton);
+    auto* grid = shown.rig.Find<GridControl>(gridName);
+    auto* frames = shown.rig.Find<FrameTextView>(framesName);
+    QVERIFY(grid->isVisible());
+    QCOMPARE(grid->Rows(), 17);
+
+    const QSize small = shown.rig.window.minimumSizeHint();
+    shown.rig.window.resize(small);
+    QTRY_COMPARE(shown.rig.window.size(), small);
+    const int gridHeight = grid->height();
+    const int framesHeight = frames->height();
+    const int rows = WholeRows(*grid);
+    QVERIFY(rows >= 2);
+
+    // The height that the window gains goes to the grid, all of it.
+    const int more = 300;
+    shown.rig.window.resize(small.width(), small.height() + more);
+    QTRY_COMPARE(shown.rig.window.height(), small.height() + more);
+    QTRY_COMPARE(grid->height(), gridHeight + more);
+    QCOMPARE(frames->height(), framesHeight);
+    QVERIFY2(WholeRows(*grid) >= rows + 10,
+             qPrintable(QStringLiteral("%1 rows, then %2").arg(rows).arg(WholeRows(*grid))));
+
+    // Tall enough for every channel.
+    shown.rig.window.resize(small.width(), small.height() + 2 * more);
+    QTRY_COMPARE(WholeRows(*grid), 16);
+}
+
+void WindowLayoutTest::splitterGivesTheFrameTextsRoom() {
+    Shown shown(kSimplified, QStringLiteral("laptop"));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    shown.Pages()->setCurrentIndex(0);
+    auto* splitter = shown.rig.Find<QSplitter>("ChannelSplitter");
+    auto* frames = shown.rig.Find<FrameTextView>("Frame4");
+    QTRY_VERIFY(frames->height() > 0);
+    const QList<int> sizes = splitter->sizes();
+    QCOMPARE(sizes.size(), 2);
+    // Both sides keep at least their minimum; what the grid gives, the frame texts take.
+    splitter->setSizes({sizes[0] - 40, sizes[1] + 40});
+    QTRY_COMPARE(frames->height(), sizes[1] + 40);
+    QVERIFY(frames->SendLabels[0]->height() > frames->SendLabels[0]->minimumHeight());
+    splitter->setSizes({0, sizes[0] + sizes[1]});
+    QVERIFY(splitter->sizes()[0] >= splitter->widget(0)->minimumSizeHint().height());
+}
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir folder;
+    const QString config = QDir(folder.path()).filePath(QStringLiteral("screens.json"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kScreens) < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    WindowLayoutTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_ui_window_layout.moc"
