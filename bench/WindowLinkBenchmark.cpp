@@ -88,22 +88,26 @@ template <typename Link> void Measure(const char* name, const QString& device, i
     read.Print("read-all:");
     send.Print("send-all:");
 
-    // Nothing else wakes the window's thread now: no monitor, no closer.
+    // Nothing else wakes the window's thread now: no monitor, no closer. Once shown, once with
+    // the window hidden (its updates made, nothing painted).
     closer.stop();
-    QApplication::processEvents();
-    const int slot = core.Table().CurrentModule;
-    QElapsedTimer clock;
-    clock.start();
-    const double process = ProcessCpuMs();
-    const double thread = ThreadCpuMs();
-    core.Commands().ReadAll(slot);
-    WaitForCommand(core);
-    const double wall = double(clock.nsecsElapsed()) / 1e6;
-    std::printf(
-        "  CPU ÷ wall during a read-all (%.0f ms): process %.2f %%, window's thread %.2f %% "
-        "(goal 1 %%)\n",
-        wall, 100.0 * (ProcessCpuMs() - process) / wall, 100.0 * (ThreadCpuMs() - thread) / wall);
-    std::fflush(stdout);
+    for (const bool shown : {true, false}) {
+        window.setVisible(shown);
+        QApplication::processEvents();
+        const int slot = core.Table().CurrentModule;
+        QElapsedTimer clock;
+        clock.start();
+        const double process = ProcessCpuMs();
+        const double thread = ThreadCpuMs();
+        core.Commands().ReadAll(slot);
+        WaitForCommand(core);
+        const double wall = double(clock.nsecsElapsed()) / 1e6;
+        std::printf("  CPU ÷ wall during a read-all (%.0f ms), window %s: process %.2f %%, "
+                    "window's thread %.2f %% (goal 1 %%)\n",
+                    wall, shown ? "shown" : "hidden", 100.0 * (ProcessCpuMs() - process) / wall,
+                    100.0 * (ThreadCpuMs() - thread) / wall);
+        std::fflush(stdout);
+    }
 }
 
 } // namespace
