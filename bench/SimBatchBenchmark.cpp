@@ -1,10 +1,12 @@
 // Read-all and send-all of a 16-channel module on tarvex-sim at 4800 baud, and the search of a
-// port with no module, through the real serial link in the protocol's own timing; each printed
-// as a ratio to its model, measured in the same run.
+// port with no module, through the real serial link: in the protocol's own timing, each printed
+// as a ratio to the tick model, and in line-rate mode, as a ratio to the line's own limit; the
+// runs of both modes take turns, in the same run.
 //
 // The tick model: an exchange ends at the first poll tick (200 ms) after its answer is complete,
 // the answer being complete a turnaround (5 ms) plus request and answer at 10 bits a byte after
-// the request; a silent probe lasts the search time-out (250 ms).
+// the request; a silent probe lasts the search time-out (250 ms). The line limit: requests and
+// answers back to back at 10 bits a byte, nothing between them.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,12 +54,16 @@ double ExchangeModelMs(int requestBytes, int answerBytes, int pollMs) {
 }
 
 struct Series {
-    std::vector<double> Ratios;
-    void Print(const char* what, double modelMs, double lineMs) {
-        std::sort(Ratios.begin(), Ratios.end());
-        std::printf("%-34s model %6.0f ms  line limit %6.0f ms  ÷ model: median %.3f, worst "
-                    "%.3f of %zu\n",
-                    what, modelMs, lineMs, Ratios[Ratios.size() / 2], Ratios.back(), Ratios.size());
+    std::vector<double> Ms;
+    void Print(const char* what, const char* of, double modelMs) {
+        std::vector<double> ratios;
+        for (double ms : Ms)
+            ratios.push_back(ms / modelMs);
+        std::sort(ratios.begin(), ratios.end());
+        std::sort(Ms.begin(), Ms.end());
+        std::printf("%-44s median %6.0f ms  ÷ %-10s (%5.0f ms): median %.3f, worst %.3f of %zu\n",
+                    what, Ms[Ms.size() / 2], of, modelMs, ratios[ratios.size() / 2], ratios.back(),
+                    ratios.size());
         std::fflush(stdout);
     }
 };
@@ -91,13 +97,24 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::unique_ptr<Core> core(MakeCore(sim.Paths[0]));
-        Series reads, sends;
+        Series reads, sends, lineReads, lineSends;
         for (int i = 0; i < runs; ++i) {
-            reads.Ratios.push_back(Timed(*core, &ModuleCommands::ReadAll) / readModel);
-            sends.Ratios.push_back(Timed(*core, &ModuleCommands::SendAll) / sendModel);
+            core->Engine().SetLineRate(false);
+            reads.Ms.push_back(Timed(*core, &ModuleCommands::ReadAll));
+            core->Engine().SetLineRate(true);
+            lineReads.Ms.push_back(Timed(*core, &ModuleCommands::ReadAll));
+            core->Engine().SetLineRate(false);
+            sends.Ms.push_back(Timed(*core, &ModuleCommands::SendAll));
+            core->Engine().SetLineRate(true);
+            lineSends.Ms.push_back(Timed(*core, &ModuleCommands::SendAll));
         }
-        reads.Print("read-all, 16 channels", readModel, readLine);
-        sends.Print("send-all, 16 channels", sendModel, sendLine);
+        std::printf("line limit with 5 ms turnarounds: read-all %.0f ms, send-all %.0f ms\n",
+                    readLine + exchanges * kTurnaroundMs,
+                    sendLine + (exchanges - 1) * kTurnaroundMs);
+        reads.Print("read-all, 16 channels", "tick model", readModel);
+        lineReads.Print("read-all, 16 channels, line rate", "line limit", readLine);
+        sends.Print("send-all, 16 channels", "tick model", sendModel);
+        lineSends.Print("send-all, 16 channels, line rate", "line limit", sendLine);
     }
     {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), {});
@@ -111,9 +128,9 @@ int main(int argc, char** argv) {
             clock.start();
             core->Commands().Search();
             WaitForCommand(*core);
-            search.Ratios.push_back(double(clock.nsecsElapsed()) / 1e6 / model);
+            search.Ms.push_back(double(clock.nsecsElapsed()) / 1e6);
         }
-        search.Print("search of a port with no module", model, 0);
+        search.Print("search of a port with no module", "tick model", model);
     }
     return 0;
 }

@@ -78,7 +78,8 @@ private:
 int RunApplyCommand(const QStringList& args) {
     CommandParser parser(
         QStringLiteral("apply"),
-        QStringLiteral("FILE (--all | --cards LIST) [--port P] [--json] [--log FILE]"),
+        QStringLiteral(
+            "FILE (--all | --cards LIST) [--port P] [--json] [--log FILE] [--line-rate]"),
         QStringLiteral(
             "Set up many modules from one configuration file: search the ports (--all; only P "
             "with --port) or take the given cards on port P (--cards 1,2,5), and for each "
@@ -97,6 +98,7 @@ int RunApplyCommand(const QStringList& args) {
     parser.Add({QStringLiteral("json"),
                 QStringLiteral("Print one JSON object with a member per module at the end.")});
     parser.Add(Options::Log());
+    parser.Add(Options::LineRate());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)
@@ -128,6 +130,7 @@ int RunApplyCommand(const QStringList& args) {
         return parser.Fail(error, Exit::FileFailed);
     if (const std::optional<int> status = TakeLog(parser, session))
         return *status;
+    TakeLineRate(parser, session);
 
     const bool json = parser.IsSet(QStringLiteral("json"));
     QList<ModuleOutcome> outcomes;

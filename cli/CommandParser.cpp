@@ -90,6 +90,13 @@ QCommandLineOption Log() {
             QStringLiteral("FILE")};
 }
 
+QCommandLineOption LineRate() {
+    return {QStringLiteral("line-rate"),
+            QStringLiteral("Take each answer as soon as it is complete instead of at the next "
+                           "200 ms poll tick. This leaves the protocol's timing; the time-outs "
+                           "stay.")};
+}
+
 QCommandLineOption Json() {
     return {QStringLiteral("json"), QStringLiteral("Print JSON.")};
 }

@@ -43,6 +43,7 @@ namespace Options {
 QCommandLineOption Port();
 QCommandLineOption Card();
 QCommandLineOption Log();
+QCommandLineOption LineRate();
 QCommandLineOption Json();
 } // namespace Options
 

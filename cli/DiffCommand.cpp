@@ -36,6 +36,7 @@ int AgainstModule(const CommandParser& parser, const QString& path) {
     const ModuleRecord& file = *loaded;
     if (const std::optional<int> status = TakeLog(parser, session))
         return *status;
+    TakeLineRate(parser, session);
     const int slot = SlotOf(session, address);
     ModuleRecord& record = session.Table().Modules[size_t(slot)];
     record = file;
@@ -57,7 +58,8 @@ int AgainstModule(const CommandParser& parser, const QString& path) {
 int RunDiffCommand(const QStringList& args) {
     CommandParser parser(
         QStringLiteral("diff"),
-        QStringLiteral("A B | FILE --port P --card N [--json] [--all-fields] [--log FILE]"),
+        QStringLiteral(
+            "A B | FILE --port P --card N [--json] [--all-fields] [--log FILE] [--line-rate]"),
         QStringLiteral("Compare two configuration files, or a file and the module at card N on "
                        "port P (read in full), field by field: one line per difference, "
                        "\"Channels[3].Gain: 2 -> 5\", the first value from A (the file). The "
@@ -72,6 +74,7 @@ int RunDiffCommand(const QStringList& args) {
     parser.Add({QStringLiteral("all-fields"),
                 QStringLiteral("Compare ComPort, CardNumber and SerialNumber too.")});
     parser.Add(Options::Log());
+    parser.Add(Options::LineRate());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     const QStringList files = parser.Positional();
@@ -82,6 +85,8 @@ int RunDiffCommand(const QStringList& args) {
             QStringLiteral("two configuration files, or one with --port and --card, are needed"));
     if (!module && parser.IsSet(QStringLiteral("log")))
         return parser.Refuse(QStringLiteral("--log belongs to a comparison with a module"));
+    if (!module && parser.IsSet(QStringLiteral("line-rate")))
+        return parser.Refuse(QStringLiteral("--line-rate belongs to a comparison with a module"));
 
     if (module)
         return AgainstModule(parser, files[0]);

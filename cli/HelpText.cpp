@@ -40,6 +40,8 @@ QString HelpText() {
         "  ports [--json]           The serial ports: number, device path, description.\n"
         "Every command on modules takes --log FILE: one line per frame appended to FILE (\"-\":\n"
         "stderr), tab-separated: time, port, card, tx/rx, command and block, bytes, verdict.\n"
+        "--line-rate takes each answer as soon as it is complete instead of at the next 200 ms\n"
+        "poll tick (it leaves the protocol's timing; the time-outs stay): for production lines.\n"
         "While a command runs and stderr is a terminal, a progress line shows there.\n"
         "\n"
         "Commands on files:\n"

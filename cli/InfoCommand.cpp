@@ -45,7 +45,7 @@ QString InfoLines(const ModuleRecord& record) {
 
 int RunInfoCommand(const QStringList& args) {
     CommandParser parser(QStringLiteral("info"),
-                         QStringLiteral("--port P --card N [--json] [--log FILE]"),
+                         QStringLiteral("--port P --card N [--json] [--log FILE] [--line-rate]"),
                          QStringLiteral("Read the module information: model and type code, "
                                         "card number, channels, serial number, version and "
                                         "option codes."));
@@ -53,6 +53,7 @@ int RunInfoCommand(const QStringList& args) {
     parser.Add(Options::Card());
     parser.Add(Options::Json());
     parser.Add(Options::Log());
+    parser.Add(Options::LineRate());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())
@@ -65,6 +66,7 @@ int RunInfoCommand(const QStringList& args) {
         return *status;
     if (const std::optional<int> status = TakeLog(parser, session))
         return *status;
+    TakeLineRate(parser, session);
 
     const int slot = SlotOf(session, address);
     const BusResult result = session.Run([&] { session.Bus().Commands().ModuleInfoReceive(slot); });

@@ -33,6 +33,10 @@ std::optional<int> TakeLog(const CommandParser& parser, BusSession& session) {
     return std::nullopt;
 }
 
+void TakeLineRate(const CommandParser& parser, BusSession& session) {
+    session.Bus().Engine().SetLineRate(parser.IsSet(QStringLiteral("line-rate")));
+}
+
 int SlotOf(BusSession& session, const ModuleAddress& address) {
     return session.Bus().SlotFor(address.Port.Number, address.Card);
 }

@@ -21,5 +21,8 @@ std::optional<int> TakeAddress(const CommandParser& parser, BusSession& session,
 // --log, when given: a file that cannot be written is refused before anything is sent.
 std::optional<int> TakeLog(const CommandParser& parser, BusSession& session);
 
+// --line-rate, when given: answers are taken as soon as they are complete.
+void TakeLineRate(const CommandParser& parser, BusSession& session);
+
 // The record slot of the module at `address`, its port and card number set.
 int SlotOf(BusSession& session, const ModuleAddress& address);

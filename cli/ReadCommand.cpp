@@ -20,7 +20,8 @@ QString Label(const ModuleAddress& address, const ModuleRecord& record) {
 
 int RunReadCommand(const QStringList& args) {
     CommandParser parser(
-        QStringLiteral("read"), QStringLiteral("--port P --card N [-o FILE] [--json] [--log FILE]"),
+        QStringLiteral("read"),
+        QStringLiteral("--port P --card N [-o FILE] [--json] [--log FILE] [--line-rate]"),
         QStringLiteral("Read everything of the module (module information, channels, "
                        "non-operate and calibration values) and write the configuration file "
                        "that Save writes. A failed read leaves FILE as it was."));
@@ -32,6 +33,7 @@ int RunReadCommand(const QStringList& args) {
     parser.Add({QStringLiteral("json"),
                 QStringLiteral("Print the record as \"config show --json\" does.")});
     parser.Add(Options::Log());
+    parser.Add(Options::LineRate());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())
@@ -48,6 +50,7 @@ int RunReadCommand(const QStringList& args) {
         return *status;
     if (const std::optional<int> status = TakeLog(parser, session))
         return *status;
+    TakeLineRate(parser, session);
 
     const int slot = SlotOf(session, address);
     const ModuleRecord& record = session.Table().Modules[size_t(slot)];

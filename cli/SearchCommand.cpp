@@ -59,7 +59,7 @@ QString AsJson(const QList<FoundModule>& found) {
 
 int RunSearchCommand(const QStringList& args) {
     CommandParser parser(
-        QStringLiteral("search"), QStringLiteral("[--port P] [--json] [--log FILE]"),
+        QStringLiteral("search"), QStringLiteral("[--port P] [--json] [--log FILE] [--line-rate]"),
         QStringLiteral("Search the serial ports (with those of TARVEX_PORTS; only P with "
                        "--port) for modules, card numbers 0 .. 16 on each, read every module "
                        "found in full, and print one line per module: port, card number, "
@@ -70,6 +70,7 @@ int RunSearchCommand(const QStringList& args) {
     parser.Add(Options::Port());
     parser.Add({QStringLiteral("json"), QStringLiteral("Print a JSON array.")});
     parser.Add(Options::Log());
+    parser.Add(Options::LineRate());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())
@@ -84,6 +85,7 @@ int RunSearchCommand(const QStringList& args) {
     }
     if (const std::optional<int> status = TakeLog(parser, session))
         return *status;
+    TakeLineRate(parser, session);
     SearchTally tally(session.Bus());
     session.SetProgressLabel([] { return QStringLiteral("search"); });
     session.Run([&] { session.Bus().Commands().Search(); });

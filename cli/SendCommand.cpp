@@ -12,7 +12,8 @@
 
 int RunSendCommand(const QStringList& args) {
     CommandParser parser(
-        QStringLiteral("send"), QStringLiteral("FILE --port P --card N [--verify] [--log FILE]"),
+        QStringLiteral("send"),
+        QStringLiteral("FILE --port P --card N [--verify] [--log FILE] [--line-rate]"),
         QStringLiteral("Send everything of the file's record (channels, non-operate and "
                        "calibration values: blocks 1 .. 16) to the module at card N on port P. "
                        "The command line decides the address, not the file's card number, "
@@ -29,6 +30,7 @@ int RunSendCommand(const QStringList& args) {
                                "send keeps them. Each difference is listed; the exit status is "
                                "then 1.")});
     parser.Add(Options::Log());
+    parser.Add(Options::LineRate());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)
@@ -51,6 +53,7 @@ int RunSendCommand(const QStringList& args) {
                            Exit::FileFailed);
     if (const std::optional<int> status = TakeLog(parser, session))
         return *status;
+    TakeLineRate(parser, session);
 
     const int slot = SlotOf(session, address);
     ModuleRecord& record = session.Table().Modules[size_t(slot)];

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "serial/QtSerialLink.h"
+#include "serial/ThreadedSerialLink.h"
 
 Core::Core(ExchangeTiming timing, QObject* parent)
-    : QObject(parent), ownLink_(std::make_unique<QtSerialLink>(ports_)), link_(ownLink_.get()) {
+    : QObject(parent), ownLink_(std::make_unique<ThreadedSerialLink>(ports_)),
+      link_(ownLink_.get()) {
     engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
     commands_ = std::make_unique<ModuleCommands>(*engine_, ports_);
     Forward();
@@ -13,7 +14,8 @@ Core::Core(ExchangeTiming timing, QObject* parent)
 
 Core::Core(std::function<QList<PortEntry>(PortRegistry&)> listPorts, ExchangeTiming timing,
            QObject* parent)
-    : QObject(parent), ownLink_(std::make_unique<QtSerialLink>(ports_)), link_(ownLink_.get()) {
+    : QObject(parent), ownLink_(std::make_unique<ThreadedSerialLink>(ports_)),
+      link_(ownLink_.get()) {
     engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
     commands_ = std::make_unique<ModuleCommands>(
         *engine_, [this, listPorts = std::move(listPorts)] { return listPorts(ports_); });

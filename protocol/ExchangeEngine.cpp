@@ -54,8 +54,25 @@ ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInter
 
 ExchangeEngine::~ExchangeEngine() {
     StopTimers();
-    if (link_.IsOpen())
+    link_.SetArrivalNotice({});
+    if (link_.IsOpen() || openPending_)
         link_.ClosePort();
+}
+
+void ExchangeEngine::SetLineRate(bool on) {
+    if (on == lineRate_)
+        return;
+    lineRate_ = on;
+    if (on)
+        link_.SetArrivalNotice([this] { AnswerArrived(); });
+    else
+        link_.SetArrivalNotice({});
+}
+
+void ExchangeEngine::AnswerArrived() {
+    // Between ticks the same look as the poll tick's, so that a complete answer is taken now.
+    if (lineRate_ && tmrNewData_.isActive() && !aborted_)
+        PollTick();
 }
 
 void ExchangeEngine::SetWindow(WindowInterface* window) {
@@ -124,6 +141,8 @@ bool ExchangeEngine::BeginExchange(uint8_t code, OperationKind operation, Contro
         return false;
     }
     inFlight_ = true;
+    ++exchangeNumber_;
+    openPending_ = false;
     lastEnd_ = ExchangeEnd::InFlight;
     SetCommandsEnabled(false);
     pendingCommand_ = code;
@@ -151,7 +170,27 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
     requestBlock_ = frame.size() > 5 ? uint8_t(frame[5]) : 0;
     if (showText)
         emit RequestPrepared(frame);
-    if (!link_.OpenPort(port)) {
+    // A link that opens on its own thread answers later, from the event loop; the request goes
+    // out then, and only if this exchange is still the one in flight.
+    const uint64_t exchange = exchangeNumber_;
+    openPending_ = true;
+    opening_ = true;
+    sentAtOnce_.reset();
+    link_.OpenPortThen(port, this, [this, exchange, frame, failure, restoreWindow](bool opened) {
+        if (exchange != exchangeNumber_ || aborted_ || !inFlight_)
+            return;
+        openPending_ = false;
+        const bool sent = SendOnOpenPort(opened, frame, failure, restoreWindow);
+        if (opening_)
+            sentAtOnce_ = sent;
+    });
+    opening_ = false;
+    return std::exchange(sentAtOnce_, std::nullopt).value_or(true);
+}
+
+bool ExchangeEngine::SendOnOpenPort(bool opened, const QByteArray& frame,
+                                    const OpenFailure& failure, bool restoreWindow) {
+    if (!opened) {
         ProblemReport problem = ProblemOf(failure.Text, failure.Title);
         problem.Detail = PortOpenDetail(link_.LastOpenError(), Language());
         // The detail names the device; the card was never reached.
@@ -354,6 +393,7 @@ void ExchangeEngine::AbortAll() {
         return;
     aborted_ = true;
     window_ = &nullWindow_;
+    openPending_ = false;
     StopTimers();
     link_.ClosePort();
     releaseAllowed_ = true;

@@ -95,6 +95,12 @@ public:
     const QTimer& tmrOver() const { return tmrOver_; }
     const ExchangeTiming& Timing() const { return timing_; }
 
+    // Line rate: an answer is taken as soon as it is complete (the link tells when bytes come)
+    // instead of at the next poll tick; the ticks, the time-outs and everything else stay.
+    // Off by default: the protocol's timing.
+    void SetLineRate(bool on);
+    bool LineRate() const { return lineRate_; }
+
     // The time-out of the phases of a search.
     void UseSearchTimeout();
     void UseAfterSearchTimeout();
@@ -121,7 +127,8 @@ public:
     // The remaining start steps: show the frame, open the port, write, start both timers.
     // When the port does not open, shows `failure` and ends the exchange as failed; with
     // `restoreWindow` false (the search probe) the window is left as the caller set it.
-    // Returns true when the request went out.
+    // Returns true when the request went out, or will once the port has opened (a link that
+    // opens on a thread of its own tells later); false when it did not.
     // `showText` false: the request's text is shown nowhere (RequestPrepared is not emitted).
     // A failure is reported (Problem) and the exchange ends once the report is closed.
     bool SendRequest(const QByteArray& frame, bool showText, int16_t port,
@@ -191,6 +198,10 @@ signals:
     void Problem(const ProblemReport& problem);
 
 private:
+    // The start steps after the open: the write and the timers, or the open's failure.
+    bool SendOnOpenPort(bool opened, const QByteArray& frame, const OpenFailure& failure,
+                        bool restoreWindow);
+    void AnswerArrived();
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
     void EmitReceived(const QByteArray& bytes, FrameVerdict verdict);
     void EmitFrame(FrameDirection direction, const QByteArray& bytes, FrameVerdict verdict);
@@ -218,6 +229,11 @@ private:
 
     ResponseHandler handlers_[5];
     bool inFlight_ = false;
+    uint64_t exchangeNumber_ = 0;    // counts the exchanges begun, for an open that answers late
+    bool openPending_ = false;       // the port's open has been asked for and not yet answered
+    bool opening_ = false;           // inside the link's OpenPortThen
+    std::optional<bool> sentAtOnce_; // what an open that answered inside it led to
+    bool lineRate_ = false;
     int commandDepth_ = 0;
     int listDepth_ = 0;
     ExchangeEnd lastEnd_ = ExchangeEnd::Accepted;

@@ -79,7 +79,14 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                     return true;
                 });
             probe.When = live;
-            BatchStep count = Steps::Action([this, &table, port, tableFull] {
+            BatchStep count = Steps::Action([this, &table, port, tableFull, portDead, p] {
+                // A link that opens on its own thread tells of a port that did not open only
+                // after the probe has started.
+                if (x_.Engine.LastEnd() == ExchangeEnd::PortNotOpened) {
+                    (*portDead)[size_t(p)] = true;
+                    x_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
+                    return;
+                }
                 if (!x_.Engine.LastSucceeded())
                     return;
                 table.Modules[size_t(table.CurrentModule)].ComPort = port;

@@ -48,7 +48,15 @@ PortOpenError OpenErrorOf(const QSerialPort& port, const QString& device) {
 QtSerialLink::QtSerialLink(const PortRegistry& ports) : ports_(ports) {
     port_.setReadBufferSize(kQueueBytes);
     QObject::connect(&port_, &QSerialPort::errorOccurred, &port_,
-                     [this](QSerialPort::SerialPortError error) { OnError(error); });
+                     [this](QSerialPort::SerialPortError error) {
+                         OnError(error);
+                         if (onActivity_)
+                             onActivity_();
+                     });
+    QObject::connect(&port_, &QSerialPort::readyRead, &port_, [this] {
+        if (onActivity_)
+            onActivity_();
+    });
 }
 
 QtSerialLink::~QtSerialLink() {
@@ -75,9 +83,12 @@ bool QtSerialLink::Usable() {
 }
 
 bool QtSerialLink::OpenPort(int16_t n) {
+    return OpenDevice(ports_.DeviceFor(n));
+}
+
+bool QtSerialLink::OpenDevice(const QString& device) {
     ClosePort();
     openError_ = {};
-    const QString device = ports_.DeviceFor(n);
     if (device.isEmpty()) {
         openError_.What = PortOpenError::Kind::NoDevice;
         return false;
@@ -139,6 +150,12 @@ QByteArray QtSerialLink::ReadWaiting(int32_t minimum) {
     if (bytes.size() < queued)
         bytes.append(QByteArray(queued - bytes.size(), '\0'));
     return bytes;
+}
+
+QByteArray QtSerialLink::ReadBuffered() {
+    if (!port_.isOpen() || vanished_)
+        return {};
+    return port_.readAll();
 }
 
 bool QtSerialLink::IsOpen() const {

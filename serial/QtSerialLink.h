@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QSerialPort>
 
 #include "serial/PortList.h"
@@ -29,8 +31,17 @@ public:
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override { return openError_; }
 
+    // OpenPort with the device already looked up (empty: no such port).
+    bool OpenDevice(const QString& device);
+
+    // What has been received and not yet read, without asking the device for more; empty when no
+    // port is open.
+    QByteArray ReadBuffered();
+
     // Whether the open port was lost since it was opened.
     bool Vanished() const { return vanished_; }
+    // Called after the port has received bytes or reported an error, from its notifications.
+    void SetActivityHandler(std::function<void()> handler) { onActivity_ = std::move(handler); }
 
 private:
     void OnError(QSerialPort::SerialPortError error);
@@ -41,4 +52,5 @@ private:
     QSerialPort port_;
     bool vanished_ = false;
     PortOpenError openError_;
+    std::function<void()> onActivity_;
 };

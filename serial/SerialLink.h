@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include <QByteArray>
 #include <QString>
@@ -22,6 +23,8 @@ struct PortOpenError {
 
 // The only way the program touches a serial port. One port is open at a time; the operations
 // never show messages and never throw: they report through their results.
+class QObject;
+
 class SerialLink {
 public:
     virtual ~SerialLink() = default;
@@ -40,4 +43,15 @@ public:
     virtual bool IsOpen() const = 0;
     // Why the last OpenPort failed; Kind::None after one that succeeded.
     virtual PortOpenError LastOpenError() const { return {}; }
+
+    // OpenPort for a caller that must not wait on the device: `opened` gets OpenPort's result,
+    // on the caller's thread, unless `context` is gone by then or a ClosePort came first (the
+    // open is then let go and nothing is called). A link that opens at once calls it before
+    // returning; one that opens on a thread of its own calls it from the event loop later, and
+    // until then the port counts as closed. The other operations keep their meaning.
+    virtual void OpenPortThen(int16_t n, QObject* context, std::function<void(bool)> opened);
+    // Called from the event loop of the link's thread when received bytes have been queued
+    // (never from inside one of these operations); empty for none. A link that cannot tell
+    // never calls it, and its bytes are seen by whoever polls.
+    virtual void SetArrivalNotice(std::function<void()> notice) { (void)notice; }
 };

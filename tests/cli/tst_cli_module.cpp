@@ -311,6 +311,31 @@ private slots:
         QCOMPARE(run.Out, expected);
     }
 
+    // At 4800 baud: with --line-rate each answer is taken as soon as it is complete, and the
+    // file is the same, from the same requests.
+    void lineRateReadsTheSameFile() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=4,type=4"});
+        QCOMPARE(sim.Paths.size(), 1);
+        const QString ticks = Path(QStringLiteral("ticks.cfg"));
+        const QString lineRate = Path(QStringLiteral("line-rate.cfg"));
+        QCOMPARE(RunCli({"read", "--port", sim.Paths[0], "--card", "4", "-o", ticks}).Status, 0);
+        const int requests = int(SimRequests(sim.Log()).size());
+        QCOMPARE(requests, 17);
+        const CliRun run =
+            RunCli({"read", "--port", sim.Paths[0], "--card", "4", "-o", lineRate, "--line-rate"});
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(SimRequests(sim.Log()).size(), 2 * requests);
+        QCOMPARE(FileBytes(lineRate), FileBytes(ticks));
+
+        const CliRun help = RunCli({"read", "--help"});
+        QVERIFY(help.Out.contains("--line-rate"));
+        QVERIFY(help.Out.simplified().contains(
+            "Take each answer as soon as it is complete instead of at the next 200 ms poll tick. "
+            "This leaves the protocol's timing; the time-outs stay."));
+        QCOMPARE(RunCli({"diff", ticks, lineRate, "--line-rate"}).Status, 2);
+    }
+
     void infoNamesTheModule() {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=5,type=4", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);

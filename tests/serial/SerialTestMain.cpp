@@ -6,9 +6,11 @@
 #include "FakeSerialLinkTest.h"
 #include "PortListTest.h"
 #include "QtSerialLinkTest.h"
+#include "ThreadedSerialLinkTest.h"
 
 // One executable for the serial area; each class covers one piece.
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
-    return RunTestClasses<FakeSerialLinkTest, PortListTest, QtSerialLinkTest>(argc, argv);
+    return RunTestClasses<FakeSerialLinkTest, PortListTest, QtSerialLinkTest,
+                          ThreadedSerialLinkTest>(argc, argv);
 }

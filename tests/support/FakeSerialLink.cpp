@@ -34,8 +34,21 @@ void FakeSerialLink::QueueBytesOnPort(int16_t port, const QByteArray& bytes, int
 }
 
 void FakeSerialLink::Deliver(int16_t port, const QByteArray& bytes) {
-    if (open_ > 0 && (port == 0 || port == open_))
-        received_.append(bytes);
+    if (open_ <= 0 || (port != 0 && port != open_))
+        return;
+    received_.append(bytes);
+    if (!notice_ || noticePosted_)
+        return;
+    noticePosted_ = true;
+    QTimer::singleShot(0, &timerOwner_, [this] {
+        noticePosted_ = false;
+        if (notice_)
+            notice_();
+    });
+}
+
+void FakeSerialLink::SetArrivalNotice(std::function<void()> notice) {
+    notice_ = std::move(notice);
 }
 
 void FakeSerialLink::DropPort() {

@@ -64,6 +64,8 @@ public:
     QByteArray ReadWaiting(int32_t minimum) override;
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override;
+    // Told from the event loop after bytes have landed on the open port.
+    void SetArrivalNotice(std::function<void()> notice) override;
 
 private:
     void Deliver(int16_t port, const QByteArray& bytes);
@@ -76,6 +78,8 @@ private:
     int openCount_ = 0;
     int openAttempts_ = 0;
     int pending_ = 0;
+    std::function<void()> notice_;
+    bool noticePosted_ = false;
     // Owns the delivery timers, so that none fires after the link is gone.
     QObject timerOwner_;
 };

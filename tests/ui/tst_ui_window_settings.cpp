@@ -27,6 +27,7 @@ private slots:
     void vanishedFolderIsNotOffered();
     void startUpRecordAndPortStay();
     void nothingWithoutAnOrganisation();
+    void lineRateIsRememberedAndOffAtFirst();
 };
 
 namespace {
@@ -198,3 +199,33 @@ int main(int argc, char* argv[]) {
 }
 
 #include "tst_ui_window_settings.moc"
+
+void WindowSettingsTest::lineRateIsRememberedAndOffAtFirst() {
+    {
+        Run first;
+        QVERIFY(QTest::qWaitForWindowExposed(&first.rig.window));
+        auto* entry = first.rig.Find<QAction>(QStringLiteral("MnuOperate_LineRate"));
+        QVERIFY(entry);
+        QCOMPARE(entry->text(), QStringLiteral("&Line rate (leaves the protocol's timing)"));
+        QVERIFY(entry->isCheckable());
+        QVERIFY(!entry->isChecked());
+        QVERIFY(!first.rig.engine.LineRate());
+        ClickMenuEntry(first.rig.window, "MnuOperate", "MnuOperate_LineRate");
+        QVERIFY(entry->isChecked());
+        QVERIFY(first.rig.engine.LineRate());
+        ClickMenuEntry(first.rig.window, "MnuFile", "MnuFile_Exit");
+    }
+    {
+        Run second;
+        auto* entry = second.rig.Find<QAction>(QStringLiteral("MnuOperate_LineRate"));
+        QVERIFY(entry && entry->isChecked());
+        QVERIFY(second.rig.engine.LineRate());
+        entry->trigger();
+        QVERIFY(!second.rig.engine.LineRate());
+    }
+    WindowRig chinese(kSimplified);
+    chinese.window.Load();
+    auto* entry = chinese.Find<QAction>(QStringLiteral("MnuOperate_LineRate"));
+    QVERIFY(entry && !entry->isChecked());
+    QCOMPARE(entry->text(), QStringLiteral("线路速率（脱离协议时序）(&L)"));
+}

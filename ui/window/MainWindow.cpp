@@ -45,6 +45,7 @@
 #include "ui/window/ConfigFileCommands.h"
 #include "ui/window/FrameLogDock.h"
 #include "ui/window/LanguageRule.h"
+#include "ui/window/LineRateSetting.h"
 #include "ui/window/MainMenus.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
@@ -91,6 +92,8 @@ void MainWindow::BuildWidgets() {
     setWindowTitle(WindowTexts::MainWindow.In(1));
     menus_ = new MainMenus(*this);
     menus_->ApplyTexts(1);
+    lineRate_ = new LineRateSetting(*menus_->MnuOperate, engine_, this);
+    lineRate_->ApplyTexts(1);
     frameLog_ = new FrameLogDock(core_, this);
     addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
     menus_->MnuView->addAction(frameLog_->toggleViewAction());
@@ -331,6 +334,7 @@ void MainWindow::ApplyEnglishTexts() {
     infoPage_->ApplyTexts(language);
     channelPage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
+    lineRate_->ApplyTexts(language);
     frameLog_->ApplyTexts(language);
     setWindowTitle(WindowTexts::MainWindow.In(language));
 }

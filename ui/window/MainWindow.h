@@ -18,6 +18,7 @@ class RecentFiles;
 class FrameLogDock;
 class HelpWindow;
 class InfoPanel;
+class LineRateSetting;
 class MainMenus;
 class ModuleCommands;
 class ModuleTabStrip;
@@ -107,6 +108,7 @@ private:
     std::unique_ptr<QTranslator> qtTexts_;
 
     MainMenus* menus_ = nullptr;
+    LineRateSetting* lineRate_ = nullptr;
     ModuleTabStrip* moduleTabs_ = nullptr;
     QPushButton* searchButton_ = nullptr;
     QProgressBar* searchProgress_ = nullptr;

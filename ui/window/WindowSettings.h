@@ -6,7 +6,7 @@
 // What the window remembers from one run to the next (QSettings under the application's
 // organisation and name): its geometry and the state of its bars and docks, where the splitters
 // between the grids and their frame texts stand, whether the frame log is open, the folder of
-// the last file dialog, the recent files. None of it is part of the
+// the last file dialog, the recent files, the line-rate setting. None of it is part of the
 // module record or of the port choice, which the start-up sets as always.
 //
 // Nothing is remembered unless the program has named its organisation: the program does; a test
@@ -20,6 +20,7 @@ inline constexpr const char* kNoOperateSplitter = "Window/NoOperateSplitter";
 inline constexpr const char* kFrameLogVisible = "FrameLog/Visible";
 inline constexpr const char* kLastFolder = "Files/LastFolder";
 inline constexpr const char* kRecentFiles = "Files/Recent";
+inline constexpr const char* kLineRate = "Link/LineRate";
 
 bool Enabled();
 QVariant Value(const char* key, const QVariant& fallback = {});
