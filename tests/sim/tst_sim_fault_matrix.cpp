@@ -396,7 +396,10 @@ void RunSearchCases(const Scenario& scenario) {
     program.RunSearch();
     QCOMPARE(program.window.Messages, found);
     QCOMPARE(table.ModuleCount, kModulesFound);
-    QCOMPARE(RequestsIn(sim.Log()), scenario.Exchanges());
+    QVERIFY2(RequestsIn(sim.Log()) == scenario.Exchanges(),
+             qPrintable(QStringLiteral("%1 requests in the search without faults:\n%2")
+                            .arg(RequestsIn(sim.Log()))
+                            .arg(sim.Log())));
     const QList<uint8_t> readBlocks = program.sentBlocks.mid(program.sentBlocks.size() - read);
     QList<QByteArray> readImages;
     QList<uint8_t> expectedBlocks = program.sentBlocks.mid(0, scenario.Lead());
