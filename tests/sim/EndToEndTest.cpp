@@ -24,8 +24,10 @@ QByteArray Hex(const char* text) {
 // The program's road for one exchange: open, write, poll until the answer is in, read, close.
 QByteArray Exchange(QtSerialLink& link, int16_t port, const QByteArray& request, int expected,
                     int waitMs = 3000) {
-    if (!link.OpenPort(port))
-        return QByteArray("open failed");
+    if (!link.OpenPort(port)) {
+        const PortOpenError error = link.LastOpenError();
+        return QStringLiteral("open of %1 failed: %2").arg(error.Device, error.Reason).toUtf8();
+    }
     link.WritePort(request);
     QElapsedTimer clock;
     clock.start();
