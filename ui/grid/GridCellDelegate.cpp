@@ -4,22 +4,95 @@
 #include <QPainter>
 #include <QPixmap>
 
+namespace {
+
+const QStyle* StyleOf(const QStyleOptionViewItem& cell) {
+    return cell.widget ? cell.widget->style() : QApplication::style();
+}
+
+} // namespace
+
 void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                              const QModelIndex& index) const {
-    const QVariant picture = index.data(Qt::DecorationRole);
-    if (!picture.canConvert<QPixmap>() || !index.data(Qt::DisplayRole).toString().isEmpty()) {
-        QStyledItemDelegate::paint(painter, option, index);
-        return;
-    }
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
+    const QVariant picture = index.data(Qt::DecorationRole);
+    if (picture.canConvert<QPixmap>() && cell.text.isEmpty()) {
+        PaintPicture(painter, cell, picture.value<QPixmap>());
+        return;
+    }
+    if (!PaintLaidOutText(painter, cell))
+        QStyledItemDelegate::paint(painter, option, index);
+}
+
+void GridCellDelegate::PaintPicture(QPainter* painter, QStyleOptionViewItem cell,
+                                    const QPixmap& pixmap) const {
+    const QRect rect = cell.rect;
     cell.features &= ~QStyleOptionViewItem::HasDecoration;
     cell.icon = QIcon();
-    const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
     // Background, selection and focus as for any other cell, then the picture over them.
-    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
-    const QPixmap pixmap = picture.value<QPixmap>();
+    StyleOf(cell)->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
     const QSize size = pixmap.deviceIndependentSize().toSize();
-    painter->drawPixmap(QStyle::alignedRect(cell.direction, Qt::AlignCenter, size, option.rect),
-                        pixmap);
+    painter->drawPixmap(QStyle::alignedRect(cell.direction, Qt::AlignCenter, size, rect), pixmap);
+}
+
+bool GridCellDelegate::PaintLaidOutText(QPainter* painter, QStyleOptionViewItem cell) const {
+    if (cell.features &
+        (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator))
+        return false;
+    const QString text = cell.text;
+    if (text.contains(QLatin1Char('\n')) || text.contains(QChar::LineSeparator))
+        return false;
+    const QStyle* style = StyleOf(cell);
+    // The margin Qt's own item drawing leaves on either side of a cell's text.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, cell.widget) + 1;
+    const QRect room = cell.rect.adjusted(margin, 0, -margin, 0);
+    const QStaticText& laidOut = LaidOut(text, cell.font);
+    const QSizeF size = laidOut.size();
+    if (size.width() > room.width())
+        return false;
+
+    // Background, selection and focus as Qt draws them, without the text.
+    cell.text.clear();
+    cell.features &= ~QStyleOptionViewItem::HasDisplay;
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+
+    const QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (cell.state & QStyle::State_Active) ? QPalette::Normal
+                                                                             : QPalette::Inactive;
+    const QPalette::ColorRole role =
+        (cell.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    const Qt::Alignment align = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
+    qreal x = room.left();
+    if (align & Qt::AlignRight)
+        x = room.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+        x = room.left() + (room.width() - size.width()) / 2;
+    qreal y = room.top();
+    if (align & Qt::AlignBottom)
+        y = room.bottom() + 1 - size.height();
+    else if (align & Qt::AlignVCenter)
+        y = room.top() + (room.height() - size.height()) / 2;
+
+    painter->save();
+    painter->setClipRect(cell.rect, Qt::IntersectClip);
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(group, role));
+    painter->drawStaticText(QPointF(x, y), laidOut);
+    painter->restore();
+    return true;
+}
+
+const QStaticText& GridCellDelegate::LaidOut(const QString& text, const QFont& font) const {
+    const QString key = font.key() + QLatin1Char('\x1f') + text;
+    auto kept = laidOut_.find(key);
+    if (kept != laidOut_.end())
+        return *kept;
+    if (laidOut_.size() >= kKeptTexts)
+        laidOut_.clear();
+    QStaticText laidOut(text);
+    laidOut.setTextFormat(Qt::PlainText);
+    laidOut.setPerformanceHint(QStaticText::AggressiveCaching);
+    laidOut.prepare(QTransform(), font);
+    return *laidOut_.insert(key, laidOut);
 }
