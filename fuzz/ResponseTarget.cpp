@@ -157,19 +157,28 @@ int FuzzOne(const uint8_t* data, size_t size) {
         },
         ExchangeTiming::Fast());
     BalanceExchange balance(core.Engine());
-    // Every input starts from the records of start-up, made once: their text fields go through
-    // the code page converter, which costs far more than one exchange.
+    // Every input starts from the records of start-up, and the slot from its record under each
+    // model type, made once: their text fields go through the code page converter, which costs
+    // far more than one exchange.
     static const ModuleTable startUp = [] {
         ModuleTable t;
         t.InitialiseModules();
         return t;
+    }();
+    static const std::vector<ModuleRecord> typed = [] {
+        std::vector<ModuleRecord> records;
+        for (int t = 0; t <= kModelCount; ++t) {
+            records.push_back(startUp.Modules[kSlot]);
+            SetModelType(records.back(), t);
+        }
+        return records;
     }();
     ModuleTable& table = core.Table();
     table.Modules = startUp.Modules;
     table.BalanceMask = startUp.BalanceMask;
     table.Language = (data[3] & 0x08) ? 1 : 2;
     ModuleRecord& record = table.Modules[kSlot];
-    SetModelType(record, type);
+    record = typed[size_t(type)];
     record.CardNumber = int16_t(card);
     record.ComPort = kPort;
     table.BalanceMask[kSlot] = 0xFFFF;
