@@ -5,6 +5,7 @@
 // Input: exchange, model type, card number, flags (bits 0-1 deliveries - 1, bit 2 put a correct
 // checksum at the end of the frame, bit 3 Chinese texts), three piece lengths, the answer.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
@@ -254,7 +255,15 @@ int FuzzOne(const uint8_t* data, size_t size) {
     FUZZ_CHECK(changed.size() == 1, "an accepted answer says once what it stored");
     FUZZ_CHECK(changed[0] == PartOfRequest(request), "the answer stored another block");
     const std::vector<bool> may = MayChange(changed[0]);
-    for (int i = 0; i < kRecordImageBytes; ++i)
-        FUZZ_CHECK(may[size_t(i)] || after[i] == before[i], "a field outside the block changed");
+    // Byte by byte only where the images differ: most of the record stays as it was.
+    constexpr int kStretch = 64;
+    for (int from = 0; from < kRecordImageBytes; from += kStretch) {
+        const int length = std::min(kStretch, kRecordImageBytes - from);
+        if (std::memcmp(after.constData() + from, before.constData() + from, size_t(length)) == 0)
+            continue;
+        for (int i = from; i < from + length; ++i)
+            FUZZ_CHECK(may[size_t(i)] || after[i] == before[i],
+                       "a field outside the block changed");
+    }
     return 0;
 }
