@@ -43,23 +43,33 @@ void CheckBuilt(const BuiltRequest& request, const char* what) {
         CheckFrame(request.Frame, what);
 }
 
-void BuildEveryRequest(const ModuleRecord& record, int language) {
+constexpr int kLanguages[] = {1, 2};
+
+// Every request the record can give, each a well formed frame or a refusal with a text in
+// both languages.
+void BuildEveryRequest(const ModuleRecord& record) {
     if (const auto info = InfoWriteRequest(record))
         CheckFrame(*info, "information write request");
+    const auto refused = [](const BuiltRequest& r) {
+        for (int language : kLanguages)
+            FUZZ_CHECK(!RefusalText(r.Refusal, language).isEmpty(), "refusal has a text");
+    };
     for (int group = -1; group <= 4; ++group) {
         for (const ChannelRequest& r :
              {ChannelReadRequest(record, group), ChannelWriteRequest(record, group)}) {
             FUZZ_CHECK(r.Ok() != r.Frame.isEmpty(), "channel request is a frame or a fault");
-            if (r.Ok())
+            if (r.Ok()) {
                 CheckFrame(r.Frame, "channel request");
-            else
-                FUZZ_CHECK(!ChannelRequestFaultText(r, language).isEmpty(), "fault has a text");
+            } else {
+                for (int language : kLanguages)
+                    FUZZ_CHECK(!ChannelRequestFaultText(r, language).isEmpty(), "fault has a text");
+            }
         }
         for (const BuiltRequest& r :
              {NoOperateReadRequest(record, group), NoOperateWriteRequest(record, group)}) {
             CheckBuilt(r, "non-operate request");
             if (!r.Built())
-                FUZZ_CHECK(!RefusalText(r.Refusal, language).isEmpty(), "refusal has a text");
+                refused(r);
         }
     }
     for (int group = -1; group <= 8; ++group) {
@@ -67,49 +77,64 @@ void BuildEveryRequest(const ModuleRecord& record, int language) {
              {CalibrationReadRequest(record, group), CalibrationWriteRequest(record, group)}) {
             CheckBuilt(r, "calibration request");
             if (!r.Built())
-                FUZZ_CHECK(!RefusalText(r.Refusal, language).isEmpty(), "refusal has a text");
+                refused(r);
         }
     }
     if (const auto balance = BalanceRequest(record, int32_t(record.SerialNumber)))
         CheckFrame(*balance, "balance request");
 }
 
-void ShowEverything(const ModuleRecord& record, int language) {
+// The texts that differ by language: every converter, every cell of the channel grid, the
+// column headings of the parameter grids and the channel frame's caption.
+void ShowTexts(const ModuleRecord& record, int language) {
     using Converter = QString (*)(const ModuleRecord&, int, int);
     static constexpr Converter converters[] = {
         ExcitationText,  BalanceText,     CouplingText,   GainText,     CutOffText,
         HoldText,        ZeroAdjustText,  GainAdjustText, IntegralText, BridgeTypeText,
         GaugeFactorText, SensitivityText, MaxRangeText,   UnitText,     ObjectTypeText};
-    const int inUse = ChannelsInUse(record);
-    FUZZ_CHECK(inUse >= 0 && inUse <= kShownChannels, "channels in use within 0..16");
     for (int channel = 0; channel < kShownChannels; ++channel) {
         for (Converter convert : converters)
             convert(record, channel, language);
         for (int column = -1; column <= 17; ++column)
             ChannelCellText(record, channel, column, language);
+    }
+    for (int col = 0; col <= kNoOperateGridColumns; ++col) {
+        if (const auto column = NoOperateColumnOf(col))
+            NoOperateHeader(*column, language);
+    }
+    const int calibrationColumns = CalibrationGridColumns(record);
+    for (int col = 0; col <= calibrationColumns; ++col) {
+        if (const auto column = CalibrationColumnOf(record, col))
+            CalibrationHeader(*column, language);
+    }
+    ChannelFrameCaption(record, language);
+}
+
+// What is the same in both languages: the ranges, the gain reference, the cells of the
+// parameter grids and the sensor columns, once per record.
+void ShowNumbers(const ModuleRecord& record) {
+    const int inUse = ChannelsInUse(record);
+    FUZZ_CHECK(inUse >= 0 && inUse <= kShownChannels, "channels in use within 0..16");
+    const int gains = std::max<int>(1, ReferenceGainList(record.GainType).size());
+    const int calibrationColumns = CalibrationGridColumns(record);
+    for (int channel = 0; channel < kShownChannels; ++channel) {
         RangeCellText(record, channel, ChannelRange(record, channel));
         ExcitationValue(record, channel);
         GainValue(record, channel);
         const int gain = ChosenGain(record, channel);
-        FUZZ_CHECK(gain >= 0 && gain < std::max<int>(1, ReferenceGainList(record.GainType).size()),
-                   "the chosen gain is an entry of the gain list");
+        FUZZ_CHECK(gain >= 0 && gain < gains, "the chosen gain is an entry of the gain list");
         const ChannelRecord& ch = record.Channels[size_t(channel)];
         for (int col = 0; col <= kNoOperateGridColumns; ++col) {
-            if (const auto column = NoOperateColumnOf(col)) {
+            if (const auto column = NoOperateColumnOf(col))
                 NoOperateCellText(ch, *column);
-                NoOperateHeader(*column, language);
-            }
         }
-        const int calibrationColumns = CalibrationGridColumns(record);
         for (int col = 0; col <= calibrationColumns; ++col) {
             if (const auto column = CalibrationColumnOf(record, col)) {
                 FUZZ_CHECK(col < calibrationColumns, "a calibration column inside the grid");
                 CalibrationCellText(ch, *column);
-                CalibrationHeader(*column, language);
             }
         }
     }
-    ChannelFrameCaption(record, language);
     ShowChnSensor(record, 0, kShownChannels + 1);
     ModuleRecord changed = record;
     CalcChnRange(changed, 0, kShownChannels + 1);
@@ -131,14 +156,15 @@ int FuzzOne(const uint8_t* data, size_t size) {
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate), "temporary file");
         FUZZ_CHECK(file.write(bytes) == bytes.size(), "temporary file written");
     }
-    // The record of start-up, made once: its text fields go through the code page converter.
+    // The record of start-up and its image, made once: its text fields go through the code page
+    // converter.
     static const ModuleRecord startUp = [] {
         ModuleTable t;
         t.InitialiseModules();
         return t.Current();
     }();
+    static const QByteArray before = RecordToImage(startUp);
     ModuleRecord record = startUp;
-    const QByteArray before = RecordToImage(record);
     const ConfigReadResult read = ReadConfigFile(path, record);
     FUZZ_CHECK(read.Opened && !read.ReadFailed, "a regular file is read");
     const int expected = std::min<int>(int(size), kConfigFileBytes);
@@ -149,10 +175,10 @@ int FuzzOne(const uint8_t* data, size_t size) {
     FUZZ_CHECK(after.mid(expected) == before.mid(expected),
                "bytes the file does not supply keep the record's values");
 
-    for (int language : {1, 2}) {
-        ShowEverything(record, language);
-        BuildEveryRequest(record, language);
-    }
+    ShowNumbers(record);
+    for (int language : kLanguages)
+        ShowTexts(record, language);
+    BuildEveryRequest(record);
     FUZZ_CHECK(RecordToImage(record) == after, "showing or sending changed the record");
     return 0;
 }

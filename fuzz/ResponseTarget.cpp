@@ -5,6 +5,7 @@
 // Input: exchange, model type, card number, flags (bits 0-1 deliveries - 1, bit 2 put a correct
 // checksum at the end of the frame, bit 3 Chinese texts), three piece lengths, the answer.
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
@@ -157,19 +158,28 @@ int FuzzOne(const uint8_t* data, size_t size) {
         },
         ExchangeTiming::Fast());
     BalanceExchange balance(core.Engine());
-    // Every input starts from the records of start-up, made once: their text fields go through
-    // the code page converter, which costs far more than one exchange.
+    // Every input starts from the records of start-up, and the slot from its record under each
+    // model type, made once: their text fields go through the code page converter, which costs
+    // far more than one exchange.
     static const ModuleTable startUp = [] {
         ModuleTable t;
         t.InitialiseModules();
         return t;
+    }();
+    static const std::vector<ModuleRecord> typed = [] {
+        std::vector<ModuleRecord> records;
+        for (int t = 0; t <= kModelCount; ++t) {
+            records.push_back(startUp.Modules[kSlot]);
+            SetModelType(records.back(), t);
+        }
+        return records;
     }();
     ModuleTable& table = core.Table();
     table.Modules = startUp.Modules;
     table.BalanceMask = startUp.BalanceMask;
     table.Language = (data[3] & 0x08) ? 1 : 2;
     ModuleRecord& record = table.Modules[kSlot];
-    SetModelType(record, type);
+    record = typed[size_t(type)];
     record.CardNumber = int16_t(card);
     record.ComPort = kPort;
     table.BalanceMask[kSlot] = 0xFFFF;
@@ -245,7 +255,15 @@ int FuzzOne(const uint8_t* data, size_t size) {
     FUZZ_CHECK(changed.size() == 1, "an accepted answer says once what it stored");
     FUZZ_CHECK(changed[0] == PartOfRequest(request), "the answer stored another block");
     const std::vector<bool> may = MayChange(changed[0]);
-    for (int i = 0; i < kRecordImageBytes; ++i)
-        FUZZ_CHECK(may[size_t(i)] || after[i] == before[i], "a field outside the block changed");
+    // Byte by byte only where the images differ: most of the record stays as it was.
+    constexpr int kStretch = 64;
+    for (int from = 0; from < kRecordImageBytes; from += kStretch) {
+        const int length = std::min(kStretch, kRecordImageBytes - from);
+        if (std::memcmp(after.constData() + from, before.constData() + from, size_t(length)) == 0)
+            continue;
+        for (int i = from; i < from + length; ++i)
+            FUZZ_CHECK(may[size_t(i)] || after[i] == before[i],
+                       "a field outside the block changed");
+    }
     return 0;
 }

@@ -25,5 +25,5 @@ double LeadingNumber(const QString& text) {
         return 0.0;
     // What is left are digits with a sign and a point, so a failed conversion is a value out of
     // range: Qt gives an infinity for one too large and 0 for one too small, both what we want.
-    return text.mid(start, i - start).toDouble();
+    return QStringView(text).mid(start, i - start).toDouble();
 }

@@ -1,10 +1,12 @@
 #include "model/NumberFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
-#include <QByteArray>
 #include <QLocale>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -12,47 +14,69 @@ namespace {
 // printf's own rounding of the tail cannot reach the digit we round on.
 constexpr int kGuardDigits = 24;
 
+// Room for every value the formats are asked for without the heap: the largest double has 309
+// integer digits, and the formats show at most five decimals.
+constexpr int kDigitsOnStack = 384;
+
+using DigitText = QVarLengthArray<char, kDigitsOnStack>;
+
 // A number as the formats show it: the digits of the magnitude, and the sign apart from them.
 struct Rounded {
-    QByteArray Digits;
+    DigitText Digits;
     bool Negative = false;
 };
 
 // The magnitude of value with `decimals` decimals, rounded half away from zero, as plain digits
 // "123.45" (always an integer part, possibly "0"). The sign travels in the same value as the
-// digits, so that no caller can read it before it is set.
-Rounded RoundedDigits(double value, int decimals) {
+// digits, so that no caller can read it before it is set. The digits are worked on where printf
+// wrote them: the grids format every cell this way on each redraw.
+Rounded RoundedDigits(double value, int wantedDecimals) {
+    const int decimals = std::max(wantedDecimals, 0);
     const double magnitude = std::fabs(value);
     const int precision = decimals + kGuardDigits;
-    const int size = std::snprintf(nullptr, 0, "%.*f", precision, magnitude);
-    QByteArray text(size + 1, '\0');
-    std::snprintf(text.data(), size_t(text.size()), "%.*f", precision, magnitude);
-    text.chop(1);
-
-    const qsizetype point = text.indexOf('.');
-    QByteArray digits = text.left(point) + text.mid(point + 1, decimals);
-    const bool roundUp = text.at(point + 1 + decimals) >= '5';
+    Rounded number;
+    number.Negative = std::signbit(value);
+    DigitText& text = number.Digits;
+    text.resize(kDigitsOnStack);
+    int size = std::snprintf(text.data(), size_t(text.size()), "%.*f", precision, magnitude);
+    if (size >= text.size()) {
+        text.resize(size + 1);
+        size = std::snprintf(text.data(), size_t(text.size()), "%.*f", precision, magnitude);
+    }
+    // "I.FFFF": the integer digits, the point and at least the guard digits after it.
+    const int point = int(std::find(text.data(), text.data() + size, '.') - text.data());
+    const bool roundUp = text[point + 1 + decimals] >= '5';
+    // The digits we keep, side by side without the point: "IFF".
+    std::memmove(text.data() + point, text.data() + point + 1, size_t(decimals));
+    int digits = point + decimals;
     if (roundUp) {
-        qsizetype i = digits.size() - 1;
+        int i = digits - 1;
         for (; i >= 0; --i) {
-            if (digits[i] == '9') {
-                digits[i] = '0';
+            if (text[i] == '9') {
+                text[i] = '0';
             } else {
-                digits[i] = char(digits[i] + 1);
+                text[i] = char(text[i] + 1);
                 break;
             }
         }
-        if (i < 0)
-            digits.prepend('1');
+        if (i < 0) {
+            // Every digit carried: one more integer digit, in the room the guard digits leave.
+            std::memmove(text.data() + 1, text.data(), size_t(digits));
+            text[0] = '1';
+            ++digits;
+        }
     }
-    const qsizetype intDigits = digits.size() - decimals;
-    QByteArray result = digits.left(intDigits);
-    if (decimals > 0)
-        result += '.' + digits.mid(intDigits);
-    return {result, std::signbit(value)};
+    const int intDigits = digits - decimals;
+    if (decimals > 0) {
+        std::memmove(text.data() + intDigits + 1, text.data() + intDigits, size_t(decimals));
+        text[intDigits] = '.';
+        ++digits;
+    }
+    text.resize(digits);
+    return number;
 }
 
-bool AllZero(const QByteArray& digits) {
+bool AllZero(const DigitText& digits) {
     for (char c : digits) {
         if (c != '0' && c != '.')
             return false;
@@ -67,10 +91,11 @@ QString NonFinite(double value) {
     return value < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
 }
 
-QString Signed(const Rounded& number) {
+QString Signed(Rounded& number) {
     // A value that rounds to zero shows without a minus sign.
-    const bool minus = number.Negative && !AllZero(number.Digits);
-    return QString::fromLatin1(minus ? '-' + number.Digits : number.Digits);
+    if (number.Negative && !AllZero(number.Digits))
+        number.Digits.insert(number.Digits.begin(), '-');
+    return QString::fromLatin1(number.Digits.constData(), number.Digits.size());
 }
 
 } // namespace
@@ -80,15 +105,16 @@ namespace NumberFormat {
 QString Fixed(double value, int decimals) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    return Signed(RoundedDigits(value, decimals));
+    Rounded number = RoundedDigits(value, decimals);
+    return Signed(number);
 }
 
 QString TwoOrThreeDecimals(double value) {
     if (!std::isfinite(value))
         return NonFinite(value);
     Rounded number = RoundedDigits(value, 3);
-    if (number.Digits.endsWith('0'))
-        number.Digits.chop(1);
+    if (number.Digits.back() == '0')
+        number.Digits.removeLast();
     return Signed(number);
 }
 
@@ -104,8 +130,8 @@ QString Frequency(double value) {
     if (!std::isfinite(value))
         return NonFinite(value);
     Rounded number = RoundedDigits(value, 5);
-    if (number.Digits.startsWith("0."))
-        number.Digits.remove(0, 1);
+    if (number.Digits.size() > 1 && number.Digits[0] == '0' && number.Digits[1] == '.')
+        number.Digits.remove(0);
     return Signed(number);
 }
 

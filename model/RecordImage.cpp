@@ -37,27 +37,27 @@ constexpr int ChannelExtra = 474;
 static_assert(ChannelOffset::ChannelExtra + 2 * kTableEntries == kChannelImageBytes);
 static_assert(kRecordHeaderBytes + kChannelEntries * kChannelImageBytes == kRecordImageBytes);
 
+// Writes into the bytes of an image that it alone holds: the array is made unshared once, not
+// again for each of its some 1 700 fields.
 class ImageWriter {
 public:
-    explicit ImageWriter(QByteArray& image) : image_(image) {}
+    explicit ImageWriter(QByteArray& image) : data_(image.data()) {}
 
-    template <typename T> void Put(int offset, T value) {
-        qToLittleEndian(value, image_.data() + offset);
-    }
+    template <typename T> void Put(int offset, T value) { qToLittleEndian(value, data_ + offset); }
     void PutFloat(int offset, float value) { Put(offset, std::bit_cast<uint32_t>(value)); }
     template <typename T, size_t N> void PutArray(int offset, const std::array<T, N>& values) {
         for (size_t i = 0; i < N; ++i)
             Put(offset + int(i * sizeof(T)), values[i]);
     }
     template <size_t N> void PutBytes(int offset, const std::array<char, N>& bytes) {
-        std::memcpy(image_.data() + offset, bytes.data(), N);
+        std::memcpy(data_ + offset, bytes.data(), N);
     }
     template <size_t N> void PutBytes(int offset, const std::array<uint8_t, N>& bytes) {
-        std::memcpy(image_.data() + offset, bytes.data(), N);
+        std::memcpy(data_ + offset, bytes.data(), N);
     }
 
 private:
-    QByteArray& image_;
+    char* data_;
 };
 
 class ImageReader {

@@ -12,9 +12,19 @@ namespace {
 
 namespace T = SettingTextTable;
 
-const std::array<std::span<const char* const>, 7>& GainLists() {
-    static const std::array<std::span<const char* const>, 7> lists{
-        T::Gains1, T::Gains2, T::Gains3, T::Gains4, T::Gains5, T::Gains6, T::Gains7};
+// The gain lists as texts, made once: every gain cell and every range calculation asks for one,
+// and a copy of a list made once shares its texts instead of making them again.
+const std::array<QStringList, 7>& GainLists() {
+    static const std::array<QStringList, 7> lists = [] {
+        const std::array<std::span<const char* const>, 7> tables{
+            T::Gains1, T::Gains2, T::Gains3, T::Gains4, T::Gains5, T::Gains6, T::Gains7};
+        std::array<QStringList, 7> texts;
+        for (size_t type = 0; type < tables.size(); ++type) {
+            for (const char* gain : tables[type])
+                texts[type] << QString::fromLatin1(gain);
+        }
+        return texts;
+    }();
     return lists;
 }
 
@@ -54,12 +64,9 @@ QString UnrecognisedText(int language) {
 }
 
 QStringList GainList(int gainType) {
-    QStringList gains;
     if (gainType < 1 || gainType > 7)
-        return gains;
-    for (const char* gain : GainLists()[size_t(gainType - 1)])
-        gains << QString::fromLatin1(gain);
-    return gains;
+        return {};
+    return GainLists()[size_t(gainType - 1)];
 }
 
 QString ExcitationText(const ModuleRecord& record, int channel, int language) {

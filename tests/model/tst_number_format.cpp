@@ -51,6 +51,18 @@ private slots:
         QTest::newRow("0.0 -0.25") << "0.0" << -0.25 << "-0.3";
         QTest::newRow("0.00 -0.125") << "0.00" << -0.125 << "-0.13";
         QTest::newRow("0.00 -7") << "0.00" << -7.0 << "-7.00";
+        // A carry through every digit gives one more integer digit.
+        QTest::newRow("0.00 99.999 carries") << "0.00" << 99.999 << "100.00";
+        QTest::newRow("#0.000 999.9996 carries") << "#0.000" << 999.9996 << "1000.000";
+        QTest::newRow("#0.00# 0.9995 carries") << "#0.00#" << 0.9995 << "1.00";
+        QTest::newRow("#####.00000 99999.999999 carries")
+            << "#####.00000" << 99999.999999 << "100000.00000";
+        QTest::newRow("#0 -9.5 carries") << "#0" << -9.5 << "-10";
+        // The largest single, as a stored range or gauge factor may hold it, in all its digits.
+        QTest::newRow("#0 largest single")
+            << "#0" << 3.4028234663852886e38 << "340282346638528859811704183484516925440";
+        QTest::newRow("#0.000 -largest single")
+            << "#0.000" << -3.4028234663852886e38 << "-340282346638528859811704183484516925440.000";
     }
     void formats() {
         QFETCH(QString, format);
@@ -78,6 +90,18 @@ private slots:
         QVERIFY(!NumberFormat::Frequency(std::nan("")).isEmpty());
         QVERIFY(!NumberFormat::General(HUGE_VAL).isEmpty());
         QVERIFY(!NumberFormat::TwoOrThreeDecimals(-HUGE_VAL).isEmpty());
+    }
+
+    // Numbers longer than any grid shows still come out whole: the largest double has 309
+    // integer digits.
+    void longNumbers() {
+        const QString largest = NumberFormat::Whole(1.7976931348623157e308);
+        QCOMPARE(largest.size(), 309);
+        QVERIFY(largest.startsWith(QLatin1String("17976931348623157081452742373170435679")));
+        QVERIFY(largest.endsWith(QLatin1String("4858368")));
+        QCOMPARE(NumberFormat::Fixed(1152921504606846976.0, 400),
+                 QLatin1String("1152921504606846976.") + QString(400, u'0'));
+        QCOMPARE(NumberFormat::Fixed(-0.5, 390), QLatin1String("-0.5") + QString(389, u'0'));
     }
 
     void roundDecimals() {
