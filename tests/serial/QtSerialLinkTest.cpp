@@ -1,4 +1,5 @@
 #include "QtSerialLinkTest.h"
+#include "SerialTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -18,22 +19,6 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-// A registry that knows the pseudo-terminal's slave as a TARVEX_PORTS entry.
-int16_t NumberOf(PortRegistry& registry, const QString& device) {
-    qputenv("TARVEX_PORTS", device.toLocal8Bit());
-    for (const PortEntry& entry : registry.ListSerialPorts())
-        if (entry.Device == device)
-            return entry.Number;
-    return 0;
-}
-
-QByteArray Counting(int count) {
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes.append(char(i + 1));
-    return bytes;
-}
-
 double CpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }

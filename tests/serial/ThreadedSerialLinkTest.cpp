@@ -1,4 +1,5 @@
 #include "ThreadedSerialLinkTest.h"
+#include "SerialTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -16,21 +17,6 @@
 namespace {
 
 #ifdef Q_OS_UNIX
-int16_t NumberOf(PortRegistry& registry, const QString& device) {
-    qputenv("TARVEX_PORTS", device.toLocal8Bit());
-    for (const PortEntry& entry : registry.ListSerialPorts())
-        if (entry.Device == device)
-            return entry.Number;
-    return 0;
-}
-
-QByteArray Counting(int count) {
-    QByteArray bytes;
-    for (int i = 0; i < count; ++i)
-        bytes.append(char(i + 1));
-    return bytes;
-}
-
 // The results of OpenPortThen, as they come.
 struct Answers {
     QObject context;
