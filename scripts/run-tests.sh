@@ -18,13 +18,16 @@ fi
 
 echo "== build and test =="
 rm -rf build
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Release: the same code as RelWithDebInfo without the debug information, which a test run does
+# not use and which costs a good part of the build on a small machine.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
 echo "== build and test with AddressSanitizer + UndefinedBehaviorSanitizer =="
 rm -rf build-asan
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON
+# The benchmarks are not run under the sanitizers, so they are not built there.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTARVEX_SANITIZE=ON -DTARVEX_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
