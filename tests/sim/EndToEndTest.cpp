@@ -215,12 +215,17 @@ void EndToEndTest::servesAcrossManyOpens() {
 }
 
 void EndToEndTest::vanishingPortIsSurvived() {
-    SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
-                   {"--module", "card=1,type=0", "--instant", "--vanish-after", "1"});
+    // Under a link of its own, which goes with the port: a pseudo-terminal that another program
+    // makes meanwhile may take the device's name, never the link's.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString bus = folder.filePath(QStringLiteral("bus"));
+    SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), {"--module", "card=1,type=0", "--instant",
+                                                        "--vanish-after", "1", "--link", bus});
     QCOMPARE(sim.Paths.size(), 1);
-    qputenv("TARVEX_PORTS", sim.Paths.first().toLocal8Bit());
+    qputenv("TARVEX_PORTS", bus.toLocal8Bit());
     PortRegistry registry;
-    const int16_t port = NumberOf(registry, sim.Paths.first());
+    const int16_t port = NumberOf(registry, bus);
     QtSerialLink link(registry);
     QCOMPARE(Exchange(link, port, Hex("AAAA0301110012"), 55).size(), 55);
 

@@ -7,6 +7,7 @@
 // succeeds. One simulator serves every case of a fault: each case's fault hits one request
 // number, counted on the bus from the start.
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "model/ModuleTable.h"
@@ -519,11 +520,17 @@ private slots:
         const bool search = scenario.Kind == Batch::SearchReadAll;
         const int prelude = scenario.Kind == Batch::Balance ? scenario.ReadExchanges : 0;
         const int requests = prelude + scenario.Lead() + exchange;
+        // The bus is offered under a link of its own, which goes with the port: a pseudo-terminal
+        // that another program makes meanwhile may take the device's name, never the link's.
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString link = folder.filePath(QStringLiteral("bus"));
         SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
-                       SimArguments(scenario) +
-                           QStringList{"--vanish-after", QString::number(requests - 1)});
+                       SimArguments(scenario) + QStringList{"--vanish-after",
+                                                            QString::number(requests - 1), "--link",
+                                                            link});
         QCOMPARE(sim.Paths.size(), 1);
-        BusCore program(sim.Paths[0]);
+        BusCore program(link);
         if (prelude > 0) {
             program.Run(&ModuleCommands::ReadAll);
             QVERIFY2(program.window.Messages.isEmpty(),
@@ -539,10 +546,8 @@ private slots:
         QVERIFY(!program.core.Engine().CommandsLocked());
         QVERIFY(!program.core.Engine().Busy());
         program.Run(&ModuleCommands::ReadAll);
-        // A pseudo-terminal that another program made meanwhile may have taken the device's
-        // number; the port then opens on that one, and this bus cannot tell what it answered.
-        if (!QFileInfo::exists(sim.Paths[0]))
-            QCOMPARE(program.window.Messages.size(), 1);
+        QVERIFY(!QFileInfo::exists(link));
+        QCOMPARE(program.window.Messages.size(), 1);
         QCOMPARE(RequestsIn(sim.Log()), requests);
     }
 };
