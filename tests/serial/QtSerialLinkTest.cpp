@@ -26,12 +26,6 @@ double CpuSeconds() {
 
 } // namespace
 
-#ifdef Q_OS_UNIX
-#define NEED_PTY()
-#else
-#define NEED_PTY() QSKIP("needs a pseudo-terminal")
-#endif
-
 void QtSerialLinkTest::cleanup() {
     qunsetenv("TARVEX_PORTS");
 }

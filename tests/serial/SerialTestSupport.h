@@ -5,6 +5,13 @@
 
 #include "serial/PortList.h"
 
+// Skips a test that needs a pseudo-terminal where the system has none.
+#ifdef Q_OS_UNIX
+#define NEED_PTY()
+#else
+#define NEED_PTY() QSKIP("needs a pseudo-terminal")
+#endif
+
 // The port number that `registry` gives a device (a pseudo-terminal's slave), listed as a
 // TARVEX_PORTS entry; 0 when it lists none.
 inline int16_t NumberOf(PortRegistry& registry, const QString& device) {

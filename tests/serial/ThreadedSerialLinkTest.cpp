@@ -52,12 +52,6 @@ struct PtyRig {
 
 } // namespace
 
-#ifdef Q_OS_UNIX
-#define NEED_PTY()
-#else
-#define NEED_PTY() QSKIP("needs a pseudo-terminal")
-#endif
-
 void ThreadedSerialLinkTest::cleanup() {
     qunsetenv("TARVEX_PORTS");
 }

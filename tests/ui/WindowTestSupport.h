@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStringList>
 #include <QTabBar>
+#include <QTest>
 #include <QWidget>
 
 #include "protocol/ControlTable.h"
@@ -32,4 +36,20 @@ inline QStringList TabCaptions(const QTabBar* bar) {
     for (int i = 0; i < bar->count(); ++i)
         captions.append(bar->tabText(i));
     return captions;
+}
+
+// Clicks a menu bar entry and then the entry of its menu, as a mouse would.
+inline void ClickMenuEntry(QMainWindow& window, QMenu* menu, QAction* entry) {
+    QVERIFY(menu && entry);
+    QMenuBar* bar = window.menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    QTRY_VERIFY(menu->isVisible());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+    QTRY_VERIFY(!menu->isVisible());
+}
+
+// The same, the menu and the entry given by their object names.
+inline void ClickMenuEntry(QMainWindow& window, const char* menuName, const char* entryName) {
+    ClickMenuEntry(window, window.findChild<QMenu*>(QString::fromLatin1(menuName)),
+                   window.findChild<QAction*>(QString::fromLatin1(entryName)));
 }

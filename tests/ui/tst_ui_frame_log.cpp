@@ -63,15 +63,6 @@ QString Cell(QTableView* table, int row, int column) {
     return table->model()->index(row, column).data().toString();
 }
 
-// Clicks a menu bar entry and then the entry of its menu, as a mouse would.
-void ClickMenuEntry(QMainWindow& window, QMenu* menu, QAction* entry) {
-    QMenuBar* bar = window.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 struct LoggedRig {
     WindowRig rig{kEnglish};
     QTableView* table = nullptr;

@@ -35,17 +35,6 @@ namespace {
 constexpr int kRx820 = 3;
 constexpr int kRx830 = 4;
 
-void ClickMenuEntry(QMainWindow& window, const char* menuName, const char* entryName) {
-    auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
-    auto* entry = window.findChild<QAction*>(QString::fromLatin1(entryName));
-    QVERIFY(menu && entry);
-    QMenuBar* bar = window.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 // File > Recent files > entry `n` (from 1), clicked.
 void ClickRecent(QMainWindow& window, int n) {
     auto* file = window.findChild<QMenu*>(QStringLiteral("MnuFile"));

@@ -32,17 +32,6 @@ private slots:
 
 namespace {
 
-void ClickMenuEntry(QMainWindow& window, const char* menuName, const char* entryName) {
-    auto* menu = window.findChild<QMenu*>(QString::fromLatin1(menuName));
-    auto* entry = window.findChild<QAction*>(QString::fromLatin1(entryName));
-    QVERIFY(menu && entry);
-    QMenuBar* bar = window.menuBar();
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
-    QTRY_VERIFY(menu->isVisible());
-    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
-    QTRY_VERIFY(!menu->isVisible());
-}
-
 struct Run {
     WindowRig rig{kEnglish};
     Run() {
