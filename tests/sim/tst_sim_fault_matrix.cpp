@@ -322,7 +322,9 @@ void RunCases(const Scenario& scenario) {
         RunBatch(program, scenario.Kind);
         const QString log = sim.Log();
         const int sent = RequestsIn(log) - sentBefore;
-        const QString failure = what + QStringLiteral(":\n") + log.right(3000);
+        const QString failure =
+            what + QStringLiteral(": %1 requests after the first %2:\n").arg(sent).arg(sentBefore) +
+            log.right(3000);
         const QByteArray after = RecordToImage(program.Record());
         const QStringList expected =
             message ? QStringList{QString::fromLatin1(message)} : QStringList{};
