@@ -41,18 +41,19 @@ struct Stalls {
 template <typename Link> void Measure(const char* name, const QString& device, int runs) {
     PortRegistry registry;
     Link link(registry);
-    auto simulated = [&registry, device] {
+    // The system's ports are asked off the window's thread, as the program does.
+    const auto simulated = [&registry, device](PortRegistry&, const QList<SystemPort>& system) {
         QList<PortEntry> ports;
-        for (const PortEntry& entry : registry.ListSerialPorts()) {
+        for (const PortEntry& entry : registry.Number(system)) {
             if (entry.Device == device)
                 ports.append(entry);
         }
         return ports;
     };
-    const QList<PortEntry> ports = simulated();
+    const QList<PortEntry> ports = simulated(registry, QuerySystemPorts());
     if (ports.isEmpty())
         return;
-    Core core(link, simulated);
+    Core core(link, QuerySystemPorts, simulated);
     core.Table().InitialiseModules();
     MainWindow window(core);
     window.SetLcidSource([] { return 1033; });

@@ -22,10 +22,12 @@ inline bool WaitForExchange(ExchangeEngine& engine) {
     return !engine.ExchangeFailed() && !engine.Aborted();
 }
 
-// Until the command that was started last has run to its end (or was stopped).
+// Until the command that was started last has run to its end (or was stopped). A search holds
+// the engine while the ports are listed, before its steps start.
 inline void WaitForCommand(BatchRunner& runner, ExchangeEngine& engine) {
     const auto done = [&] {
-        return !runner.Running() && !engine.ExchangeInFlight() && !engine.ProblemOpen();
+        return !runner.Running() && !engine.ExchangeInFlight() && !engine.ProblemOpen() &&
+               !engine.CommandHeld();
     };
     if (done())
         return;
@@ -36,6 +38,7 @@ inline void WaitForCommand(BatchRunner& runner, ExchangeEngine& engine) {
     };
     QObject::connect(&runner, &BatchRunner::Finished, &loop, look, Qt::QueuedConnection);
     QObject::connect(&engine, &ExchangeEngine::ExchangeEnded, &loop, look, Qt::QueuedConnection);
+    QObject::connect(&engine, &ExchangeEngine::CommandReleased, &loop, look, Qt::QueuedConnection);
     QObject::connect(&engine, &ExchangeEngine::AbortRequested, &loop, &QEventLoop::quit,
                      Qt::QueuedConnection);
     loop.exec();

@@ -379,8 +379,8 @@ bool ExchangeEngine::Busy() const {
 }
 
 void ExchangeEngine::LeaveCommand() {
-    if (commandDepth_ > 0)
-        --commandDepth_;
+    if (commandDepth_ > 0 && --commandDepth_ == 0)
+        emit CommandReleased();
 }
 
 void ExchangeEngine::LeaveList() {

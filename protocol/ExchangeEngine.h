@@ -148,6 +148,7 @@ public:
     // A command that asks a question before it sends holds the engine meanwhile.
     void EnterCommand() { ++commandDepth_; }
     void LeaveCommand();
+    bool CommandHeld() const { return commandDepth_ > 0; }
     // The runner holds the engine for the whole of a step list.
     void EnterList() { ++listDepth_; }
     void LeaveList();
@@ -185,6 +186,8 @@ public:
 signals:
     void ExchangeEnded();
     void AbortRequested();
+    // The last command that held the engine has let it go.
+    void CommandReleased();
     // The busy lock closed (true) or opened (false): the controls of the control table marked
     // as in it follow.
     void BusyChanged(bool locked);

@@ -7,16 +7,22 @@
 #include "protocol/ExchangeEngine.h"
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortRegistry& ports)
-    : ModuleCommands(engine, [&ports] { return ports.ListSerialPorts(); }) {}
+    : ModuleCommands(engine, QuerySystemPorts,
+                     [&ports](const QList<SystemPort>& system) { return ports.Number(system); }) {}
+
+ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortListing::Query query,
+                               PortListing::Numbering numbering)
+    : ModuleCommands(engine,
+                     std::make_unique<PortListing>(std::move(query), std::move(numbering))) {}
 
 ModuleCommands::ModuleCommands(ExchangeEngine& engine, PortLister listPorts)
-    : engine_(engine), listPorts_(std::move(listPorts)), info_(engine), channels_(engine),
+    : ModuleCommands(engine, std::make_unique<PortListing>(std::move(listPorts))) {}
+
+ModuleCommands::ModuleCommands(ExchangeEngine& engine, std::unique_ptr<PortListing> listing)
+    : engine_(engine), listing_(std::move(listing)), info_(engine), channels_(engine),
       calibration_(engine),
       balance_(engine), exchanges_{engine, info_, channels_, calibration_, balance_},
-      runner_(engine), search_(exchanges_, [this] {
-          ListSerialPorts();
-          return portEntries_;
-      }) {
+      runner_(engine), search_(exchanges_) {
     engine_.SetPortNames([this](int16_t number) {
         for (const PortEntry& entry : portEntries_) {
             if (entry.Number == number)
@@ -77,10 +83,16 @@ void ModuleCommands::Beckon(int slot) {
 void ModuleCommands::Search() {
     if (!MayStart(-1))
         return;
-    // The search holds the engine from its first step: the port list is rebuilt and the
-    // frames disabled before the first probe goes out.
+    // The search holds the engine from its first step: other commands are refused while the
+    // port list is rebuilt, and the frames are disabled before the first probe goes out.
     engine_.EnterCommand();
-    std::optional<StepList> steps = search_.Prepare();
+    listing_->Then([this](const QList<PortEntry>& ports) { StartSearch(ports); });
+}
+
+void ModuleCommands::StartSearch(const QList<PortEntry>& ports) {
+    ShowEntries(ports);
+    std::optional<StepList> steps =
+        engine_.Aborted() ? std::nullopt : search_.Prepare(portEntries_);
     engine_.LeaveCommand();
     if (steps)
         runner_.Start(std::move(*steps), [this] { search_.Abandon(); });
@@ -148,8 +160,7 @@ void ModuleCommands::KeepEntries(const QList<PortEntry>& entries) {
         portNumbers_.append(entry.Number);
 }
 
-int ModuleCommands::ListSerialPorts() {
-    const QList<PortEntry> entries = listPorts_ ? listPorts_() : QList<PortEntry>();
+void ModuleCommands::ShowEntries(const QList<PortEntry>& entries) {
     KeepEntries(entries);
     QStringList names;
     QList<int> numbers;
@@ -158,14 +169,22 @@ int ModuleCommands::ListSerialPorts() {
         numbers.append(entry.Number);
     }
     engine_.Window().ShowPortList(names, numbers);
-    return int(entries.size());
+}
+
+int ModuleCommands::ListSerialPorts() {
+    ShowEntries(listing_->Now());
+    return int(portEntries_.size());
 }
 
 bool ModuleCommands::RefreshSerialPorts() {
     // A command works from the list it started with; the search rebuilds it anyway.
-    if (engine_.Aborted() || engine_.Busy() || !listPorts_)
+    if (engine_.Aborted() || engine_.Busy() || !listing_->Lists() || listing_->Pending())
         return false;
-    KeepEntries(listPorts_());
-    engine_.Window().RefreshPortList(portEntries_);
+    listing_->Then([this](const QList<PortEntry>& entries) {
+        if (engine_.Aborted() || engine_.Busy())
+            return;
+        KeepEntries(entries);
+        engine_.Window().RefreshPortList(portEntries_);
+    });
     return true;
 }

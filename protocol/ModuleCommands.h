@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include <QList>
 
@@ -12,6 +13,7 @@
 #include "protocol/ChannelExchange.h"
 #include "protocol/InfoExchange.h"
 #include "protocol/ModuleSearch.h"
+#include "protocol/PortListing.h"
 #include "serial/PortList.h"
 
 class ExchangeEngine;
@@ -22,10 +24,14 @@ class ExchangeEngine;
 // started; the runner carries them on and says when they have ended.
 class ModuleCommands {
 public:
-    using PortLister = std::function<QList<PortEntry>()>;
+    using PortLister = PortListing::Lister;
 
+    // On the system's ports, listed off the caller's thread.
     ModuleCommands(ExchangeEngine& engine, PortRegistry& ports);
-    // With another source of the port list (tests).
+    // On the system's ports as `numbering` gives them their numbers (a part of them, say).
+    ModuleCommands(ExchangeEngine& engine, PortListing::Query query,
+                   PortListing::Numbering numbering);
+    // With another source of the port list, which answers at once (tests).
     ModuleCommands(ExchangeEngine& engine, PortLister listPorts);
 
     // The commands on one module act on the record of table slot `slot`; the window passes
@@ -51,11 +57,12 @@ public:
     void ReadNoOperate(int slot);               // cmdFrame2Receive
     void SendNoOperate(int slot);               // cmdFrame2Send
 
-    // Rebuilds the port list in the window (cmbComPort); returns the number of entries.
+    // Rebuilds the port list in the window (cmbComPort) now; returns the number of entries.
     int ListSerialPorts();
     // Lists the ports again while the program runs (a port plugged in or pulled out) and hands
-    // the list to the window, which keeps the port chosen; nothing while the engine is busy.
-    // Returns false when it did not list.
+    // the list to the window, which keeps the port chosen; nothing while the engine is busy,
+    // and a list that comes back once a command has started is dropped. Returns false when it
+    // did not list.
     bool RefreshSerialPorts();
     // The port numbers of the list as last rebuilt, in list order.
     const QList<int16_t>& PortNumbers() const { return portNumbers_; }
@@ -77,9 +84,14 @@ private:
     int ModulesFoundOnPort(int16_t port) const;
     void RunList(StepList steps);
     void KeepEntries(const QList<PortEntry>& entries);
+    // Keeps the entries and rebuilds the window's list from them.
+    void ShowEntries(const QList<PortEntry>& entries);
+    void StartSearch(const QList<PortEntry>& ports);
+
+    ModuleCommands(ExchangeEngine& engine, std::unique_ptr<PortListing> listing);
 
     ExchangeEngine& engine_;
-    PortLister listPorts_;
+    std::unique_ptr<PortListing> listing_;
     QList<int16_t> portNumbers_;
     QList<PortEntry> portEntries_;
     InfoExchange info_;

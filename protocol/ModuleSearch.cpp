@@ -9,12 +9,10 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/InfoExchange.h"
 
-ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuildPorts)
-    : x_(exchanges), rebuildPorts_(std::move(rebuildPorts)) {}
+ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges) : x_(exchanges) {}
 
-std::optional<StepList> ModuleSearch::Prepare() {
+std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports) {
     ModuleTable& table = x_.Engine.Table();
-    const QList<PortEntry> ports = rebuildPorts_();
     if (ports.isEmpty()) {
         ProblemReport problem;
         problem.Text = x_.Engine.Text(MessageTexts::NoComPort);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -17,14 +16,12 @@ class ModuleSearch {
 public:
     static constexpr int kProbesPerPort = 17;
 
-    // Rebuilds the window's port list and returns its entries in list order.
-    using PortRebuild = std::function<QList<PortEntry>()>;
+    explicit ModuleSearch(const ModuleExchanges& exchanges);
 
-    ModuleSearch(const ModuleExchanges& exchanges, PortRebuild rebuildPorts);
-
-    // The steps before the first probe; returns the list to run, or nothing when there is no
-    // port to search (the message has then been shown).
-    std::optional<StepList> Prepare();
+    // The steps before the first probe on `ports` (the port list just rebuilt, in list order);
+    // returns the list to run, or nothing when there is no port to search (the message has
+    // then been shown).
+    std::optional<StepList> Prepare(const QList<PortEntry>& ports);
 
     // A search stopped part-way (the window closing) is no longer searching.
     void Abandon();
@@ -36,5 +33,4 @@ private:
     void ShowOutcome(bool tableFull);
 
     ModuleExchanges x_;
-    PortRebuild rebuildPorts_;
 };

@@ -65,19 +65,25 @@ int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) 
     return number;
 }
 
-QList<PortEntry> PortRegistry::ListSerialPorts() {
+QList<SystemPort> QuerySystemPorts() {
+    QList<SystemPort> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
+        ports.append({CutAtNul(info.portName()), CutAtNul(info.systemLocation()),
+                      info.description().trimmed()});
+    return ports;
+}
+
+QList<PortEntry> PortRegistry::Number(const QList<SystemPort>& system) {
     QList<PortEntry> entries;
     QSet<QString> listed;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        const QString name = CutAtNul(info.portName());
-        const QString device = CutAtNul(info.systemLocation());
-        if (device.isEmpty() || listed.contains(device))
+    for (const SystemPort& port : system) {
+        if (port.Device.isEmpty() || listed.contains(port.Device))
             continue;
-        const int16_t number = NumberFor(device, name);
+        const int16_t number = NumberFor(port.Device, port.Name);
         if (number <= 0)
             continue;
-        listed.insert(device);
-        entries.append({name, number, device, info.description().trimmed()});
+        listed.insert(port.Device);
+        entries.append({port.Name, number, port.Device, port.Description});
     }
     for (const QString& path : SplitPortsVariable(qEnvironmentVariable(kPortsVariable)) + added_) {
         const QString device = CutAtNul(path);

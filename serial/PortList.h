@@ -20,6 +20,17 @@ struct PortEntry {
 // The text up to, and without, its first NUL character; the whole text when it has none.
 QString CutAtNul(const QString& text);
 
+// A serial port as the system reports it, before it has a number.
+struct SystemPort {
+    QString Name;
+    QString Device;
+    QString Description{};
+};
+
+// The system's serial ports, in the order it reports them. The slow half of a listing (tens of
+// milliseconds on Linux): it touches nothing but the system, so it may run on any thread.
+QList<SystemPort> QuerySystemPorts();
+
 // The serial ports of the system followed by the devices named in TARVEX_PORTS (':' separated,
 // ';' on Windows), each with a port number above 0. A device keeps its number for the whole run,
 // however often the list is rebuilt. On Windows the number of COMn is n. Created once by the
@@ -27,7 +38,10 @@ QString CutAtNul(const QString& text);
 class PortRegistry {
 public:
     // Rebuilds the list: the system's ports in the order it reports them, then TARVEX_PORTS.
-    QList<PortEntry> ListSerialPorts();
+    QList<PortEntry> ListSerialPorts() { return Number(QuerySystemPorts()); }
+    // The list from the ports that the system reported, each given its number, followed by the
+    // devices of TARVEX_PORTS and those added. On the registry's own thread.
+    QList<PortEntry> Number(const QList<SystemPort>& system);
     // A device that the user names by its path (a pseudo-terminal, an adapter the system does not
     // report): from now on the list holds it, after the devices of TARVEX_PORTS. Returns its
     // number, that of its entry when the list already holds it; 0 when no number is free.
