@@ -258,6 +258,8 @@ void MainWindow::ConnectHandlers() {
 }
 
 void MainWindow::Load() {
+    // What an earlier exchange held back must not undo the states set below.
+    bridge_.SettleControls();
     table_.InitialiseModules();
     DecideLanguage();
     ApplyEnglishTexts();

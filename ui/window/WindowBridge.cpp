@@ -119,8 +119,12 @@ void WindowBridge::ApplyBusyLock(bool locked) {
 }
 
 void WindowBridge::ApplyControls(const ControlStates& states) {
-    for (const ControlState& state : states)
-        SetEnabled(state.Id, state.Enabled);
+    for (const ControlState& state : states) {
+        if (state.Enabled)
+            deferred_.Enable(state.Id);
+        else
+            SetEnabled(state.Id, false);
+    }
 }
 
 void WindowBridge::PresentProblem(const ProblemReport& problem) {
@@ -204,6 +208,11 @@ void WindowBridge::ShowChangedViews() {
 }
 
 void WindowBridge::SetEnabled(ControlId control, bool enabled) {
+    deferred_.Drop(control);
+    SetEnabledNow(control, enabled);
+}
+
+void WindowBridge::SetEnabledNow(ControlId control, bool enabled) {
     ++figures_.Enables;
     if (QWidget* widget = controls_.value(int(control))) {
         const QWidget* focusBefore = window_.Widget().focusWidget();

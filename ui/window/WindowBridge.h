@@ -6,6 +6,7 @@
 
 #include "protocol/CoreEvents.h"
 #include "protocol/WindowInterface.h"
+#include "ui/window/DeferredEnables.h"
 
 class Core;
 class FrameLabels;
@@ -26,6 +27,8 @@ public:
     void Subscribe();
 
     void SetEnabled(ControlId control, bool enabled);
+    // Gives the enables held back from the end of the last exchange now.
+    void SettleControls() { deferred_.Settle(); }
     void SetVisible(ControlId control, bool visible) override;
     MessageAnswer ShowMessage(const QString& text, const QString& title,
                               MessageButtons buttons) override;
@@ -76,7 +79,9 @@ private:
                           QMessageBox::Icon icon, const QString& detail = {});
 
     void ApplyBusyLock(bool locked);
+    // Disables at once; enables once the events queued now have run (see DeferredEnables).
     void ApplyControls(const ControlStates& states);
+    void SetEnabledNow(ControlId control, bool enabled);
     // The message of a failed exchange, shown once the core's handling has unwound; the
     // exchange ends when it is closed.
     void PresentProblem(const ProblemReport& problem);
@@ -110,6 +115,8 @@ private:
         bool Calibration = false;
     } due_;
     Figures figures_;
+    DeferredEnables deferred_{
+        [this](ControlId control, bool enabled) { SetEnabledNow(control, enabled); }};
     // The answer texts each slot's last answers left, to show again when it is chosen.
     QHash<int, QHash<int, QString>> answerTexts_;
 };
