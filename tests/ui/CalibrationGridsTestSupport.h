@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "tests/ui/ModalAnswerer.h"
 #include "ui/grid/GridControl.h"
 
 // What the tests of the non-operate and calibration grids share: an answerer of the modal
@@ -51,8 +52,7 @@ private:
                 input->accept();
             }
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-            files->selectFile(file);
-            static_cast<QDialog*>(files)->accept();
+            ModalAnswerer::ChooseFile(*files, file);
         }
     }
 

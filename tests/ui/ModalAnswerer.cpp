@@ -5,7 +5,15 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+
+void ModalAnswerer::ChooseFile(QFileDialog& dialog, const QString& path) {
+    dialog.selectFile(path);
+    if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(path);
+    static_cast<QDialog&>(dialog).accept();
+}
 
 ModalAnswerer::ModalAnswerer(QObject* parent) : QObject(parent) {
     connect(&timer_, &QTimer::timeout, this, &ModalAnswerer::Look);
@@ -54,8 +62,7 @@ void ModalAnswerer::Look() {
         if (file_.isEmpty()) {
             files->reject();
         } else {
-            files->selectFile(file_);
-            static_cast<QDialog*>(files)->accept();
+            ChooseFile(*files, file_);
         }
         return;
     }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTimer>
 
+class QFileDialog;
+
 // Answers the modal windows that the program opens while a test drives it: every few
 // milliseconds it looks for the active modal widget, records its title and text, and accepts
 // it (or presses Cancel when told to).
@@ -32,6 +34,11 @@ public:
 
     QList<Seen> seen;
     QStringList Texts() const;
+
+    // Chooses `path` in a file dialog and accepts it, as a user who types the path does. The
+    // dialog's own selectFile leaves its name box alone while that box has the focus, and
+    // finds no file in a folder it has not loaded yet: it then answered with the folder.
+    static void ChooseFile(QFileDialog& dialog, const QString& path);
 
 private:
     void Look();

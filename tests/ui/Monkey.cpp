@@ -15,6 +15,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include "tests/ui/ModalAnswerer.h"
+
 namespace {
 
 constexpr int kKeptActions = 40;
@@ -254,9 +256,7 @@ void Monkey::AnswerFileDialog(QFileDialog& dialog) {
         dialog.reject();
         return;
     }
-    dialog.selectFile(path);
-    // An Open dialog with a name that does not exist stays open; the next step cancels it.
-    static_cast<QDialog&>(dialog).accept();
+    ModalAnswerer::ChooseFile(dialog, path);
 }
 
 void Monkey::AnswerDialog(QDialog& dialog) {
