@@ -176,15 +176,21 @@ int ModuleCommands::ListSerialPorts() {
     return int(portEntries_.size());
 }
 
-bool ModuleCommands::RefreshSerialPorts() {
+bool ModuleCommands::RefreshSerialPorts(bool now) {
     // A command works from the list it started with; the search rebuilds it anyway.
-    if (engine_.Aborted() || engine_.Busy() || !listing_->Lists() || listing_->Pending())
+    if (engine_.Aborted() || engine_.Busy() || !listing_->Lists())
         return false;
-    listing_->Then([this](const QList<PortEntry>& entries) {
+    const auto refresh = [this](const QList<PortEntry>& entries) {
         if (engine_.Aborted() || engine_.Busy())
             return;
         KeepEntries(entries);
         engine_.Window().RefreshPortList(portEntries_);
-    });
+    };
+    if (now)
+        refresh(listing_->Now());
+    else if (!listing_->Pending())
+        listing_->Then(refresh);
+    else
+        return false;
     return true;
 }

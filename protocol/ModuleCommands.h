@@ -62,8 +62,9 @@ public:
     // Lists the ports again while the program runs (a port plugged in or pulled out) and hands
     // the list to the window, which keeps the port chosen; nothing while the engine is busy,
     // and a list that comes back once a command has started is dropped. Returns false when it
-    // did not list.
-    bool RefreshSerialPorts();
+    // did not list. `now`: asked on the caller's thread and handed over before this returns
+    // (the list about to drop down), not in the background.
+    bool RefreshSerialPorts(bool now = false);
     // The port numbers of the list as last rebuilt, in list order.
     const QList<int16_t>& PortNumbers() const { return portNumbers_; }
     // The entries of the list as last rebuilt or refreshed.

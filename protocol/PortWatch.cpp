@@ -19,3 +19,7 @@ void PortWatch::Stop() {
 bool PortWatch::Refresh() {
     return commands_.RefreshSerialPorts();
 }
+
+bool PortWatch::RefreshNow() {
+    return commands_.RefreshSerialPorts(true);
+}

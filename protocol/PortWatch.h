@@ -19,8 +19,11 @@ public:
     void Stop();
     void SetInterval(int ms) { timer_.setInterval(ms); }
     bool Active() const { return timer_.isActive(); }
-    // Lists the ports now, unless a command runs; returns whether it listed.
+    // Lists the ports in the background, unless a command runs; returns whether it started.
     bool Refresh();
+    // Lists the ports before returning, unless a command runs (the list about to drop down
+    // shows what is there now); returns whether it listed.
+    bool RefreshNow();
 
 private:
     ModuleCommands& commands_;

@@ -1,6 +1,7 @@
 // The system's ports are asked on a worker thread and numbered back on the caller's: a search
 // holds the engine until its list is back, a refresh that comes back once a command has started
-// is dropped, and a listing that goes with a question in flight drops its answer.
+// is dropped (the list about to drop down is refreshed at once), and a listing that goes with a
+// question in flight drops its answer.
 #include <QTest>
 #include <QThread>
 
@@ -135,6 +136,9 @@ private slots:
         QTRY_COMPARE(rig.window.PortRefreshes.size(), 1);
         QCOMPARE(rig.window.PortRefreshes.first().first().Description, QStringLiteral("USB UART"));
         QCOMPARE(rig.core.Commands().PortEntries().size(), 1);
+        // The list about to drop down is refreshed before it shows.
+        QVERIFY(rig.core.Commands().RefreshSerialPorts(true));
+        QCOMPARE(rig.window.PortRefreshes.size(), 2);
     }
 
     void aListingThatGoesDropsItsAnswer() {

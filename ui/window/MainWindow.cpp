@@ -252,7 +252,7 @@ void MainWindow::ConnectHandlers() {
     connect(operationArea_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
     // The list drops down as the machine has its ports now.
     if (auto* ports = qobject_cast<PortComboBox*>(operationArea_->cmbComPort))
-        connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::Refresh);
+        connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::RefreshNow);
 
     connect(infoPage_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
 }
