@@ -45,5 +45,6 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j"$test_jobs"
+find build-asan \( -name '*.o' -o -name '*.gch' \) -delete
 df -h . | sed 's/^/disk: /'
 echo "== all tests passed =="
