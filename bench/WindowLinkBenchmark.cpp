@@ -42,7 +42,7 @@ template <typename Link> void Measure(const char* name, const QString& device, i
     PortRegistry registry;
     Link link(registry);
     // The system's ports are asked off the window's thread, as the program does.
-    const auto simulated = [&registry, device](PortRegistry&, const QList<SystemPort>& system) {
+    const auto simulated = [&registry, device](const QList<SystemPort>& system) {
         QList<PortEntry> ports;
         for (const PortEntry& entry : registry.Number(system)) {
             if (entry.Device == device)
@@ -50,7 +50,7 @@ template <typename Link> void Measure(const char* name, const QString& device, i
         }
         return ports;
     };
-    const QList<PortEntry> ports = simulated(registry, QuerySystemPorts());
+    const QList<PortEntry> ports = simulated(QuerySystemPorts());
     if (ports.isEmpty())
         return;
     Core core(link, QuerySystemPorts, simulated);

@@ -22,16 +22,11 @@ Core::Core(std::function<QList<PortEntry>(PortRegistry&)> listPorts, ExchangeTim
     Forward();
 }
 
-Core::Core(SerialLink& link, PortListing::Query query,
-           std::function<QList<PortEntry>(PortRegistry&, const QList<SystemPort>&)> numbering,
+Core::Core(SerialLink& link, PortListing::Query query, PortListing::Numbering numbering,
            ExchangeTiming timing, QObject* parent)
     : QObject(parent), link_(&link) {
     engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
-    commands_ = std::make_unique<ModuleCommands>(
-        *engine_, std::move(query),
-        [this, numbering = std::move(numbering)](const QList<SystemPort>& system) {
-            return numbering(ports_, system);
-        });
+    commands_ = std::make_unique<ModuleCommands>(*engine_, std::move(query), std::move(numbering));
     Forward();
 }
 

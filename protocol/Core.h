@@ -26,10 +26,9 @@ public:
     // On the machine's serial ports, listed through `listPorts` (a subset of them, say).
     Core(std::function<QList<PortEntry>(PortRegistry&)> listPorts, ExchangeTiming timing = {},
          QObject* parent = nullptr);
-    // On another link, with the system's ports as `numbering` numbers them from the registry
-    // (a part of them, say); the link must outlive the core.
-    Core(SerialLink& link, PortListing::Query query,
-         std::function<QList<PortEntry>(PortRegistry&, const QList<SystemPort>&)> numbering,
+    // On another link, with the system's ports as `numbering` numbers them (a part of them,
+    // say); the link must outlive the core.
+    Core(SerialLink& link, PortListing::Query query, PortListing::Numbering numbering,
          ExchangeTiming timing = {}, QObject* parent = nullptr);
     // On another link (a test's), with the port list that `listPorts` gives; the link must
     // outlive the core.

@@ -22,7 +22,7 @@ struct ListingRig {
     FakeSerialLink link;
     InProcessBus bus{link};
     Core core{link, [] { return kSystem; },
-              [](PortRegistry&, const QList<SystemPort>& system) {
+              [](const QList<SystemPort>& system) {
                   QList<PortEntry> entries;
                   for (const SystemPort& port : system)
                       entries.append({port.Name, 2, port.Device, port.Description});
@@ -106,7 +106,7 @@ private slots:
     void aSearchWithoutPortsEndsAfterTheList() {
         FakeSerialLink link;
         Core core{link, [] { return QList<SystemPort>{}; },
-                  [](PortRegistry&, const QList<SystemPort>&) { return QList<PortEntry>{}; },
+                  [](const QList<SystemPort>&) { return QList<PortEntry>{}; },
                   ExchangeTiming::Fast()};
         core.Table().InitialiseModules();
         core.Table().Language = 2;

@@ -9,8 +9,8 @@ const QEvent::Type kSettle = QEvent::Type(QEvent::registerEventType());
 
 } // namespace
 
-DeferredEnables::DeferredEnables(Apply apply, QObject* parent)
-    : QObject(parent), apply_(std::move(apply)) {}
+DeferredEnables::DeferredEnables(Enabler enable, QObject* parent)
+    : QObject(parent), enable_(std::move(enable)) {}
 
 void DeferredEnables::Enable(ControlId control) {
     if (!held_.contains(control))
@@ -25,7 +25,7 @@ void DeferredEnables::Enable(ControlId control) {
 void DeferredEnables::Settle() {
     const QList<ControlId> held = std::exchange(held_, {});
     for (ControlId control : held)
-        apply_(control, true);
+        enable_(control);
 }
 
 bool DeferredEnables::event(QEvent* event) {

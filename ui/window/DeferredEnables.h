@@ -14,9 +14,10 @@
 class DeferredEnables : public QObject {
     Q_OBJECT
 public:
-    using Apply = std::function<void(ControlId, bool)>;
+    // Enables a control now.
+    using Enabler = std::function<void(ControlId)>;
 
-    explicit DeferredEnables(Apply apply, QObject* parent = nullptr);
+    explicit DeferredEnables(Enabler enable, QObject* parent = nullptr);
 
     // Enables the control once the events queued now have run.
     void Enable(ControlId control);
@@ -24,13 +25,12 @@ public:
     void Drop(ControlId control) { held_.removeAll(control); }
     // Gives every held-back enable now, in the order asked.
     void Settle();
-    bool Pending() const { return !held_.isEmpty(); }
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    Apply apply_;
+    Enabler enable_;
     QList<ControlId> held_;
     bool posted_ = false;
 };

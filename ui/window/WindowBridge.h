@@ -115,8 +115,7 @@ private:
         bool Calibration = false;
     } due_;
     Figures figures_;
-    DeferredEnables deferred_{
-        [this](ControlId control, bool enabled) { SetEnabledNow(control, enabled); }};
+    DeferredEnables deferred_{[this](ControlId control) { SetEnabledNow(control, true); }};
     // The answer texts each slot's last answers left, to show again when it is chosen.
     QHash<int, QHash<int, QString>> answerTexts_;
 };
