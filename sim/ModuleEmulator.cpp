@@ -1,10 +1,10 @@
 #include "sim/ModuleEmulator.h"
 
-#include "protocol/Frame.h"
+#include "sim/SimFrame.h"
 
 namespace {
 
-constexpr int kDataBytes = 48; // frame offsets 6..53 of a 55-byte frame
+constexpr int kDataBytes = SimFrame::kDataBytes; // frame offsets 6..53 of a 55-byte frame
 
 // Option code positions, in the order the module information block carries them.
 enum Option { Excitation, BalanceOpt, Ac, Gain, Filter, Hold, Zero, Adjust, Integral };
@@ -113,7 +113,7 @@ int ModuleEmulator::ChannelCount() const {
 }
 
 bool ModuleEmulator::Accepts(uint8_t address) const {
-    return address == card_ || address == kAnyModule;
+    return address == card_ || address == SimFrame::kAnyCard;
 }
 
 CalibrationShape ModuleEmulator::Calibration() const {
@@ -201,41 +201,32 @@ void ModuleEmulator::Balance(uint16_t mask) {
 }
 
 std::optional<QByteArray> ModuleEmulator::Answer(const QByteArray& request) {
-    if (request.size() < kReadRequestBytes || At(request, 0) != kFrameStart ||
-        At(request, 1) != kFrameStart)
+    const SimFrame::Request heard = SimFrame::Parse(request);
+    if (!heard.Whole || !Accepts(heard.Address))
         return std::nullopt;
-    const int n = At(request, 2);
-    if (n < 3 || request.size() < n + 4 || FrameChecksum(request, n) != At(request, n + 3))
-        return std::nullopt;
-    const uint8_t address = At(request, 3);
-    const uint8_t code = At(request, 4);
-    const uint8_t block = At(request, 5);
-    if (!Accepts(address))
-        return std::nullopt;
-    const uint8_t answerCode = uint8_t(code + FrameCode::ResponseOffset);
+    const uint8_t block = heard.Block;
+    const uint8_t answerCode = uint8_t(heard.Code + SimFrame::kAnswerOffset);
 
-    switch (code) {
-    case FrameCode::Beckon:
-        if (n != 3)
+    switch (heard.Code) {
+    case SimFrame::Beckon:
+        if (heard.Payload != SimFrame::kShortPayload)
             return std::nullopt;
-        return BuildRequest(card_, answerCode, 0, InfoData());
-    case FrameCode::Read:
-        if (n != 3 || block > 16)
+        return SimFrame::Build(card_, answerCode, 0, InfoData());
+    case SimFrame::Read:
+        if (heard.Payload != SimFrame::kShortPayload || block > 16)
             return std::nullopt;
-        return BuildRequest(card_, answerCode, block, BlockData(block));
-    case FrameCode::Write:
-        if (n != 3 + kDataBytes || block > 16)
+        return SimFrame::Build(card_, answerCode, block, BlockData(block));
+    case SimFrame::Write:
+        if (heard.Payload != SimFrame::kMaxPayload || block > 16)
             return std::nullopt;
-        TakeBlock(block, request.mid(6, kDataBytes));
-        return BuildRequest(card_, answerCode, block, BlockData(block));
-    case FrameCode::Balance: {
-        if (n != 6 || block != 0)
+        TakeBlock(block, heard.Data);
+        return SimFrame::Build(card_, answerCode, block, BlockData(block));
+    case SimFrame::Balance: {
+        if (heard.Payload != SimFrame::kBalancePayload || block != 0)
             return std::nullopt;
-        const uint16_t mask = uint16_t(At(request, 7) | (At(request, 8) << 8));
+        const uint16_t mask = uint16_t(At(heard.Data, 1) | (At(heard.Data, 2) << 8));
         Balance(mask);
-        QByteArray data;
-        data.append(request.mid(6, 3));
-        return BuildRequest(card_, answerCode, 0, data);
+        return SimFrame::Build(card_, answerCode, 0, heard.Data);
     }
     default:
         return std::nullopt;

@@ -1,16 +1,17 @@
 #include "sim/RequestAssembler.h"
 
-#include "protocol/Frame.h"
+#include "sim/SimFrame.h"
 
 QList<QByteArray> RequestAssembler::Feed(const QByteArray& bytes) {
     pending_.append(bytes);
     QList<QByteArray> frames;
     for (;;) {
-        const qsizetype start = pending_.indexOf(QByteArray(2, char(kFrameStart)));
+        const qsizetype start = pending_.indexOf(QByteArray(2, char(SimFrame::kStart)));
         if (start < 0) {
             // Keep a lone trailing AA: it may be the first half of a start.
-            const bool keepLast = !pending_.isEmpty() && uint8_t(pending_.back()) == kFrameStart;
-            pending_ = keepLast ? QByteArray(1, char(kFrameStart)) : QByteArray();
+            const bool keepLast =
+                !pending_.isEmpty() && uint8_t(pending_.back()) == SimFrame::kStart;
+            pending_ = keepLast ? QByteArray(1, char(SimFrame::kStart)) : QByteArray();
             break;
         }
         pending_.remove(0, start);
@@ -18,7 +19,7 @@ QList<QByteArray> RequestAssembler::Feed(const QByteArray& bytes) {
             break;
         const int n = uint8_t(pending_[2]);
         // No request is longer than a data frame; a longer length is a false start.
-        if (n > kDataFrameBytes - 4) {
+        if (n > SimFrame::kMaxPayload) {
             pending_.remove(0, 1);
             continue;
         }

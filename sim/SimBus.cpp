@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "protocol/Frame.h"
+#include "sim/SimFrame.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void FixChecksum(QByteArray& frame) {
         return;
     const int n = uint8_t(frame[2]);
     if (n + 3 < frame.size())
-        frame[n + 3] = char(FrameChecksum(frame, n));
+        frame[n + 3] = char(SimFrame::Checksum(frame, n));
 }
 
 } // namespace
