@@ -80,7 +80,8 @@ void ModuleEmulator::SetStartValues() {
     for (int c = 0; c < kChannels; ++c) {
         ChannelBytes& ch = channels_[size_t(c)];
         ch[0] = uint8_t(c % ExcitationSteps(options_[Excitation]));
-        Put16(&ch[1], 1000 + 100 * c);
+        // Within the balance range of every version the simulator reports (0 .. 1023).
+        Put16(&ch[1], 300 + 40 * c);
         const int integral = options_[Integral] != 0 ? c % 3 : 0;
         ch[3] = uint8_t((integral << 4) | (c % 2));
         ch[4] = uint8_t(c % GainSteps(options_[Gain]));
@@ -93,7 +94,15 @@ void ModuleEmulator::SetStartValues() {
         ChannelBytes& no = noOperate_[size_t(c)];
         for (int j = 0; j < 4; ++j) {
             no[size_t(j)] = uint8_t(20 + 10 * c + j);
-            Put16(&no[size_t(4 + 2 * j)], 400 + 50 * c + 3 * j);
+            Put16(&no[size_t(4 + 2 * j)], 400 + 30 * c + 3 * j);
+        }
+        // A module works with the adjustment pair of its present gain, so that entry of its
+        // tables holds the channel's zero and gain adjustment.
+        const int gain = ch[4];
+        if (gain < 4) {
+            no[size_t(gain)] = ch[8];
+            no[size_t(4 + 2 * gain)] = ch[9];
+            no[size_t(5 + 2 * gain)] = ch[10];
         }
 
         // The gains come first in both layouts, then the zero offsets where the layout has them.
@@ -192,11 +201,12 @@ void ModuleEmulator::TakeBlock(uint8_t block, const QByteArray& data) {
 
 void ModuleEmulator::Balance(uint16_t mask) {
     ++balanceRuns_;
-    // A balanced bridge lands near mid-range; the value differs per channel and per run so
-    // that a read-back shows which channels took part.
+    // A balanced bridge lands near mid-range (of 0 .. 1023); the value differs per channel and
+    // per run, and from every start value, so that a read-back shows which channels took part.
+    const int run = 1 + (balanceRuns_ - 1) % 16;
     for (int k = 0; k < ChannelCount() && k < kChannels; ++k) {
         if (mask & (1u << k))
-            Put16(&channels_[size_t(k)][1], 2048 + 64 * k + balanceRuns_);
+            Put16(&channels_[size_t(k)][1], 500 + 20 * k + run);
     }
 }
 

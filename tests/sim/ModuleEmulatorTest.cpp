@@ -12,10 +12,11 @@ QByteArray Hex(const char* text) {
 
 // Start values of the emulated modules, channel c counted from 0:
 //   serial 2000 + 111 x type + card, version 10 + type, pass-through bytes 00 .. 21;
-//   channel: excitation c mod (entries of its list), balance 1000 + 100c, coupling c mod 2,
+//   channel: excitation c mod (entries of its list), balance 300 + 40c, coupling c mod 2,
 //   integral c mod 3 (when the model has one), gain c mod (gain list), cut-off 100 + 10c
 //   (filter code 1), hold c mod 4, zero 10 + c, gain adjust 500 + 16c, extra byte c;
-//   non-operate zero[j] 20 + 10c + j, gain[j] 400 + 50c + 3j;
+//   non-operate zero[j] 20 + 10c + j, gain[j] 400 + 30c + 3j, but at the present gain g
+//   zero[g] = zero and gain[g] = gain adjust;
 //   calibration gain[j] 10000 + 100c + j, zero[j] 200 + 10c + j (RX-820: eleven gains).
 const char kInfoCard5Rx710[] =
     "AAAA33054100"
@@ -48,29 +49,29 @@ void ModuleEmulatorTest::answersRequests_data() {
                                    "E5");
     QTest::newRow("channels 1-4") << 1 << 0 << Hex("AAAA0301110113")
                                   << Hex("AAAA33014101"
-                                         "00E80300000000000AF40100"
-                                         "014C0401010100010B040201"
-                                         "02B00400020200020C140202"
-                                         "03140501030000030D240203"
-                                         "CD");
+                                         "002C0100000000000AF40100"
+                                         "01540101010100010B040201"
+                                         "027C0100020200020C140202"
+                                         "03A40101030000030D240203"
+                                         "69");
     QTest::newRow("channels 5-8 with integral") << 1 << 1 << Hex("AAAA0301110214")
                                                 << Hex("AAAA33014102"
-                                                       "00780510008C00000E340204"
-                                                       "01DC0521019600010F440205"
-                                                       "0240060002A0000210540206"
-                                                       "03A4061103AA000311640207"
-                                                       "DE");
+                                                       "00CC0110008C00000E340204"
+                                                       "01F40121019600010F440205"
+                                                       "021C020002A0000210540206"
+                                                       "0344021103AA000311640207"
+                                                       "B6");
     QTest::newRow("non-operate 1-4") << 1 << 0 << Hex("AAAA0301110517")
                                      << Hex("AAAA33014105"
-                                            "14151617"
-                                            "9001930196019901"
-                                            "1E1F2021"
-                                            "C201C501C801CB01"
-                                            "28292A2B"
-                                            "F401F701FA01FD01"
-                                            "32333435"
-                                            "260229022C022F02"
-                                            "9B");
+                                            "0A151617"
+                                            "F401930196019901"
+                                            "1E0B2021"
+                                            "AE010402B401B701"
+                                            "28290C2B"
+                                            "CC01CF011402D501"
+                                            "3233340D"
+                                            "EA01ED01F0012402"
+                                            "80");
     QTest::newRow("calibration 1, 2") << 1 << 0 << Hex("AAAA030111091B")
                                       << Hex("AAAA33014109"
                                              "1027112712271327"
@@ -170,10 +171,10 @@ void ModuleEmulatorTest::keepsWrittenChannels() {
                         "000000010064000000000000000000010064000000000000"
                         "000000010064000000000000000000010064000000000000"
                         "D6"));
-    // Other groups keep their start values: channels 5-8 begin with excitation 0, balance 1400.
+    // Other groups keep their start values: channels 5-8 begin with excitation 0, balance 460.
     const std::optional<QByteArray> other = module.Answer(Hex("AAAA0300110213"));
     QVERIFY(other);
-    QCOMPARE(other->mid(6, 3), Hex("007805"));
+    QCOMPARE(other->mid(6, 3), Hex("00CC01"));
 }
 
 void ModuleEmulatorTest::writtenInformationChangesCardNumber() {
@@ -194,17 +195,17 @@ void ModuleEmulatorTest::writtenInformationChangesCardNumber() {
 }
 
 void ModuleEmulatorTest::balanceChangesMaskedChannels() {
-    // Channels 1, 3 and 16 asked; the 8-channel RX-820 balances 1 and 3 to 2048 + 64k + run.
+    // Channels 1, 3 and 16 asked; the 8-channel RX-820 balances 1 and 3 to 500 + 20k + run.
     ModuleEmulator module(2, 3);
     QVERIFY(module.Answer(Hex("AAAA06021400090580A4")));
     QCOMPARE(module.BalanceRuns(), 1);
     const std::optional<QByteArray> read = module.Answer(Hex("AAAA0302110114"));
     QVERIFY(read);
     QCOMPARE(*read, Hex("AAAA33024101"
-                        "00010800006400000AF40100"
-                        "014C0411016E00010B040201"
-                        "02810820027800020C140202"
-                        "03140501038200030D240203"
-                        "BA"));
-    QCOMPARE(module.BalanceOf(15), uint16_t(2500));
+                        "00F50100006400000AF40100"
+                        "01540111016E00010B040201"
+                        "021D0220027800020C140202"
+                        "03A40101038200030D240203"
+                        "CE"));
+    QCOMPARE(module.BalanceOf(15), uint16_t(900));
 }
