@@ -1,24 +1,14 @@
 #include "model/FileReplace.h"
 
-#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
 #include <QFile>
 #include <QFileInfo>
 
+#include "model/FileCalls.h"
 #include "model/FileSync.h"
 #include "model/InPlaceWrite.h"
-
-#ifdef Q_OS_WIN
-#include <fcntl.h>
-#include <io.h>
-#include <share.h>
-#include <sys/stat.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -76,35 +66,6 @@ CopyName FreeCopyName(const QString& staging, std::error_code& error) {
     return FolderRefuses(error) ? CopyName::Refused : CopyName::Taken;
 }
 
-// Creates the copy, failing when the name exists. Made by hand rather than by QFile, so that
-// why it failed is known: only a folder that refuses new files sends the save in place.
-std::error_code CreateCopy(const QString& staging, QFile& file) {
-#ifdef Q_OS_WIN
-    int fd = -1;
-    const errno_t failed = ::_wsopen_s(&fd, reinterpret_cast<const wchar_t*>(staging.utf16()),
-                                       _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
-                                       _SH_DENYRW, _S_IREAD | _S_IWRITE);
-    if (failed != 0)
-        return std::error_code(failed, std::generic_category());
-#else
-    const int fd = ::open(QFile::encodeName(staging).constData(),
-                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return std::error_code(errno, std::generic_category());
-#endif
-    if (!file.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered,
-                   QFileDevice::AutoCloseHandle)) {
-#ifdef Q_OS_WIN
-        ::_close(fd);
-#else
-        ::close(fd);
-#endif
-        QFile::remove(staging);
-        return std::make_error_code(std::errc::io_error);
-    }
-    return {};
-}
-
 FileReplaceResult InPlace(const QString& path, const QString& target, const QByteArray& bytes,
                           const std::error_code& refusal) {
     // Nothing to write over: the file would be a new name in the folder that refuses them.
@@ -116,34 +77,64 @@ FileReplaceResult InPlace(const QString& path, const QString& target, const QByt
     return {true, QString()};
 }
 
-// Writes the copy to the end, then puts it in the file's place.
-FileReplaceResult ThroughCopy(const QString& path, const QString& target, const QString& staging,
-                              QFile& copy, const QByteArray& bytes) {
+// Writes every byte, however few of them each call takes.
+QString WriteCopy(FileCalls& calls, int handle, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        qint64 written = 0;
+        const std::error_code error =
+            calls.Write(handle, QByteArrayView(bytes).sliced(done), written);
+        if (error)
+            return Describe(error);
+        if (written <= 0)
+            return QStringLiteral("only %1 of %2 bytes written").arg(done).arg(bytes.size());
+        done += written;
+    }
+    return QString();
+}
+
+// Writes the copy to the end and flushes it to the disk, then puts it in the file's place. The
+// flush comes before the rename: renamed first, a power cut could leave the file's name on
+// contents that never reached the disk.
+FileReplaceResult ThroughCopy(FileCalls& calls, const QString& path, const QString& target,
+                              const QString& staging, int copy, const QByteArray& bytes) {
     const QFileInfo targetInfo(target);
     if (targetInfo.exists())
-        copy.setPermissions(targetInfo.permissions());
-    QString error = WriteWhole(copy, bytes);
-    if (error.isEmpty())
-        error = SyncToDisk(copy);
-    copy.close();
-    if (error.isEmpty() && copy.error() != QFileDevice::NoError)
-        error = copy.errorString();
+        QFile::setPermissions(staging, targetInfo.permissions());
+    QString error = WriteCopy(calls, copy, bytes);
+    if (error.isEmpty()) {
+        const std::error_code syncError = calls.Sync(copy);
+        if (syncError && !CannotSync(syncError))
+            error = Describe(syncError);
+    }
+    // A late error of the disk may show only here.
+    const std::error_code closeError = calls.Close(copy);
+    if (error.isEmpty() && closeError)
+        error = Describe(closeError);
     if (!error.isEmpty()) {
         QFile::remove(staging);
         return Failure(path, error);
     }
-    std::error_code renameError;
-    std::filesystem::rename(NativePath(staging), NativePath(target), renameError);
-    if (renameError) {
+    if (const std::error_code renameError = calls.Rename(staging, target)) {
         QFile::remove(staging);
         return Failure(path, Describe(renameError));
     }
+    // The file holds the new contents now: a folder that cannot be flushed (one that may not be
+    // read, a file system without it) leaves the new name to the system's own time, and is no
+    // failure that could keep the previous file.
+    calls.SyncFolder(targetInfo.absolutePath());
     return {true, QString()};
 }
 
 } // namespace
 
 FileReplaceResult ReplaceFileContents(const QString& path, const QByteArray& bytes) {
+    FileCalls system;
+    return ReplaceFileContents(path, bytes, system);
+}
+
+FileReplaceResult ReplaceFileContents(const QString& path, const QByteArray& bytes,
+                                      FileCalls& calls) {
     const QFileInfo info(path);
     if (info.isDir())
         return {false, QStringLiteral("%1 is a folder").arg(path)};
@@ -170,12 +161,14 @@ FileReplaceResult ReplaceFileContents(const QString& path, const QByteArray& byt
                                                     "writes first")
                                          .arg(staging));
     }
-    QFile copy(staging);
-    error = CreateCopy(staging, copy);
+    // A handle of the system's rather than a QFile, so that why the creation failed is known:
+    // only a folder that refuses new files sends the save in place.
+    int copy = -1;
+    error = calls.Create(staging, copy);
     if (error)
         return FolderRefuses(error)
                    ? InPlace(path, target, bytes, error)
                    : Failure(path,
                              QStringLiteral("cannot create %1: %2").arg(staging, Describe(error)));
-    return ThroughCopy(path, target, staging, copy, bytes);
+    return ThroughCopy(calls, path, target, staging, copy, bytes);
 }

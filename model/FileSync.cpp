@@ -25,9 +25,20 @@ QString SyncToDisk(QFile& file) {
     if (::_commit(file.handle()) == 0)
         return QString();
 #else
-    // A file system that cannot sync has nothing to report.
-    if (::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP)
+    if (::fsync(file.handle()) == 0)
         return QString();
 #endif
-    return QString::fromLocal8Bit(std::strerror(errno));
+    const int failure = errno;
+    if (CannotSync(std::error_code(failure, std::generic_category())))
+        return QString();
+    return QString::fromLocal8Bit(std::strerror(failure));
+}
+
+bool CannotSync(const std::error_code& error) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(error);
+    return false;
+#else
+    return error == std::errc::invalid_argument || error == std::errc::not_supported;
+#endif
 }

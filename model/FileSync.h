@@ -1,5 +1,7 @@
 #pragma once
 
+#include <system_error>
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,3 +16,6 @@ QString WriteWhole(QFile& file, const QByteArray& bytes);
 // disk reports late (a full file system over the network, for one) shows only then. A file
 // system that cannot sync counts as synced. Returns why not, or an empty text.
 QString SyncToDisk(QFile& file);
+
+// Whether a failed sync only says that the file system cannot sync, which counts as synced.
+bool CannotSync(const std::error_code& error);

@@ -1,6 +1,11 @@
+#include <cerrno>
+#include <cstring>
+#include <map>
+
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "model/FileCalls.h"
 #include "model/FileReplace.h"
 #include "tests/model/FileSystemFixtures.h"
 
@@ -34,6 +39,78 @@ mode_t Kind(const QString& path) {
 }
 #endif
 
+// Makes the real calls and notes each, with the names of its files as seen from one folder. No
+// call takes more than 4096 bytes, as a system may write fewer than asked. The call named by
+// Failing fails with Error instead of being made; a close that fails still frees the handle.
+class WatchedCalls : public FileCalls {
+public:
+    explicit WatchedCalls(const QString& folder) : folder_(folder) {}
+
+    QString Failing;
+    int Error = EIO;
+    QStringList Made;
+
+    std::error_code Create(const QString& path, int& handle) override {
+        Note(QStringLiteral("create %1").arg(Name(path)));
+        if (const std::error_code error = Fails(QStringLiteral("create")))
+            return error;
+        const std::error_code error = FileCalls::Create(path, handle);
+        if (!error)
+            handles_[handle] = Name(path);
+        return error;
+    }
+    std::error_code Write(int handle, QByteArrayView bytes, qint64& written) override {
+        bytes = bytes.first(qMin(bytes.size(), qsizetype(4096)));
+        Note(QStringLiteral("write %1 %2").arg(Named(handle)).arg(bytes.size()));
+        if (const std::error_code error = Fails(QStringLiteral("write")))
+            return error;
+        return FileCalls::Write(handle, bytes, written);
+    }
+    std::error_code Sync(int handle) override {
+        Note(QStringLiteral("sync %1").arg(Named(handle)));
+        if (const std::error_code error = Fails(QStringLiteral("sync")))
+            return error;
+        return FileCalls::Sync(handle);
+    }
+    std::error_code Close(int handle) override {
+        Note(QStringLiteral("close %1").arg(Named(handle)));
+        const std::error_code error = FileCalls::Close(handle);
+        handles_.erase(handle);
+        if (const std::error_code failure = Fails(QStringLiteral("close")))
+            return failure;
+        return error;
+    }
+    std::error_code Rename(const QString& from, const QString& to) override {
+        Note(QStringLiteral("rename %1 %2").arg(Name(from), Name(to)));
+        if (const std::error_code error = Fails(QStringLiteral("rename")))
+            return error;
+        return FileCalls::Rename(from, to);
+    }
+    std::error_code SyncFolder(const QString& folder) override {
+        Note(QStringLiteral("sync folder %1").arg(Name(folder)));
+        if (const std::error_code error = Fails(QStringLiteral("sync folder")))
+            return error;
+        return FileCalls::SyncFolder(folder);
+    }
+
+    bool AllClosed() const { return handles_.empty(); }
+
+private:
+    QString folder_;
+    std::map<int, QString> handles_;
+
+    void Note(const QString& call) { Made.append(call); }
+    QString Name(const QString& path) const { return QDir(folder_).relativeFilePath(path); }
+    QString Named(int handle) const {
+        const auto found = handles_.find(handle);
+        return found == handles_.end() ? QStringLiteral("<not open>") : found->second;
+    }
+    std::error_code Fails(const QString& call) const {
+        return call == Failing ? std::error_code(Error, std::generic_category())
+                               : std::error_code();
+    }
+};
+
 } // namespace
 
 class TestFileReplace : public QObject {
@@ -52,6 +129,112 @@ private:
     }
 
 private slots:
+    // The copy reaches the disk before it takes the file's name, and the name before the save
+    // reports success: renamed before its sync, a power cut could leave the file's name on
+    // contents never written; the folder synced too early, the old name. A file reached through
+    // a link is replaced, and its own folder synced, where the link stays as it is.
+    void savesThroughACopyInOrder_data() {
+        QTest::addColumn<bool>("previous");
+        QTest::addColumn<bool>("throughLink");
+        QTest::newRow("new file") << false << false;
+        QTest::newRow("existing file") << true << false;
+#ifdef Q_OS_UNIX
+        QTest::newRow("link to a file in another folder") << true << true;
+#endif
+    }
+    void savesThroughACopyInOrder() {
+        QFETCH(bool, previous);
+        QFETCH(bool, throughLink);
+        const QDir dir(NewFolder());
+        QVERIFY(dir.mkpath(QStringLiteral("files")));
+        QVERIFY(dir.mkpath(QStringLiteral("links")));
+        const QString file = dir.filePath(QStringLiteral("files/order.cfg"));
+        const QString link = dir.filePath(QStringLiteral("links/order.cfg"));
+        if (previous)
+            WriteAll(file, RandomBytes(100, 23));
+        if (throughLink)
+            QVERIFY(QFile::link(QStringLiteral("../files/order.cfg"), link));
+
+        WatchedCalls calls(dir.path());
+        const QByteArray next = RandomBytes(kImageBytes, 24);
+        const FileReplaceResult result =
+            ReplaceFileContents(throughLink ? link : file, next, calls);
+        QVERIFY2(result.Written, qPrintable(result.Reason));
+        QCOMPARE(calls.Made, (QStringList{
+                                 "create files/order.cfg.tarvex-save",
+                                 "write files/order.cfg.tarvex-save 4096",
+                                 "write files/order.cfg.tarvex-save 4096",
+                                 "write files/order.cfg.tarvex-save 487",
+                                 "sync files/order.cfg.tarvex-save",
+                                 "close files/order.cfg.tarvex-save",
+                                 "rename files/order.cfg.tarvex-save files/order.cfg",
+                                 "sync folder files",
+                             }));
+        QCOMPARE(ReadAll(file).toHex(), next.toHex());
+        QCOMPARE(Entries(dir.filePath(QStringLiteral("files"))), QStringList{"order.cfg"});
+        if (throughLink)
+            QVERIFY(QFileInfo(link).isSymLink());
+    }
+
+    // A call of the save through a copy that fails before the rename fails the save with the
+    // system's reason, leaves the previous file and takes the copy away, its handle closed.
+    // Past the rename the file holds the new contents, and a folder that cannot be synced is no
+    // failure; nor is a file system that cannot sync at all.
+    void failedCallKeepsThePreviousFile_data() {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("made");
+        const QStringList failedWrite{"create keep.cfg.tarvex-save",
+                                      "write keep.cfg.tarvex-save 4096",
+                                      "close keep.cfg.tarvex-save"};
+        const QStringList wholeCopy{
+            "create keep.cfg.tarvex-save",     "write keep.cfg.tarvex-save 4096",
+            "write keep.cfg.tarvex-save 4096", "write keep.cfg.tarvex-save 487",
+            "sync keep.cfg.tarvex-save",       "close keep.cfg.tarvex-save"};
+        const QStringList renamed = wholeCopy + QStringList{"rename keep.cfg.tarvex-save keep.cfg"};
+        const QStringList all = renamed + QStringList{"sync folder ."};
+        QTest::newRow("write fails") << "write" << EIO << false << failedWrite;
+        QTest::newRow("disk full") << "write" << ENOSPC << false << failedWrite;
+        QTest::newRow("sync fails") << "sync" << EIO << false << wholeCopy;
+        QTest::newRow("close fails") << "close" << EIO << false << wholeCopy;
+        QTest::newRow("rename fails") << "rename" << EIO << false << renamed;
+#ifdef Q_OS_UNIX
+        QTest::newRow("file system cannot sync") << "sync" << EINVAL << true << all;
+#endif
+        QTest::newRow("folder sync fails") << "sync folder" << EIO << true << all;
+    }
+    void failedCallKeepsThePreviousFile() {
+        QFETCH(QString, failing);
+        QFETCH(int, error);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, made);
+        const QString folder = NewFolder();
+        const QString path = QDir(folder).filePath(QStringLiteral("keep.cfg"));
+        const QByteArray previous = RandomBytes(kImageBytes, 25);
+        WriteAll(path, previous);
+        const QByteArray next = RandomBytes(kImageBytes, 26);
+
+        WatchedCalls calls(folder);
+        calls.Failing = failing;
+        calls.Error = error;
+        const FileReplaceResult result = ReplaceFileContents(path, next, calls);
+        QCOMPARE(calls.Made, made);
+        QVERIFY(calls.AllClosed());
+        QCOMPARE(Entries(folder), QStringList{"keep.cfg"});
+        if (saved) {
+            QVERIFY2(result.Written, qPrintable(result.Reason));
+            QVERIFY(result.Reason.isEmpty());
+            QCOMPARE(ReadAll(path).toHex(), next.toHex());
+        } else {
+            QVERIFY(!result.Written);
+            QVERIFY2(result.Reason.contains(path), qPrintable(result.Reason));
+            QVERIFY2(result.Reason.contains(QString::fromLocal8Bit(std::strerror(error))),
+                     qPrintable(result.Reason));
+            QCOMPARE(ReadAll(path).toHex(), previous.toHex());
+        }
+    }
+
     // A name of 244 .. 255 bytes leaves no room for ".tarvex-save" behind it; the copy then goes
     // under a short name, so the save is still all or nothing.
     void longNamesAreReplacedWhole_data() {
