@@ -13,6 +13,9 @@ struct ScheduledChunk {
 struct BusSchedule {
     QList<ScheduledChunk> Chunks;
     bool Vanish = false; // the port goes away instead of answering
+    // An answer is held back on purpose: whoever waits for the bus to fall quiet needs to know
+    // when its last byte has gone out.
+    bool Late = false;
 
     // Every byte of the schedule, in order.
     QByteArray AllBytes() const {

@@ -147,6 +147,7 @@ BusSchedule SimBus::Serve(const QByteArray& request) {
         const QByteArray bytes = Disturb(*answer, request, card, how);
         if (how.silent)
             continue;
+        schedule.Late = schedule.Late || how.lateMs > 0;
         double startMs = lineFreeMs + how.lateMs + (instant_ ? 0 : turnaroundMs_);
         if (how.splitAt >= 0 && how.splitAt < bytes.size()) {
             const double firstEnds = AddTimed(schedule, startMs, bytes.left(how.splitAt));

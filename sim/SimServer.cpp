@@ -116,8 +116,13 @@ void SimServer::OnReadable(Served& served) {
                         .arg(HexText(schedule.AllBytes()))
                         .arg(schedule.Chunks.first().AtMs + wait)
                         .arg(schedule.LastMs() + wait));
-        for (const ScheduledChunk& chunk : schedule.Chunks)
-            Send(served, now + chunk.AtMs + wait, chunk.Bytes);
+        for (qsizetype i = 0; i < schedule.Chunks.size(); ++i) {
+            const ScheduledChunk& chunk = schedule.Chunks[i];
+            const bool last = i + 1 == schedule.Chunks.size();
+            Send(served,
+                 {now + chunk.AtMs + wait, chunk.Bytes,
+                  schedule.Late && last ? QStringLiteral("   the late answer is out") : QString()});
+        }
     }
 }
 
@@ -141,13 +146,13 @@ qint64 SimServer::LineWait(Served& served, const BusSchedule& schedule, qint64 n
     return start - (now + schedule.Chunks.first().AtMs);
 }
 
-void SimServer::Send(Served& served, qint64 atMs, const QByteArray& part) {
+void SimServer::Send(Served& served, Outgoing part) {
     auto& queue = served.outgoing;
     // After every part due at the same time or earlier: the parts of one answer keep their order.
     const auto at =
-        std::upper_bound(queue.begin(), queue.end(), atMs,
-                         [](qint64 due, const auto& entry) { return due < entry.first; });
-    queue.insert(at, {atMs, part});
+        std::upper_bound(queue.begin(), queue.end(), part.atMs,
+                         [](qint64 due, const Outgoing& entry) { return due < entry.atMs; });
+    queue.insert(at, std::move(part));
     if (!served.sender) {
         served.sender = std::make_unique<QTimer>();
         served.sender->setSingleShot(true);
@@ -161,12 +166,15 @@ void SimServer::Send(Served& served, qint64 atMs, const QByteArray& part) {
 void SimServer::SendDue(Served& served) {
     auto& queue = served.outgoing;
     const qint64 now = clock_.elapsed();
-    while (!queue.empty() && queue.front().first <= now) {
-        served.pty.Write(queue.front().second);
+    while (!queue.empty() && queue.front().atMs <= now) {
+        const Outgoing part = std::move(queue.front());
         queue.pop_front();
+        served.pty.Write(part.bytes);
+        if (!part.sentNote.isEmpty())
+            Log(served, part.sentNote);
     }
     if (!queue.empty())
-        served.sender->start(int(queue.front().first - now));
+        served.sender->start(int(queue.front().atMs - now));
 }
 
 void SimServer::Vanish(Served& served) {

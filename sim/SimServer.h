@@ -31,6 +31,11 @@ public:
     QStringList DevicePaths() const;
 
 private:
+    struct Outgoing {
+        qint64 atMs = 0;
+        QByteArray bytes;
+        QString sentNote; // logged once the part has gone out; empty for none
+    };
     struct Served {
         int number = 0; // counted from 1, for the log
         SimBus bus;
@@ -44,14 +49,14 @@ private:
         std::vector<std::pair<qint64, qint64>> lineBusy;
         // What is still to go out, in the order it goes, each part with its time: one timer
         // sends them, so that a late part never overtakes an earlier one.
-        std::deque<std::pair<qint64, QByteArray>> outgoing;
+        std::deque<Outgoing> outgoing;
         std::unique_ptr<QTimer> sender;
     };
     void OnReadable(Served& served);
     void Vanish(Served& served);
     // How long `schedule`, handed over at `now`, must wait for the line to be free.
     qint64 LineWait(Served& served, const BusSchedule& schedule, qint64 now);
-    void Send(Served& served, qint64 atMs, const QByteArray& part);
+    void Send(Served& served, Outgoing part);
     void SendDue(Served& served);
     void Log(const Served& served, const QString& text);
 

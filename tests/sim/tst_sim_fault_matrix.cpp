@@ -115,6 +115,18 @@ int RequestsIn(const QString& log) {
     return int(log.count(QStringLiteral(" <- ")));
 }
 
+// An answer held back past the time-out still comes, whenever the machine's load lets it. What
+// runs after the failed exchange starts once the bus has sent it, so that where it lands does
+// not depend on that load.
+bool IsLate(const FaultKindCase& kind) {
+    return QByteArray(kind.Option).startsWith("late");
+}
+
+void WaitForLateAnswers(const SimProcess& sim, int count) {
+    QTRY_VERIFY_WITH_TIMEOUT(sim.Log().count(QStringLiteral("the late answer is out")) == count,
+                             20000);
+}
+
 constexpr int kMark = 0x7777;
 
 // Visits the fields that the answer of `block` carries and that nothing else stores: the
@@ -309,6 +321,7 @@ void RunCases(const Scenario& scenario) {
     const QByteArray readImage = RecordToImage(program.Record());
     const QByteArray readUnbalanced = WithoutBalance(program.Record());
 
+    int lateAnswers = 0;
     for (int exchange : scenario.At) {
         const QString what = QStringLiteral("%1 at exchange %2").arg(kind.Name).arg(exchange);
         const bool atBalanceRequest = scenario.Kind == Batch::Balance && exchange == 1;
@@ -352,6 +365,8 @@ void RunCases(const Scenario& scenario) {
         QVERIFY2(!program.core.Engine().CommandsLocked(), qPrintable(what));
         QVERIFY2(!program.core.Engine().Busy(), qPrintable(what));
 
+        if (IsLate(kind))
+            WaitForLateAnswers(sim, ++lateAnswers);
         program.Run(&ModuleCommands::ReadAll);
         QVERIFY2(program.window.Messages.isEmpty(),
                  qPrintable(what + QStringLiteral(", the read-all after it: ") +
@@ -442,6 +457,8 @@ void RunSearchCases(const Scenario& scenario) {
     QVERIFY(!program.core.Engine().Busy());
     QVERIFY(!table.Searching);
 
+    if (IsLate(kind))
+        WaitForLateAnswers(sim, subjects);
     for (int i = 0; i < subjects; ++i) {
         const QString what = QStringLiteral("%1 at exchange %2, the read-all after it")
                                  .arg(kind.Name)
