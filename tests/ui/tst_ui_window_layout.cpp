@@ -94,6 +94,8 @@ private slots:
     void tallerWindowShowsMoreRows_data();
     void tallerWindowShowsMoreRows();
     void splitterGivesTheFrameTextsRoom();
+    void firstSizeShowsRowsAndFrameLines_data();
+    void firstSizeShowsRowsAndFrameLines();
 };
 
 void WindowLayoutTest::startGeometry_data() {
@@ -206,8 +208,9 @@ void WindowLayoutTest::tallerWindowShowsMoreRows() {
     const int rows = WholeRows(*grid);
     QVERIFY(rows >= 2);
 
-    // The height that the window gains goes to the grid, all of it.
-    const int more = 300;
+    // The height that the window gains goes to the grid, all of it: ten rows and a half more.
+    const int rowHeight = grid->findChild<QTableView*>()->rowHeight(1);
+    const int more = 10 * rowHeight + rowHeight / 2;
     shown.rig.window.resize(small.width(), small.height() + more);
     QTRY_COMPARE(shown.rig.window.height(), small.height() + more);
     QTRY_COMPARE(grid->height(), gridHeight + more);
@@ -216,7 +219,7 @@ void WindowLayoutTest::tallerWindowShowsMoreRows() {
              qPrintable(QStringLiteral("%1 rows, then %2").arg(rows).arg(WholeRows(*grid))));
 
     // Tall enough for every channel.
-    shown.rig.window.resize(small.width(), small.height() + 2 * more);
+    shown.rig.window.resize(small.width(), small.height() + 16 * rowHeight);
     QTRY_COMPARE(WholeRows(*grid), 16);
 }
 
@@ -227,14 +230,90 @@ void WindowLayoutTest::splitterGivesTheFrameTextsRoom() {
     auto* splitter = shown.rig.Find<QSplitter>("ChannelSplitter");
     auto* frames = shown.rig.Find<FrameTextView>("Frame4");
     QTRY_VERIFY(frames->height() > 0);
+    // Room for the move above the grid's minimum, whatever the fonts make of the window.
+    const int moved = 40;
+    const QSize roomy(shown.rig.window.width(),
+                      shown.rig.window.minimumSizeHint().height() + moved);
+    shown.rig.window.resize(roomy);
+    QTRY_COMPARE(shown.rig.window.size(), roomy);
     const QList<int> sizes = splitter->sizes();
     QCOMPARE(sizes.size(), 2);
     // Both sides keep at least their minimum; what the grid gives, the frame texts take.
-    splitter->setSizes({sizes[0] - 40, sizes[1] + 40});
-    QTRY_COMPARE(frames->height(), sizes[1] + 40);
+    QVERIFY(sizes[0] - moved >= splitter->widget(0)->minimumSizeHint().height());
+    splitter->setSizes({sizes[0] - moved, sizes[1] + moved});
+    QTRY_COMPARE(frames->height(), sizes[1] + moved);
     QVERIFY(frames->SendLabels[0]->height() > frames->SendLabels[0]->minimumHeight());
     splitter->setSizes({0, sizes[0] + sizes[1]});
     QVERIFY(splitter->sizes()[0] >= splitter->widget(0)->minimumSizeHint().height());
+}
+
+void WindowLayoutTest::firstSizeShowsRowsAndFrameLines_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("shortest");
+    QTest::addColumn<int>("lcid");
+    // The laptop screen takes the window's first size whole; the 720-pixel screen cuts it to what
+    // the screen has; the shortest is where a screen lower still leaves the window.
+    const struct {
+        const char* Name;
+        const char* Screen;
+        bool Shortest;
+    } sizes[] = {{"as opened on the laptop", "laptop", false},
+                 {"as opened on full HD at 1.5", "full-hd", false},
+                 {"at its lowest", "laptop", true}};
+    for (const auto& size : sizes) {
+        QTest::addRow("%s, English", size.Name)
+            << QString::fromLatin1(size.Screen) << size.Shortest << kEnglish;
+        QTest::addRow("%s, Chinese", size.Name)
+            << QString::fromLatin1(size.Screen) << size.Shortest << kSimplified;
+    }
+}
+
+void WindowLayoutTest::firstSizeShowsRowsAndFrameLines() {
+    QFETCH(QString, screen);
+    QFETCH(bool, shortest);
+    QFETCH(int, lcid);
+    Shown shown(lcid, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(0);
+    if (shortest) {
+        const QSize low(shown.rig.window.width(), shown.rig.window.minimumSizeHint().height());
+        shown.rig.window.resize(low);
+        QTRY_COMPARE(shown.rig.window.size(), low);
+    }
+    auto* grid = shown.rig.Find<GridControl>("MSHGridOperate");
+    auto* view = grid->findChild<QTableView*>();
+    QTRY_VERIFY(grid->isVisible());
+    QCOMPARE(grid->Rows(), 17);
+    // Six channel rows in the grid's own row height, and six of them shown whole.
+    const int rowHeight = view->rowHeight(1);
+    QVERIFY2(view->viewport()->height() >= 6 * rowHeight,
+             qPrintable(QStringLiteral("%1 pixels for rows of %2")
+                            .arg(view->viewport()->height())
+                            .arg(rowHeight)));
+    QVERIFY2(WholeRows(*grid) >= 6, qPrintable(QString::number(WholeRows(*grid))));
+
+    // The frame texts keep the four lines of a 55-byte frame in their own font: the send text
+    // that the search left, and the return text beside it.
+    auto* frames = shown.rig.Find<FrameTextView>("Frame4");
+    const QString frame = frames->SendLabels[0]->text();
+    QCOMPARE(frame.count(QStringLiteral("\r\n")), 3);
+    QString lines = frame;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (QLabel* label : {frames->SendLabels[0], frames->ReturnLabels[0]}) {
+        QVERIFY(label->isVisible());
+        const QFontMetrics metrics(label->font());
+        const int needed =
+            std::max(4 * metrics.lineSpacing(),
+                     metrics.boundingRect(QRect(0, 0, 10000, 10000), int(label->alignment()), lines)
+                         .height());
+        // What of the label its box and the page leave in sight.
+        const QRect seen = label->visibleRegion().boundingRect() & label->contentsRect();
+        QVERIFY2(seen.height() >= needed, qPrintable(QStringLiteral("%1: %2 pixels for %3")
+                                                         .arg(label->objectName())
+                                                         .arg(seen.height())
+                                                         .arg(needed)));
+    }
 }
 
 int main(int argc, char* argv[]) {

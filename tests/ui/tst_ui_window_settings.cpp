@@ -32,6 +32,13 @@ private slots:
 
 namespace {
 
+// A size the window can take whatever its fonts, and that it would not open with: wider than
+// its first size, and `room` higher than its smallest, which all goes to the grids.
+QSize UnlikeFirstSize(const QWidget& window, int room) {
+    const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize());
+    return {std::max(window.width() + 100, smallest.width()), smallest.height() + room};
+}
+
 struct Run {
     WindowRig rig{kEnglish};
     Run() {
@@ -49,21 +56,23 @@ void WindowSettingsTest::init() {
 }
 
 void WindowSettingsTest::geometryAndDocks() {
+    QSize size;
     {
         Run first;
         QVERIFY(QTest::qWaitForWindowExposed(&first.rig.window));
-        first.rig.window.resize(1010, 650);
         FrameLogDock* dock = first.rig.Find<FrameLogDock>("FrameLogDock");
         first.rig.window.addDockWidget(Qt::RightDockWidgetArea, dock);
         ClickMenuEntry(first.rig.window, "MnuView", "MnuView_FrameLog");
         QVERIFY(dock->isVisible());
-        QTRY_COMPARE(first.rig.window.size(), QSize(1010, 650));
+        size = UnlikeFirstSize(first.rig.window, 20);
+        first.rig.window.resize(size);
+        QTRY_COMPARE(first.rig.window.size(), size);
         ClickMenuEntry(first.rig.window, "MnuFile", "MnuFile_Exit");
         QVERIFY(!first.rig.window.isVisible());
     }
     Run second;
     QVERIFY(QTest::qWaitForWindowExposed(&second.rig.window));
-    QTRY_COMPARE(second.rig.window.size(), QSize(1010, 650));
+    QTRY_COMPARE(second.rig.window.size(), size);
     FrameLogDock* dock = second.rig.Find<FrameLogDock>("FrameLogDock");
     QVERIFY(dock->isVisible());
     QCOMPARE(second.rig.window.dockWidgetArea(dock), Qt::RightDockWidgetArea);
@@ -76,17 +85,27 @@ void WindowSettingsTest::splittersOfBothPages() {
         const char* Splitter;
         int Moved;
     } pages[] = {{0, "ChannelSplitter", 30}, {1, "NoOperateSplitter", 40}};
+    QSize size;
     QList<QList<int>> moved;
     {
         Run first;
         QVERIFY(QTest::qWaitForWindowExposed(&first.rig.window));
-        first.rig.window.resize(1010, 650);
-        QTRY_COMPARE(first.rig.window.size(), QSize(1010, 650));
+        // The grids get more than their minimum, by more than either handle moves, whatever
+        // the fonts make of the rest of the window.
+        size = UnlikeFirstSize(first.rig.window, 60);
+        first.rig.window.resize(size);
+        QTRY_COMPARE(first.rig.window.size(), size);
         for (const auto& page : pages) {
             first.rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(page.Page);
             auto* splitter = first.rig.Find<QSplitter>(page.Splitter);
             QTRY_VERIFY(splitter->isVisible() && splitter->sizes().value(1) > 0);
             const QList<int> sizes = splitter->sizes();
+            const int gridMinimum = splitter->widget(0)->minimumSizeHint().height();
+            QVERIFY2(sizes[0] - page.Moved >= gridMinimum,
+                     qPrintable(QStringLiteral("%1: grid %2, its minimum %3")
+                                    .arg(QLatin1String(page.Splitter))
+                                    .arg(sizes[0])
+                                    .arg(gridMinimum)));
             splitter->setSizes({sizes[0] - page.Moved, sizes[1] + page.Moved});
             QCOMPARE(splitter->sizes(), (QList<int>{sizes[0] - page.Moved, sizes[1] + page.Moved}));
             moved.append(splitter->sizes());
@@ -95,7 +114,7 @@ void WindowSettingsTest::splittersOfBothPages() {
     }
     Run second;
     QVERIFY(QTest::qWaitForWindowExposed(&second.rig.window));
-    QTRY_COMPARE(second.rig.window.size(), QSize(1010, 650));
+    QTRY_COMPARE(second.rig.window.size(), size);
     for (int i = 0; i < 2; ++i) {
         second.rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(pages[i].Page);
         auto* splitter = second.rig.Find<QSplitter>(pages[i].Splitter);
@@ -168,7 +187,7 @@ void WindowSettingsTest::nothingWithoutAnOrganisation() {
     QCoreApplication::setOrganizationName(QString());
     {
         Run run;
-        run.rig.window.resize(1010, 650);
+        run.rig.window.resize(UnlikeFirstSize(run.rig.window, 0));
         ClickMenuEntry(run.rig.window, "MnuView", "MnuView_FrameLog");
         run.rig.window.close();
     }

@@ -189,6 +189,13 @@ void GridControl::ApplyRowHeight() {
     rowHeight_ = std::max(fontMetrics().height() + 8, kLowestRowHeight);
     view_->verticalHeader()->setDefaultSectionSize(rowHeight_);
     view_->horizontalHeader()->setFixedHeight(rowHeight_);
+    if (minimumRows_ > 0)
+        setMinimumHeight(2 * view_->frameWidth() + (1 + minimumRows_) * rowHeight_);
+}
+
+void GridControl::SetMinimumRows(int rows) {
+    minimumRows_ = std::max(rows, 0);
+    ApplyRowHeight();
 }
 
 void GridControl::changeEvent(QEvent* event) {

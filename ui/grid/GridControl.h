@@ -83,6 +83,10 @@ public:
     // Where the cell is shown, relative to the grid's top left, as scrolled now.
     QRect CellGeometry(int row, int col) const;
 
+    // The grid never gets less height than the header row and this many rows below it, in the
+    // row height of its font; more rows scroll.
+    void SetMinimumRows(int rows);
+
     // The editors that answer for the cells when a key asks for a list or a text box; they may
     // go before the grid does.
     void SetKeyEditing(GridKeyEditing* editing);
@@ -137,6 +141,7 @@ private:
     QTableView* view_;
     std::vector<int> colWidth_;
     int rowHeight_ = 0; // pixels, the header row's too
+    int minimumRows_ = 0;
     int row_ = 1;
     int col_ = 1;
     int rowEnd_ = 1;

@@ -4,14 +4,13 @@
 #include <QPushButton>
 
 #include "ui/grid/GridControl.h"
-#include "ui/grid/Twips.h"
 
 GridControl* NamedGrid(const char* name, QWidget* parent) {
     auto* grid = new GridControl(parent);
     grid->setObjectName(QString::fromLatin1(name));
-    // Room for the header row and three channel rows; more scroll. A taller minimum would push
-    // the window past the height of a laptop screen.
-    grid->setMinimumHeight(Twips(grid, 1350));
+    // Six channel rows in sight whatever the fonts: the height of a row follows the grid's font,
+    // so a fixed height would show fewer rows with the taller fonts of many desktops.
+    grid->SetMinimumRows(6);
     return grid;
 }
 

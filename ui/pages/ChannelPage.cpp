@@ -112,10 +112,11 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
 
     auto* layout = new QVBoxLayout(this);
     // The grid is 235 twips narrower than the frame.
-    // The frame's border counts towards the margins.
-    layout->setContentsMargins(
-        Twips(this, 120) - contentsMargins().left(), layout->contentsMargins().top(),
-        Twips(this, 115) - contentsMargins().right(), layout->contentsMargins().bottom());
+    // The frame's border counts towards the margins. Above and below, the rows stand close: the
+    // height that the margins leave goes to the grid at the window's smallest.
+    layout->setContentsMargins(Twips(this, 120) - contentsMargins().left(), Twips(this, 60),
+                               Twips(this, 115) - contentsMargins().right(), Twips(this, 75));
+    layout->setSpacing(Twips(this, 60));
     layout->addLayout(editorRow);
     layout->addWidget(Splitter, 1);
     layout->addLayout(commandRow);

@@ -32,8 +32,14 @@ QLabel* FrameTextLabel(const QString& name, QWidget* parent, bool framed) {
         label->setFrameShape(QFrame::StyledPanel);
         label->setFrameShadow(QFrame::Sunken);
     }
-    // Four lines of frame text; the label never forces the window wider than its minimum.
-    label->setMinimumHeight(QFontMetrics(font).lineSpacing() * 4 + 4);
+    // Four lines of frame text inside the label's own frame, if it has one; the label never
+    // forces the window wider than its minimum. The lines are measured as the label lays them
+    // out: in some fonts (DejaVu Sans Mono) a laid-out line is a pixel taller than the line
+    // spacing says.
+    const QRect lines = QFontMetrics(font).boundingRect(QRect(0, 0, 1 << 16, 1 << 16),
+                                                        int(Qt::AlignLeft | Qt::AlignTop),
+                                                        QStringLiteral("00\n00\n00\n00"));
+    label->setMinimumHeight(lines.height() + 2 * label->frameWidth());
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     return label;
 }
@@ -58,6 +64,7 @@ QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* retur
         ++row;
     }
     rows->setColumnStretch(1, 1);
+    rows->setVerticalSpacing(Twips(sendCaption, 45));
     return rows;
 }
 
@@ -76,8 +83,8 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     QFrame* returnBox = Sunken(this);
     auto* sendStack = new QGridLayout(sendBox);
     auto* returnStack = new QGridLayout(returnBox);
-    sendStack->setContentsMargins(2, 2, 2, 2);
-    returnStack->setContentsMargins(2, 2, 2, 2);
+    sendStack->setContentsMargins(1, 1, 1, 1);
+    returnStack->setContentsMargins(1, 1, 1, 1);
     for (int k = 0; k < kGroups; ++k) {
         SendLabels[size_t(k)] = FrameTextLabel(
             QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox, false);
@@ -94,6 +101,12 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     }
 
     auto* layout = new QVBoxLayout(this);
+    // The frame has no title: its border needs no more room above than below. Every pixel saved
+    // here is a pixel of the grid above at the window's smallest.
+    const int edge = Twips(this, 45);
+    const QMargins margins = layout->contentsMargins();
+    layout->setContentsMargins(margins.left(), edge, margins.right(), edge);
+    layout->setSpacing(edge);
     layout->addWidget(TabStrip);
     layout->addLayout(FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox));
 

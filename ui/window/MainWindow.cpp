@@ -110,10 +110,10 @@ void MainWindow::BuildWidgets() {
     moduleFrame->setObjectName(QStringLiteral("TabStripComFrame"));
     moduleFrame->setFrameShape(QFrame::StyledPanel);
 
-    searchButton_ = new QPushButton(moduleFrame);
+    searchButton_ = new QPushButton(central);
     searchButton_->setObjectName(QStringLiteral("cmdSearch"));
     searchButton_->setText(WindowTexts::cmdSearch.In(1));
-    searchProgress_ = new QProgressBar(moduleFrame);
+    searchProgress_ = new QProgressBar(central);
     searchProgress_->setObjectName(QStringLiteral("ProgressBarModule"));
     searchProgress_->setTextVisible(false);
     searchProgress_->setVisible(false);
@@ -147,15 +147,20 @@ void MainWindow::BuildWidgets() {
     pageTabs_->setCurrentIndex(2);
     pages_->setCurrentWidget(infoPage_);
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(searchButton_);
-    searchRow->addWidget(searchProgress_, 1);
+    // The search stands at the end of the row of the module tabs that it fills, as a tab
+    // widget's corner button does: a row of its own would cost the grid a row at the window's
+    // smallest, and the tabs that a search adds find their row already there.
+    searchProgress_->setFixedWidth(Twips(this, 1500));
+    auto* tabRow = new QHBoxLayout;
+    tabRow->setSpacing(Twips(this, 90));
+    tabRow->addWidget(moduleTabs_, 1, Qt::AlignBottom);
+    tabRow->addWidget(searchButton_);
+    tabRow->addWidget(searchProgress_);
 
     // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
     auto* inner = new QVBoxLayout(moduleFrame);
     // Height is scarce on a laptop screen: the rows stand close, the sides keep their margins.
     inner->setContentsMargins(Twips(this, 120), Twips(this, 75), Twips(this, 125), Twips(this, 75));
-    inner->addLayout(searchRow);
     inner->addWidget(operationArea_);
     inner->addWidget(pageTabs_);
     inner->addWidget(pages_, 1);
@@ -164,7 +169,7 @@ void MainWindow::BuildWidgets() {
     auto* outer = new QVBoxLayout(central);
     outer->setContentsMargins(Twips(this, 120), Twips(this, 60), Twips(this, 90), Twips(this, 60));
     outer->setSpacing(0);
-    outer->addWidget(moduleTabs_);
+    outer->addLayout(tabRow);
     outer->addWidget(moduleFrame, 1);
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
