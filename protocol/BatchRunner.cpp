@@ -37,6 +37,7 @@ void BatchRunner::Stop() {
     if (!running_)
         return;
     waitTimer_.stop();
+    retryPending_ = false;
     running_ = false;
     awaitingExchange_ = false;
     holds_.clear();
@@ -55,8 +56,18 @@ void BatchRunner::OnExchangeEnded() {
     if (!running_ || !awaitingExchange_)
         return;
     awaitingExchange_ = false;
+    const ExchangeEnd end = engine_.LastEnd();
+    const bool retriable = end == ExchangeEnd::TimedOut || end == ExchangeEnd::Rejected;
+    if (retriable && triesLeft_ > 0 && !engine_.Table().Searching) {
+        --triesLeft_;
+        next_ = exchangeStep_;
+        retryPending_ = true;
+        emit Retrying(lastExchange_, retries_ - triesLeft_ + 1);
+        ScheduleAdvance();
+        return;
+    }
     ++done_;
-    if (engine_.LastEnd() != ExchangeEnd::Accepted && outcome_.FailedExchange.isEmpty()) {
+    if (end != ExchangeEnd::Accepted && outcome_.FailedExchange.isEmpty()) {
         outcome_.FailedExchange = lastExchange_;
         outcome_.FailedEnd = int(engine_.LastEnd());
     }
@@ -79,6 +90,9 @@ void BatchRunner::Advance() {
         bool yielded = false;
         switch (step.StepKind) {
         case BatchStep::Kind::Exchange:
+            if (!std::exchange(retryPending_, false))
+                triesLeft_ = retries_;
+            exchangeStep_ = next_ - 1;
             lastExchange_ = step.Name;
             step.Run();
             // An exchange whose port did not open is still in flight while its report is open.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -27,6 +28,14 @@ public:
     // Ends the list where it is: a hold is released, no further step runs. No Finished.
     void Stop();
 
+    // A failed exchange (no answer, or an answer not taken) is started again up to `retries`
+    // times before it counts as failed; the window keeps 0, its one message per failure. The
+    // search's probes are never tried again: silence is how a card number says it is free.
+    void SetRetries(int retries) { retries_ = std::max(0, retries); }
+    int Retries() const { return retries_; }
+    // Between a failed try and the next: the failure is not the exchange's end.
+    bool RetryPending() const { return retryPending_; }
+
     // The exchanges that the list running now has in view, and how many have ended.
     int Planned() const { return planned_; }
     int Done() const { return done_; }
@@ -36,6 +45,8 @@ signals:
     void Finished(const BatchOutcome& outcome);
     // After each exchange of the list.
     void Progress(int done, int planned);
+    // A failed exchange is about to go out again; `attempt` counts the tries, from 2.
+    void Retrying(const QString& exchange, int attempt);
 
 private:
     void Advance();
@@ -53,6 +64,10 @@ private:
     void WaitElapsed();
     int planned_ = 0;
     int done_ = 0;
+    int retries_ = 0;
+    int triesLeft_ = 0;
+    size_t exchangeStep_ = 0; // the step of the exchange in flight
+    bool retryPending_ = false;
     BatchOutcome outcome_;
     QString lastExchange_;
 

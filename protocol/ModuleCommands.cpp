@@ -81,18 +81,27 @@ void ModuleCommands::Beckon(int slot) {
 }
 
 void ModuleCommands::Search() {
+    BeginSearch(true);
+}
+
+void ModuleCommands::ProbeModules() {
+    BeginSearch(false);
+}
+
+void ModuleCommands::BeginSearch(bool readFound) {
     if (!MayStart(-1))
         return;
     // The search holds the engine from its first step: other commands are refused while the
     // port list is rebuilt, and the frames are disabled before the first probe goes out.
     engine_.EnterCommand();
-    listing_->Then([this](const QList<PortEntry>& ports) { StartSearch(ports); });
+    listing_->Then(
+        [this, readFound](const QList<PortEntry>& ports) { StartSearch(ports, readFound); });
 }
 
-void ModuleCommands::StartSearch(const QList<PortEntry>& ports) {
+void ModuleCommands::StartSearch(const QList<PortEntry>& ports, bool readFound) {
     ShowEntries(ports);
     std::optional<StepList> steps =
-        engine_.Aborted() ? std::nullopt : search_.Prepare(portEntries_);
+        engine_.Aborted() ? std::nullopt : search_.Prepare(portEntries_, readFound);
     engine_.LeaveCommand();
     if (steps)
         runner_.Start(std::move(*steps), [this] { search_.Abandon(); });

@@ -41,10 +41,12 @@ public:
     void ModuleInfoSend(int slot);    // cmdModuleInfoSend
     void Beckon(int slot);            // cmdBeckon
     void Search();                    // cmdSearch, MnuOperate_Search
-    void ChangeCardNumber(int slot);  // cmdFrame3Send
-    void ReadAll(int slot);           // cmdFrame3Receive, MnuOperate_Read, tool bar 4
-    void SendAll(int slot);           // cmdFrame1Send, MnuOperate_Send, tool bar 5
-    void Balance(int slot);           // cmdBalance, MnuOperate_Balance
+    // The search's probes alone: no module found is read in full.
+    void ProbeModules();
+    void ChangeCardNumber(int slot); // cmdFrame3Send
+    void ReadAll(int slot);          // cmdFrame3Receive, MnuOperate_Read, tool bar 4
+    void SendAll(int slot);          // cmdFrame1Send, MnuOperate_Send, tool bar 5
+    void Balance(int slot);          // cmdBalance, MnuOperate_Balance
 
     // The channel page.
     void SendGroup(int slot, int group);    // cmdSend(0..1)
@@ -87,7 +89,8 @@ private:
     void KeepEntries(const QList<PortEntry>& entries);
     // Keeps the entries and rebuilds the window's list from them.
     void ShowEntries(const QList<PortEntry>& entries);
-    void StartSearch(const QList<PortEntry>& ports);
+    void StartSearch(const QList<PortEntry>& ports, bool readFound);
+    void BeginSearch(bool readFound);
 
     ModuleCommands(ExchangeEngine& engine, std::unique_ptr<PortListing> listing);
 

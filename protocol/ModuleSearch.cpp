@@ -11,7 +11,7 @@
 
 ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges) : x_(exchanges) {}
 
-std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports) {
+std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, bool readFound) {
     ModuleTable& table = x_.Engine.Table();
     if (ports.isEmpty()) {
         ProblemReport problem;
@@ -36,7 +36,7 @@ std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports) {
     StepList steps = ProbeSteps(ports, tableFull);
     steps.push_back(Steps::Action([this] { EndProbing(); }));
     // Every module found is read in full, in slot order.
-    for (int i = 0; i < kModuleSlots; ++i) {
+    for (int i = 0; readFound && i < kModuleSlots; ++i) {
         StepList read{Steps::Action([&table, i] {
             table.BalanceMask[size_t(i)] = -1;
             table.CurrentModule = i;

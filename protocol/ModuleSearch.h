@@ -20,8 +20,9 @@ public:
 
     // The steps before the first probe on `ports` (the port list just rebuilt, in list order);
     // returns the list to run, or nothing when there is no port to search (the message has
-    // then been shown).
-    std::optional<StepList> Prepare(const QList<PortEntry>& ports);
+    // then been shown). Without `readFound` the search ends with its probes: each module found
+    // holds its information block only (a production line that writes every module next).
+    std::optional<StepList> Prepare(const QList<PortEntry>& ports, bool readFound = true);
 
     // A search stopped part-way (the window closing) is no longer searching.
     void Abandon();

@@ -177,6 +177,68 @@ private slots:
         QCOMPARE(r.rig.window.CalibrationGridShows, 0);
     }
 
+    // With retries a failed exchange goes out again, the same request, before it stops the
+    // batch; each failed try has its message, as every failed exchange has.
+    void failedExchangeIsTriedAgain_data() {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<int>("times");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::addColumn<QStringList>("messages");
+        const QList<int> whole{0, 1, 2, 5, 5, 6, 9, 10, 11, 12};
+        QTest::newRow("no answer, then the answer")
+            << int(FaultKind::NoAnswer) << 1 << 1 << whole << QStringList{"No respond."};
+        QTest::newRow("bad checksum, then a good one")
+            << int(FaultKind::BadChecksum) << 1 << 2 << whole << QStringList{"Return data fail."};
+        QTest::newRow("more failures than retries")
+            << int(FaultKind::NoAnswer) << 2 << 1 << QList<int>{0, 1, 2, 5, 5}
+            << QStringList{"No respond.", "No respond."};
+        QTest::newRow("no retries") << int(FaultKind::NoAnswer) << 1 << 0 << QList<int>{0, 1, 2, 5}
+                                    << QStringList{"No respond."};
+    }
+    void failedExchangeIsTriedAgain() {
+        QFETCH(int, fault);
+        QFETCH(int, times);
+        QFETCH(int, retries);
+        QFETCH(QList<int>, blocks);
+        QFETCH(QStringList, messages);
+        BusRig r(1); // 8 channels
+        BusFault hit;
+        hit.Kind = FaultKind(fault);
+        hit.FirstRequest = 4; // non-operate group 0
+        hit.Times = times;
+        r.simBus->AddFault(hit);
+        r.rig.core.Runner().SetRetries(retries);
+        QList<int> attempts;
+        QObject::connect(&r.rig.core.Runner(), &BatchRunner::Retrying,
+                         [&](const QString&, int attempt) { attempts.append(attempt); });
+        r.rig.commands.ReadAll(r.rig.Current());
+        r.rig.Finish();
+        QCOMPARE(r.Blocks(), blocks);
+        QCOMPARE(r.rig.window.MessageTexts(), messages);
+        // The second request of block 5 is the first one's bytes.
+        if (attempts.size() > 0)
+            QCOMPARE(r.rig.link.Written[4].second, Hex("AA AA 03 05 11 05 1B"));
+        QCOMPARE(attempts.size(), std::min(times, retries));
+        QCOMPARE(r.rig.window.CalibrationGridShows, blocks.size() == 10 ? 1 : 0);
+        QVERIFY(!r.rig.core.Runner().RetryPending());
+    }
+
+    // The probes alone: one read of the information block per card number, the free ones not
+    // asked again however many retries, and no module read in full.
+    void probesAloneAreNotTriedAgain() {
+        BusRig r(4);
+        r.rig.ports = {{QStringLiteral("ttyA"), 1, {}}};
+        r.rig.core.Runner().SetRetries(2);
+        r.rig.commands.ProbeModules();
+        r.rig.Finish();
+        QCOMPARE(r.Blocks(), QList<int>(17, 0));
+        QCOMPARE(r.rig.table.ModuleCount, 1);
+        QCOMPARE(r.rig.table.Modules[0].CardNumber, 5);
+        QCOMPARE(r.rig.table.Modules[0].TypeCode, 4);
+        QVERIFY(!r.rig.table.Searching);
+    }
+
     void buttonsStayLockedForTheWholeBatch() {
         BusRig r(2);
         QList<bool> lockedAtWrite;
