@@ -1,4 +1,4 @@
-#include "cli/ApplyCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/ApplyReport.h"
 #include "cli/BusSession.h"
@@ -7,9 +7,9 @@
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
 #include "cli/ModelCheck.h"
-#include "cli/ModuleAddress.h"
 #include "cli/SearchTally.h"
 #include "cli/SendCheck.h"
+#include "cli/SessionOptions.h"
 #include "model/TypeCatalogue.h"
 
 namespace {
@@ -117,20 +117,13 @@ int RunApplyCommand(const QStringList& args) {
             return parser.Refuse(QStringLiteral("--cards needs --port"));
     }
     BusSession session;
-    std::optional<ChosenPort> port;
-    if (parser.IsSet(QStringLiteral("port"))) {
-        QString error;
-        port = session.ChoosePort(parser.Value(QStringLiteral("port")), error);
-        if (!port)
-            return parser.Refuse(error);
-    }
+    if (const std::optional<int> status = TakeSessionOptions(parser, session, nullptr))
+        return *status;
+    const std::optional<ChosenPort> port = session.PortChosen();
     QString error;
     const std::optional<ModuleRecord> file = LoadConfig(parser.Positional().first(), error);
     if (!file)
         return parser.Fail(error, Exit::FileFailed);
-    if (const std::optional<int> status = TakeLog(parser, session))
-        return *status;
-    TakeLineRate(parser, session);
 
     const bool json = parser.IsSet(QStringLiteral("json"));
     QList<ModuleOutcome> outcomes;

@@ -39,8 +39,10 @@ bool BusSession::OpenLog(const QString& path, QString& error) {
 
 std::optional<ChosenPort> BusSession::ChoosePort(const QString& value, QString& error) {
     std::optional<ChosenPort> port = ::ChoosePort(core_.Ports(), value, error);
-    if (port)
+    if (port) {
         onlyDevice_ = port->Device;
+        chosen_ = port;
+    }
     return port;
 }
 

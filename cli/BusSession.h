@@ -47,6 +47,8 @@ public:
     bool OpenLog(const QString& path, QString& error);
     // --port: the port the commands use; a search then probes that port alone.
     std::optional<ChosenPort> ChoosePort(const QString& value, QString& error);
+    // The port that ChoosePort chose; nothing before.
+    const std::optional<ChosenPort>& PortChosen() const { return chosen_; }
     // The progress line's label from now on (when stderr is a terminal).
     void SetProgressLabel(std::function<QString()> label);
 
@@ -66,6 +68,7 @@ private:
     void TakeEnd();
 
     QString onlyDevice_;
+    std::optional<ChosenPort> chosen_;
     Core core_;
     ConsoleWindow window_;
     FrameLog log_;

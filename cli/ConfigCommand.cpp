@@ -1,4 +1,4 @@
-#include "cli/ConfigCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
@@ -55,6 +55,20 @@ int ConfigShow(const QStringList& args) {
 
 int RunConfigCommand(const QStringList& args) {
     const QString usage = QStringLiteral("; see tarvex-cli --help");
+    if (!args.isEmpty() &&
+        (args.first() == QLatin1String("--help") || args.first() == QLatin1String("-h"))) {
+        PrintOut(QStringLiteral(
+            "Usage: tarvex-cli config new FILE\n"
+            "       tarvex-cli config show FILE [--json]\n"
+            "\n"
+            "The commands on configuration files (tarvex-cli config SUBCOMMAND --help: its "
+            "options):\n"
+            "  new FILE          Write the configuration file that Save writes right after "
+            "start-up.\n"
+            "  show FILE         List every field of the record in FILE (--json: as one JSON "
+            "object).\n"));
+        return Exit::Done;
+    }
     if (args.isEmpty()) {
         PrintError(QStringLiteral("tarvex-cli config: missing subcommand (new, show)") + usage);
         return Exit::BadArguments;

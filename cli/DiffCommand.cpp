@@ -1,4 +1,4 @@
-#include "cli/DiffCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
@@ -6,8 +6,8 @@
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
-#include "cli/ModuleAddress.h"
 #include "cli/RecordDiff.h"
+#include "cli/SessionOptions.h"
 
 namespace {
 
@@ -27,17 +27,14 @@ int Report(const CommandParser& parser, const ModuleRecord& a, const ModuleRecor
 int AgainstModule(const CommandParser& parser, const QString& path) {
     BusSession session;
     ModuleAddress address;
-    if (const std::optional<int> status = TakeAddress(parser, session, address))
+    if (const std::optional<int> status = TakeSessionOptions(parser, session, &address))
         return *status;
     QString error;
     const std::optional<ModuleRecord> loaded = LoadConfig(path, error);
     if (!loaded)
         return parser.Fail(error, Exit::FileFailed);
     const ModuleRecord& file = *loaded;
-    if (const std::optional<int> status = TakeLog(parser, session))
-        return *status;
-    TakeLineRate(parser, session);
-    const int slot = SlotOf(session, address);
+    const int slot = address.Slot;
     ModuleRecord& record = session.Table().Modules[size_t(slot)];
     record = file;
     record.ComPort = address.Port.Number;

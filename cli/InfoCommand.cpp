@@ -1,11 +1,11 @@
-#include "cli/InfoCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
-#include "cli/ModuleAddress.h"
+#include "cli/SessionOptions.h"
 #include "model/TypeCatalogue.h"
 
 namespace {
@@ -62,13 +62,9 @@ int RunInfoCommand(const QStringList& args) {
 
     BusSession session;
     ModuleAddress address;
-    if (const std::optional<int> status = TakeAddress(parser, session, address))
+    if (const std::optional<int> status = TakeSessionOptions(parser, session, &address))
         return *status;
-    if (const std::optional<int> status = TakeLog(parser, session))
-        return *status;
-    TakeLineRate(parser, session);
-
-    const int slot = SlotOf(session, address);
+    const int slot = address.Slot;
     const BusResult result = session.Run([&] { session.Bus().Commands().ModuleInfoReceive(slot); });
     if (result.Failed())
         return parser.Fail(session.Describe(result), ExitForEnd(result.End));

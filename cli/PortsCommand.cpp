@@ -1,4 +1,4 @@
-#include "cli/PortsCommand.h"
+#include "cli/Commands.h"
 
 #include <QSerialPortInfo>
 

@@ -6,8 +6,15 @@
 #include <unistd.h>
 #endif
 
-#include "cli/CliOutput.h"
 #include "protocol/Core.h"
+
+ProgressStyle ProgressStyleFor(bool isTerminal, const QString& term, bool noColorSet) {
+    if (!isTerminal)
+        return ProgressStyle::None;
+    if (noColorSet || term == QLatin1String("dumb"))
+        return ProgressStyle::Plain;
+    return ProgressStyle::Escapes;
+}
 
 bool ProgressLine::StandardErrorIsTerminal() {
 #ifdef Q_OS_WIN
@@ -17,10 +24,15 @@ bool ProgressLine::StandardErrorIsTerminal() {
 #endif
 }
 
+ProgressStyle ProgressLine::StandardErrorStyle() {
+    return ProgressStyleFor(StandardErrorIsTerminal(), qEnvironmentVariable("TERM"),
+                            qEnvironmentVariableIsSet("NO_COLOR"));
+}
+
 ProgressLine::ProgressLine(Core& core, std::function<QString()> label)
-    : label_(std::move(label)), enabled_(StandardErrorIsTerminal()) {
+    : label_(std::move(label)), style_(StandardErrorStyle()) {
     QObject::connect(&core, &Core::Progress, &context_, [this](int done, int planned) {
-        if (enabled_)
+        if (style_ != ProgressStyle::None)
             Show(done, planned);
     });
 }
@@ -32,7 +44,8 @@ ProgressLine::~ProgressLine() {
 void ProgressLine::Show(int done, int planned) {
     PrintProgress(
         QStringLiteral("%1: %2/%3")
-            .arg(label_ ? label_() : QString(), QString::number(done), QString::number(planned)));
+            .arg(label_ ? label_() : QString(), QString::number(done), QString::number(planned)),
+        style_);
 }
 
 void ProgressLine::Clear() {

@@ -1,11 +1,11 @@
-#include "cli/ReadCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
-#include "cli/ModuleAddress.h"
 #include "cli/RecordJson.h"
+#include "cli/SessionOptions.h"
 #include "model/ConfigFile.h"
 
 namespace {
@@ -46,13 +46,9 @@ int RunReadCommand(const QStringList& args) {
 
     BusSession session;
     ModuleAddress address;
-    if (const std::optional<int> status = TakeAddress(parser, session, address))
+    if (const std::optional<int> status = TakeSessionOptions(parser, session, &address))
         return *status;
-    if (const std::optional<int> status = TakeLog(parser, session))
-        return *status;
-    TakeLineRate(parser, session);
-
-    const int slot = SlotOf(session, address);
+    const int slot = address.Slot;
     const ModuleRecord& record = session.Table().Modules[size_t(slot)];
     session.SetProgressLabel([&] { return Label(address, record); });
     const BusResult result = session.Run([&] { session.Bus().Commands().ReadAll(slot); });

@@ -1,12 +1,12 @@
-#include "cli/SearchCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
-#include "cli/ModuleAddress.h"
 #include "cli/SearchTally.h"
+#include "cli/SessionOptions.h"
 
 namespace {
 
@@ -78,14 +78,8 @@ int RunSearchCommand(const QStringList& args) {
             QStringLiteral("unexpected argument \"%1\"").arg(parser.Positional().first()));
 
     BusSession session(ConsoleWindow::Messages::Print);
-    if (parser.IsSet(QStringLiteral("port"))) {
-        QString error;
-        if (!session.ChoosePort(parser.Value(QStringLiteral("port")), error))
-            return parser.Refuse(error);
-    }
-    if (const std::optional<int> status = TakeLog(parser, session))
+    if (const std::optional<int> status = TakeSessionOptions(parser, session, nullptr))
         return *status;
-    TakeLineRate(parser, session);
     SearchTally tally(session.Bus());
     session.SetProgressLabel([] { return QStringLiteral("search"); });
     session.Run([&] { session.Bus().Commands().Search(); });

@@ -1,4 +1,4 @@
-#include "cli/SendCommand.h"
+#include "cli/Commands.h"
 
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
@@ -6,9 +6,9 @@
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
 #include "cli/ModelCheck.h"
-#include "cli/ModuleAddress.h"
 #include "cli/RecordDiff.h"
 #include "cli/SendCheck.h"
+#include "cli/SessionOptions.h"
 
 int RunSendCommand(const QStringList& args) {
     CommandParser parser(
@@ -38,7 +38,7 @@ int RunSendCommand(const QStringList& args) {
 
     BusSession session;
     ModuleAddress address;
-    if (const std::optional<int> status = TakeAddress(parser, session, address))
+    if (const std::optional<int> status = TakeSessionOptions(parser, session, &address))
         return *status;
     QString error;
     const std::optional<ModuleRecord> file = LoadConfig(parser.Positional().first(), error);
@@ -51,11 +51,8 @@ int RunSendCommand(const QStringList& args) {
     if (!unsendable.isEmpty())
         return parser.Fail(QStringLiteral("%1: %2").arg(parser.Positional().first(), unsendable),
                            Exit::FileFailed);
-    if (const std::optional<int> status = TakeLog(parser, session))
-        return *status;
-    TakeLineRate(parser, session);
 
-    const int slot = SlotOf(session, address);
+    const int slot = address.Slot;
     ModuleRecord& record = session.Table().Modules[size_t(slot)];
     ModuleCommands& commands = session.Bus().Commands();
     session.SetProgressLabel([&] {

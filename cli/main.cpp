@@ -2,18 +2,11 @@
 #include <QStringList>
 
 #include "appinfo/VersionOption.h"
-#include "cli/ApplyCommand.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandLine.h"
-#include "cli/ConfigCommand.h"
-#include "cli/DiffCommand.h"
+#include "cli/Commands.h"
 #include "cli/ExitCode.h"
 #include "cli/HelpText.h"
-#include "cli/InfoCommand.h"
-#include "cli/PortsCommand.h"
-#include "cli/ReadCommand.h"
-#include "cli/SearchCommand.h"
-#include "cli/SendCommand.h"
 
 namespace {
 

@@ -384,6 +384,21 @@ private slots:
                                << QByteArray("Usage: tarvex-cli apply FILE (--all | --cards");
         QTest::newRow("config show") << QStringList{"config", "show", "--help"}
                                      << QByteArray("Usage: tarvex-cli config show FILE");
+        QTest::newRow("diff") << QStringList{"diff", "--help"}
+                              << QByteArray("Usage: tarvex-cli diff A B | FILE --port P --card N");
+        QTest::newRow("info") << QStringList{"info", "--help"}
+                              << QByteArray("Usage: tarvex-cli info --port P --card N");
+        QTest::newRow("search") << QStringList{"search", "--help"}
+                                << QByteArray("Usage: tarvex-cli search [--port P]");
+        QTest::newRow("ports") << QStringList{"ports", "--help"}
+                               << QByteArray("Usage: tarvex-cli ports [--json]");
+        QTest::newRow("config new") << QStringList{"config", "new", "--help"}
+                                    << QByteArray("Usage: tarvex-cli config new FILE");
+        QTest::newRow("config") << QStringList{"config", "--help"}
+                                << QByteArray("Usage: tarvex-cli config new FILE\n"
+                                              "       tarvex-cli config show FILE [--json]\n");
+        QTest::newRow("config -h")
+            << QStringList{"config", "-h"} << QByteArray("Usage: tarvex-cli config new FILE\n");
     }
     void eachCommandHasItsHelp() {
         QFETCH(QStringList, args);
