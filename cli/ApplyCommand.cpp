@@ -99,6 +99,7 @@ int RunApplyCommand(const QStringList& args) {
                 QStringLiteral("Print one JSON object with a member per module at the end.")});
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
+    parser.Add(Options::Retries());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)

@@ -1,6 +1,7 @@
 #include "cli/BusSession.h"
 
 #include "protocol/CoreWait.h"
+#include "protocol/Frame.h"
 #include "protocol/FrameLogLine.h"
 
 BusSession::BusSession(ConsoleWindow::Messages messages)
@@ -56,10 +57,34 @@ void BusSession::ClearProgress() {
         progress_->Clear();
 }
 
-BusResult BusSession::Run(const std::function<void()>& start) {
+void BusSession::Reset() {
     result_ = BusResult{};
     lastSent_ = FrameEvent{};
     lastVerdict_.clear();
+    blocksWritten_.clear();
+}
+
+void BusSession::SetRetries(int retries) {
+    core_.Runner().SetRetries(retries);
+}
+
+void BusSession::Start(const std::function<void()>& start,
+                       std::function<void(const BusResult&)> ended) {
+    Reset();
+    // The watcher of the command before may be the caller, inside its own call: it goes once
+    // that has unwound.
+    if (pending_)
+        pending_.release()->deleteLater();
+    pending_ = std::make_unique<CommandEnd>(core_, [this, ended = std::move(ended)] {
+        ClearProgress();
+        const BusResult result = result_; // the call may start the next command
+        ended(result);
+    });
+    start();
+}
+
+BusResult BusSession::Run(const std::function<void()>& start) {
+    Reset();
     start();
     WaitForCommand(core_);
     ClearProgress();
@@ -70,15 +95,20 @@ void BusSession::TakeFrame(const FrameEvent& event) {
     if (event.Direction == FrameDirection::Sent) {
         lastSent_ = event;
         lastVerdict_.clear();
-    } else {
-        lastVerdict_ = VerdictText(event.Verdict);
+        return;
     }
+    lastVerdict_ = VerdictText(event.Verdict);
+    if (event.Verdict == FrameVerdict::Accepted && event.Code == FrameCode::Write &&
+        !blocksWritten_.contains(event.Block))
+        blocksWritten_.append(event.Block);
 }
 
 void BusSession::TakeEnd() {
     const ExchangeEnd end = core_.Engine().LastEnd();
-    // A search's silent card numbers are how it finds nothing there, not failures.
-    if (end == ExchangeEnd::Accepted || result_.Failed() || core_.Table().Searching)
+    // A search's silent card numbers are how it finds nothing there, not failures; a failed
+    // try that goes out again is not the exchange's end.
+    if (end == ExchangeEnd::Accepted || result_.Failed() || core_.Table().Searching ||
+        core_.Runner().RetryPending())
         return;
     result_.End = end;
     const QList<ProblemReport>& problems = window_.Problems();

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "cli/CommandEnd.h"
 #include "cli/ConsoleWindow.h"
 #include "cli/FrameLog.h"
 #include "cli/PortChoice.h"
@@ -54,6 +55,15 @@ public:
 
     // Starts a command of the core and runs the event loop until it has ended.
     BusResult Run(const std::function<void()>& start);
+    // Starts a command of the core and returns; `ended` is called with its result once it has
+    // ended. The sessions of several ports run their commands side by side this way.
+    void Start(const std::function<void()>& start, std::function<void(const BusResult&)> ended);
+    // The blocks whose write the module has answered since the command started last.
+    const QList<int>& BlocksWritten() const { return blocksWritten_; }
+    // --retries: a failed exchange goes out again up to this many times.
+    void SetRetries(int retries);
+    // For a command over several ports, which shows one line of its own for all of them.
+    void DropProgressLine() { progress_.reset(); }
 
     // The device of a port number, as the lines name it.
     QString PortName(int16_t number);
@@ -66,6 +76,7 @@ private:
     QList<PortEntry> ListedPorts(PortRegistry& ports) const;
     void TakeFrame(const FrameEvent& event);
     void TakeEnd();
+    void Reset();
 
     QString onlyDevice_;
     std::optional<ChosenPort> chosen_;
@@ -76,4 +87,6 @@ private:
     BusResult result_;
     FrameEvent lastSent_;
     QString lastVerdict_;
+    QList<int> blocksWritten_;
+    std::unique_ptr<CommandEnd> pending_;
 };

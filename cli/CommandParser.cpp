@@ -97,6 +97,14 @@ QCommandLineOption LineRate() {
                            "stay.")};
 }
 
+QCommandLineOption Retries() {
+    return {QStringLiteral("retries"),
+            QStringLiteral("Try a failed exchange (no answer, or an answer not taken) again up "
+                           "to N times; every try is in the frame log. 0 stops at the first "
+                           "failure, as the window does. Default 2."),
+            QStringLiteral("N"), QStringLiteral("2")};
+}
+
 QCommandLineOption Json() {
     return {QStringLiteral("json"), QStringLiteral("Print JSON.")};
 }

@@ -44,6 +44,7 @@ QCommandLineOption Port();
 QCommandLineOption Card();
 QCommandLineOption Log();
 QCommandLineOption LineRate();
+QCommandLineOption Retries();
 QCommandLineOption Json();
 } // namespace Options
 

@@ -39,3 +39,20 @@ std::optional<ModuleRecord> LoadConfig(const QString& path, QString& error) {
     }
     return record;
 }
+
+std::optional<ModuleRecord> LoadSendableConfig(const QString& path, QString& error) {
+    std::optional<ModuleRecord> record = LoadConfig(path, error);
+    if (!record)
+        return record;
+    // The blocks a send writes follow the channel count; a count that is not the model's would
+    // write channels the module does not have, or leave some of its own out.
+    const ModelEntry* model = ModelForCode(record->TypeCode);
+    if (record->ChannelCount != model->Channels) {
+        error = QStringLiteral("%1 does not hold the settings of an %2: it gives %3 channels, "
+                               "an %2 has %4")
+                    .arg(path, ModelNameForCode(record->TypeCode),
+                         QString::number(record->ChannelCount), QString::number(model->Channels));
+        return std::nullopt;
+    }
+    return record;
+}

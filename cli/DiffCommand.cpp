@@ -72,6 +72,7 @@ int RunDiffCommand(const QStringList& args) {
                 QStringLiteral("Compare ComPort, CardNumber and SerialNumber too.")});
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
+    parser.Add(Options::Retries());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     const QStringList files = parser.Positional();

@@ -54,6 +54,7 @@ int RunInfoCommand(const QStringList& args) {
     parser.Add(Options::Json());
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
+    parser.Add(Options::Retries());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())

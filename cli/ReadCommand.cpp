@@ -34,6 +34,7 @@ int RunReadCommand(const QStringList& args) {
                 QStringLiteral("Print the record as \"config show --json\" does.")});
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
+    parser.Add(Options::Retries());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())

@@ -71,6 +71,7 @@ int RunSearchCommand(const QStringList& args) {
     parser.Add({QStringLiteral("json"), QStringLiteral("Print a JSON array.")});
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
+    parser.Add(Options::Retries());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())

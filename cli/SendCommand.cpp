@@ -31,6 +31,7 @@ int RunSendCommand(const QStringList& args) {
                                "then 1.")});
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
+    parser.Add(Options::Retries());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)
@@ -41,7 +42,7 @@ int RunSendCommand(const QStringList& args) {
     if (const std::optional<int> status = TakeSessionOptions(parser, session, &address))
         return *status;
     QString error;
-    const std::optional<ModuleRecord> file = LoadConfig(parser.Positional().first(), error);
+    const std::optional<ModuleRecord> file = LoadSendableConfig(parser.Positional().first(), error);
     if (!file)
         return parser.Fail(error, Exit::FileFailed);
     ModuleRecord expected = *file;

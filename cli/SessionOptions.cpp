@@ -6,6 +6,14 @@
 
 namespace {
 
+std::optional<int> ParseRetries(const QString& text) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    if (!ok || n < 0 || n > 100 || text.trimmed() != text || text.startsWith(QLatin1Char('+')))
+        return std::nullopt;
+    return n;
+}
+
 std::optional<int> TakePort(const CommandParser& parser, BusSession& session) {
     QString error;
     if (!session.ChoosePort(parser.Value(QStringLiteral("port")), error))
@@ -54,6 +62,11 @@ std::optional<int> TakeSessionOptions(const CommandParser& parser, BusSession& s
     if (const std::optional<int> status = TakeLog(parser, session))
         return status;
     session.Bus().Engine().SetLineRate(parser.IsSet(QStringLiteral("line-rate")));
+    const std::optional<int> retries = ParseRetries(parser.Value(QStringLiteral("retries")));
+    if (!retries)
+        return parser.Refuse(QStringLiteral("--retries %1 is not a number 0 .. 100")
+                                 .arg(parser.Value(QStringLiteral("retries"))));
+    session.SetRetries(*retries);
     if (address)
         address->Slot = session.Bus().SlotFor(address->Port.Number, address->Card);
     return std::nullopt;

@@ -19,8 +19,8 @@ struct ModuleAddress {
 //   the address: with `address`, --port and --card (both needed), and `address` set; without,
 //     --port when given (the port the command uses alone; BusSession::PortChosen);
 //   --log FILE: a file that cannot be written is refused;
-//   --line-rate: answers are taken as soon as they are complete.
+//   --line-rate: answers are taken as soon as they are complete;
+//   --retries N: a failed exchange goes out again up to N times (2 unless given).
 // Returns the status to exit with when one of them is refused (one line printed), else nothing.
-// An option that every such command takes (a --retries) belongs here.
 std::optional<int> TakeSessionOptions(const CommandParser& parser, BusSession& session,
                                       ModuleAddress* address);
