@@ -22,6 +22,11 @@ QString Advice(const PortOpenError& error, bool chinese) {
                                         "\"sudo usermod -aG %1 $USER\", then log out and in again.")
                              .arg(error.Group);
     case PortOpenError::Kind::InUse:
+        if (error.HolderPid > 0)
+            return chinese ? QString::fromUtf8("另一个程序（PID %1）正在使用该串口。")
+                                 .arg(error.HolderPid)
+                           : QStringLiteral("Another program (PID %1) is using the port.")
+                                 .arg(error.HolderPid);
         return chinese ? QString::fromUtf8("可能有其他程序正在使用该串口。")
                        : QStringLiteral("Another program may be using the port.");
     default:

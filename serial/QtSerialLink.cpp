@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include "serial/SerialLockFile.h"
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <grp.h>
@@ -95,8 +97,13 @@ bool QtSerialLink::OpenDevice(const QString& device) {
     }
     port_.setPortName(device);
     port_.setReadBufferSize(kQueueBytes);
+    // A lock file left by a program that died while it opened the port (empty, or naming a
+    // process that is gone) would refuse the port for QLockFile's 30 s; it goes now. Unix only.
+    SerialLockFile::TakeOverStale(port_.portName());
     if (!port_.open(QIODevice::ReadWrite)) {
         openError_ = OpenErrorOf(port_, device);
+        if (openError_.What == PortOpenError::Kind::InUse)
+            openError_.HolderPid = SerialLockFile::HolderOf(port_.portName());
         port_.clearError();
         return false;
     }

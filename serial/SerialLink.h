@@ -19,6 +19,8 @@ struct PortOpenError {
     QString Device; // the path it tried; empty when the number names none
     QString Reason; // the system's words (QSerialPort::errorString()); empty when unknown
     QString Group;  // the group that owns the device (Unix), for the advice on joining it
+    // The live process that the port's lock file names (Unix), when it is InUse; 0 when unknown.
+    qint64 HolderPid = 0;
 };
 
 // The only way the program touches a serial port. One port is open at a time; the operations

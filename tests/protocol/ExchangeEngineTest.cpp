@@ -215,37 +215,60 @@ void ExchangeEngineTest::openFailureSaysWhy_data() {
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("group");
     QTest::addColumn<QString>("detail");
+    QTest::addColumn<qint64>("pid");
     using K = PortOpenError::Kind;
     const QString denied = QStringLiteral("Permission denied");
     QTest::newRow("permission, group known")
         << false << 2 << int(K::PermissionDenied) << denied << "dialout"
         << "/dev/ttyUSB0: Permission denied. The device belongs to the group \"dialout\": join "
-           "it with \"sudo usermod -aG dialout $USER\", then log out and in again.";
+           "it with \"sudo usermod -aG dialout $USER\", then log out and in again."
+        << qint64(0);
     QTest::newRow("permission, group known, Chinese")
         << false << 1 << int(K::PermissionDenied) << denied << "dialout"
         << QString::fromUtf8("/dev/ttyUSB0：Permission denied。该设备属于用户组“dialout”：用“sudo "
-                             "usermod -aG dialout $USER”加入该组，然后注销并重新登录。");
+                             "usermod -aG dialout $USER”加入该组，然后注销并重新登录。")
+        << qint64(0);
     QTest::newRow("permission, group unknown")
         << false << 2 << int(K::PermissionDenied) << denied << ""
-        << "/dev/ttyUSB0: Permission denied. Ask for the right to use the device.";
+        << "/dev/ttyUSB0: Permission denied. Ask for the right to use the device." << qint64(0);
     QTest::newRow("in use")
         << false << 2 << int(K::InUse) << "Permission error while locking the device"
         << "uucp"
         << "/dev/ttyUSB0: Permission error while locking the device. Another program may be "
-           "using the port.";
+           "using the port."
+        << qint64(0);
+    QTest::newRow("in use, Chinese")
+        << false << 1 << int(K::InUse) << "Permission error while locking the device"
+        << "uucp"
+        << QString::fromUtf8("/dev/ttyUSB0：Permission error while locking the device。"
+                             "可能有其他程序正在使用该串口。")
+        << qint64(0);
+    QTest::newRow("in use, holder known")
+        << false << 2 << int(K::InUse) << "Permission error while locking the device"
+        << "uucp"
+        << "/dev/ttyUSB0: Permission error while locking the device. Another program (PID 1234) "
+           "is using the port."
+        << qint64(1234);
+    QTest::newRow("in use, holder known, Chinese")
+        << false << 1 << int(K::InUse) << "Permission error while locking the device"
+        << "uucp"
+        << QString::fromUtf8("/dev/ttyUSB0：Permission error while locking the device。"
+                             "另一个程序（PID 1234）正在使用该串口。")
+        << qint64(1234);
     QTest::newRow("no device") << false << 2 << int(K::NoDevice) << "No such file or directory"
                                << ""
-                               << "/dev/ttyUSB0: No such file or directory.";
+                               << "/dev/ttyUSB0: No such file or directory." << qint64(0);
     QTest::newRow("reason ends a sentence") << false << 2 << int(K::Other) << "Unknown error."
                                             << ""
-                                            << "/dev/ttyUSB0: Unknown error.";
+                                            << "/dev/ttyUSB0: Unknown error." << qint64(0);
     QTest::newRow("link cannot tell") << false << 2 << int(K::None) << ""
                                       << ""
-                                      << "";
+                                      << "" << qint64(0);
     QTest::newRow("search probe, permission")
         << true << 2 << int(K::PermissionDenied) << denied << "tty"
         << "/dev/ttyUSB0: Permission denied. The device belongs to the group \"tty\": join it "
-           "with \"sudo usermod -aG tty $USER\", then log out and in again.";
+           "with \"sudo usermod -aG tty $USER\", then log out and in again."
+        << qint64(0);
 }
 
 void ExchangeEngineTest::openFailureSaysWhy() {
@@ -255,11 +278,13 @@ void ExchangeEngineTest::openFailureSaysWhy() {
     QFETCH(QString, reason);
     QFETCH(QString, group);
     QFETCH(QString, detail);
+    QFETCH(qint64, pid);
     ProtocolRig rig;
     rig.table.Language = language;
     rig.AddPort(3);
     rig.link.RefuseOpen(3);
-    rig.link.OpenError = {PortOpenError::Kind(kind), QStringLiteral("/dev/ttyUSB0"), reason, group};
+    rig.link.OpenError = {PortOpenError::Kind(kind), QStringLiteral("/dev/ttyUSB0"), reason, group,
+                          pid};
     rig.table.Current().ComPort = 3;
     if (search) {
         rig.commands.Search();
