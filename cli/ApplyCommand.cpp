@@ -1,76 +1,72 @@
-#include "cli/Commands.h"
+#include <memory>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFileInfo>
 
 #include "cli/ApplyReport.h"
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
+#include "cli/Commands.h"
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
-#include "cli/ModelCheck.h"
+#include "cli/PortApply.h"
+#include "cli/ProgressLine.h"
+#include "cli/ReportFile.h"
 #include "cli/SearchTally.h"
-#include "cli/SendCheck.h"
 #include "cli/SessionOptions.h"
-#include "model/TypeCatalogue.h"
 
 namespace {
 
-// One module on the line: its slot holds what the search or an information read found.
-class ModuleApply {
+// One port of the run: its own core, and the modules on it.
+struct PortRun {
+    std::unique_ptr<BusSession> Session;
+    std::unique_ptr<SearchTally> Tally;
+    std::unique_ptr<PortApply> Apply;
+};
+
+// "apply: 14/33 modules, ttyUSB1 card 7 writing 9/16" on stderr, one line for all ports.
+class ApplyProgress {
 public:
-    ModuleApply(BusSession& session, const ModuleRecord& file, int slot)
-        : session_(session), file_(file), slot_(slot),
-          record_(session.Table().Modules[size_t(slot)]) {}
+    explicit ApplyProgress(const std::vector<PortRun>& ports)
+        : ports_(ports), style_(ProgressLine::StandardErrorStyle()) {}
 
-    ModuleOutcome Run(bool readInformation) {
-        outcome_.Port = session_.PortName(record_.ComPort);
-        outcome_.Card = record_.CardNumber;
-        session_.SetProgressLabel([this] {
-            return QStringLiteral("card %1 %2")
-                .arg(QString::number(outcome_.Card), ModelNameForCode(record_.TypeCode));
-        });
-        ModuleCommands& commands = session_.Bus().Commands();
-        if (readInformation && !Step([&] { commands.ModuleInfoReceive(slot_); }))
-            return outcome_;
-        outcome_.Model = ModelNameForCode(record_.TypeCode);
-        const QString mismatch = ModelMismatch(record_, file_);
-        if (!mismatch.isEmpty())
-            return Failed(Exit::WrongModel, mismatch + QStringLiteral("; nothing was sent"));
-
-        // The module keeps its own card number and serial number.
-        ModuleRecord expected = file_;
-        expected.ComPort = record_.ComPort;
-        expected.CardNumber = record_.CardNumber;
-        expected.SerialNumber = record_.SerialNumber;
-        const QString unsendable = UnsendableValue(commands.Exchanges(), expected);
-        if (!unsendable.isEmpty())
-            return Failed(Exit::FileFailed, unsendable + QStringLiteral("; nothing was sent"));
-        record_ = expected;
-        if (!Step([&] { commands.SendAll(slot_); }) || !Step([&] { commands.ReadAll(slot_); }))
-            return outcome_;
-        outcome_.Differences = RecordDifferences(AsSent(expected), record_, DiffScope::Sent);
-        outcome_.Status = outcome_.Differences.isEmpty() ? Exit::Done : Exit::Differences;
-        return outcome_;
+    void Show() {
+        if (style_ == ProgressStyle::None)
+            return;
+        int planned = 0;
+        int done = 0;
+        int searching = 0;
+        QString activity;
+        for (const PortRun& port : ports_) {
+            planned += port.Apply->Planned();
+            done += port.Apply->Done();
+            searching += port.Apply->Searching() ? 1 : 0;
+            const QString now = port.Apply->Activity();
+            if (!now.isEmpty() && activity.isEmpty())
+                activity = QFileInfo(port.Session->PortChosen()->Device).fileName() +
+                           QLatin1Char(' ') + now;
+        }
+        QString text = searching > 0
+                           ? QStringLiteral("apply: searching %1 of %2 ports, %3 modules found")
+                                 .arg(searching)
+                                 .arg(ports_.size())
+                                 .arg(planned)
+                           : QStringLiteral("apply: %1/%2 modules").arg(done).arg(planned);
+        if (!activity.isEmpty())
+            text += QStringLiteral(", ") + activity;
+        PrintProgress(text, style_);
+    }
+    void Clear() {
+        if (style_ != ProgressStyle::None)
+            ClearProgressLine();
     }
 
 private:
-    bool Step(const std::function<void()>& start) {
-        const BusResult result = session_.Run(start);
-        if (!result.Failed())
-            return true;
-        Failed(ExitForEnd(result.End), session_.Describe(result));
-        return false;
-    }
-    ModuleOutcome Failed(int status, const QString& reason) {
-        outcome_.Status = status;
-        outcome_.Reason = reason;
-        return outcome_;
-    }
-
-    BusSession& session_;
-    const ModuleRecord& file_;
-    int slot_;
-    ModuleRecord& record_;
-    ModuleOutcome outcome_;
+    const std::vector<PortRun>& ports_;
+    ProgressStyle style_;
 };
 
 } // namespace
@@ -78,25 +74,35 @@ private:
 int RunApplyCommand(const QStringList& args) {
     CommandParser parser(
         QStringLiteral("apply"),
-        QStringLiteral(
-            "FILE (--all | --cards LIST) [--port P] [--json] [--log FILE] [--line-rate]"),
+        QStringLiteral("FILE (--all | --cards LIST) [--port P] [--dry-run] [--json] "
+                       "[--report FILE] [--retries N] [--log FILE] [--line-rate]"),
         QStringLiteral(
             "Set up many modules from one configuration file: search the ports (--all; only P "
             "with --port) or take the given cards on port P (--cards 1,2,5), and for each "
             "module send everything of the file's record (blocks 1 .. 16) keeping the "
-            "module's own card number and serial number, read everything back and verify. A "
-            "module of another model than the file's is refused, not written. One line per "
-            "module: port, card, model, result (verified, differs, wrong model, no answer, "
-            "rejected, port not opened, refused) and the differences or the reason, separated "
-            "by tabs; then a summary. The exit status is that of the first module that "
-            "failed."));
+            "module's own card number and serial number, read everything back and verify. "
+            "Every port is worked at the same time. A module of another model than the "
+            "file's is refused, not written. One line per module as it finishes: port, card, "
+            "model, result (verified, differs, partly written, wrong model, no answer, "
+            "rejected, port not opened, refused) and the differences or the reason, "
+            "separated by tabs; then a summary. \"partly written\" names the blocks the module "
+            "took and where the send stopped (exit status 8). The exit status is that of the "
+            "first module that failed, by port and card."));
     parser.AddPositional(QStringLiteral("FILE"), QStringLiteral("The configuration file."));
     parser.Add({QStringLiteral("all"), QStringLiteral("Every module that a search finds.")});
     parser.Add({QStringLiteral("cards"), QStringLiteral("These card numbers on port P."),
                 QStringLiteral("LIST")});
     parser.Add(Options::Port());
+    parser.Add({QStringLiteral("dry-run"),
+                QStringLiteral("Read each module and list its differences from the file; write "
+                               "nothing (exit status 1 when any module differs).")});
     parser.Add({QStringLiteral("json"),
                 QStringLiteral("Print one JSON object with a member per module at the end.")});
+    parser.Add({QStringLiteral("report"),
+                QStringLiteral("Append one JSON line per module to FILE as it finishes, and a "
+                               "summary line at the end; a run that is killed leaves every line "
+                               "written so far."),
+                QStringLiteral("FILE")});
     parser.Add(Options::Log());
     parser.Add(Options::LineRate());
     parser.Add(Options::Retries());
@@ -117,43 +123,92 @@ int RunApplyCommand(const QStringList& args) {
         if (!parser.IsSet(QStringLiteral("port")))
             return parser.Refuse(QStringLiteral("--cards needs --port"));
     }
-    BusSession session;
-    if (const std::optional<int> status = TakeSessionOptions(parser, session, nullptr))
-        return *status;
-    const std::optional<ChosenPort> port = session.PortChosen();
+
+    // The ports: the one given, or every port the machine lists (with TARVEX_PORTS).
+    std::vector<PortRun> ports;
+    {
+        auto first = std::make_unique<BusSession>();
+        if (const std::optional<int> status = TakeSessionOptions(parser, *first, nullptr))
+            return *status;
+        if (!first->PortChosen()) {
+            const QList<PortEntry> listed = first->Bus().Ports().ListSerialPorts();
+            for (const PortEntry& entry : listed) {
+                auto session = std::make_unique<BusSession>();
+                QString error;
+                if (!session->ChoosePort(entry.Device, error))
+                    continue;
+                if (const std::optional<int> status = TakeSessionOptions(parser, *session, nullptr))
+                    return *status;
+                ports.push_back({std::move(session), nullptr, nullptr});
+            }
+        } else {
+            ports.push_back({std::move(first), nullptr, nullptr});
+        }
+    }
     QString error;
-    const std::optional<ModuleRecord> file = LoadConfig(parser.Positional().first(), error);
+    ApplyPlan plan;
+    const std::optional<ModuleRecord> file = LoadSendableConfig(parser.Positional().first(), error);
     if (!file)
         return parser.Fail(error, Exit::FileFailed);
+    plan.File = *file;
+    plan.DryRun = parser.IsSet(QStringLiteral("dry-run"));
+    ReportFile report;
+    if (parser.IsSet(QStringLiteral("report")) &&
+        !report.Open(parser.Value(QStringLiteral("report")), error))
+        return parser.Fail(error, Exit::FileFailed);
+    if (ports.empty())
+        return parser.Fail(QStringLiteral("no serial port to search"), Exit::PortNotOpened);
 
     const bool json = parser.IsSet(QStringLiteral("json"));
     QList<ModuleOutcome> outcomes;
-    const auto take = [&](const ModuleOutcome& outcome) {
-        outcomes.append(outcome);
-        if (!json) {
-            session.ClearProgress();
-            PrintOut(OutcomeLine(outcome));
-        }
-    };
-    ModuleTable& table = session.Table();
-    if (all) {
-        SearchTally tally(session.Bus());
-        session.SetProgressLabel([] { return QStringLiteral("search"); });
-        session.Run([&] { session.Bus().Commands().Search(); });
-        const int found = std::clamp(table.ModuleCount, 0, kModuleSlots);
-        if (found == 0)
-            return parser.Fail(tally.NothingFound(), tally.Status(0));
-        for (int slot = 0; slot < found; ++slot)
-            take(ModuleApply(session, *file, slot).Run(false));
-    } else {
-        for (const int card : *cards) {
-            const int slot = session.Bus().SlotFor(port->Number, card);
-            table.Modules[size_t(slot)] = StartUpRecord();
-            table.Modules[size_t(slot)].ComPort = port->Number;
-            table.Modules[size_t(slot)].CardNumber = int16_t(card);
-            take(ModuleApply(session, *file, slot).Run(true));
-        }
+    ApplyProgress progress(ports);
+    int running = int(ports.size());
+    QEventLoop loop;
+    for (PortRun& port : ports) {
+        port.Session->DropProgressLine();
+        port.Tally = std::make_unique<SearchTally>(port.Session->Bus());
+        port.Apply = std::make_unique<PortApply>(*port.Session, plan);
+        QObject::connect(&port.Session->Bus(), &Core::Progress, &loop,
+                         [&progress] { progress.Show(); });
+        if (cards)
+            port.Apply->SetCards(*cards);
     }
+    for (PortRun& port : ports) {
+        port.Apply->Start(
+            all,
+            [&](const ModuleOutcome& outcome) {
+                outcomes.append(outcome);
+                report.Write(OutcomeReportLine(outcome));
+                progress.Clear();
+                if (!json)
+                    PrintOut(OutcomeLine(outcome));
+                progress.Show();
+            },
+            [&] {
+                if (--running == 0)
+                    loop.quit();
+            });
+    }
+    if (running > 0)
+        loop.exec();
+    progress.Clear();
+
+    SortByPortAndCard(outcomes);
+    if (outcomes.isEmpty() && all) {
+        // Nothing answered anywhere: say why, as the search does.
+        int status = Exit::PortNotOpened;
+        QString why;
+        for (const PortRun& port : ports) {
+            const int portStatus = port.Tally->Status(0);
+            if (why.isEmpty() || portStatus > status) {
+                status = portStatus;
+                why = port.Tally->NothingFound();
+            }
+        }
+        report.Write(SummaryReportLine(outcomes, QDateTime::currentDateTime()));
+        return parser.Fail(why, status);
+    }
+    report.Write(SummaryReportLine(outcomes, QDateTime::currentDateTime()));
     PrintOut(json ? OutcomesJson(outcomes) : SummaryLine(outcomes));
     return RunStatus(outcomes);
 }

@@ -5,6 +5,63 @@
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
 
+namespace {
+
+constexpr int kReportFormat = 1;
+
+qsizetype Verified(const QList<ModuleOutcome>& outcomes) {
+    return std::count_if(outcomes.begin(), outcomes.end(),
+                         [](const ModuleOutcome& o) { return o.Status == Exit::Done; });
+}
+
+QString Details(const ModuleOutcome& outcome) {
+    if (outcome.Status == Exit::Differences)
+        return DifferencesInline(outcome.Differences);
+    if (outcome.Status == Exit::PartlyWritten && outcome.StoppedAt)
+        return QStringLiteral("blocks %1 written; stopped at block %2: %3")
+            .arg(BlockRanges(outcome.BlocksWritten))
+            .arg(outcome.StoppedAt->Block)
+            .arg(outcome.StoppedAt->Reason);
+    return outcome.Reason;
+}
+
+QString JsonInts(const QList<int>& values) {
+    QStringList items;
+    for (int v : values)
+        items << QString::number(v);
+    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString JsonNumberOrNull(int value) {
+    return value < 0 ? QStringLiteral("null") : QString::number(value);
+}
+
+QString StopJson(const ModuleOutcome& o) {
+    if (!o.StoppedAt)
+        return QStringLiteral("null");
+    return JsonInlineObject({{QStringLiteral("Block"), QString::number(o.StoppedAt->Block)},
+                             {QStringLiteral("Reason"), JsonString(o.StoppedAt->Reason)}});
+}
+
+QList<QPair<QString, QString>> OutcomeMembers(const ModuleOutcome& o) {
+    return {{QStringLiteral("Port"), JsonString(o.Port)},
+            {QStringLiteral("CardNumber"), QString::number(o.Card)},
+            {QStringLiteral("ModelName"), JsonString(o.Model)},
+            {QStringLiteral("SerialNumber"), JsonNumberOrNull(o.SerialNumber)},
+            {QStringLiteral("Version"), JsonNumberOrNull(o.Version)},
+            {QStringLiteral("Result"), JsonString(ResultWord(o))},
+            {QStringLiteral("ExitStatus"), QString::number(o.Status)},
+            {QStringLiteral("Reason"), JsonString(o.Reason)},
+            {QStringLiteral("BlocksWritten"), JsonInts(o.BlocksWritten)},
+            {QStringLiteral("StoppedAt"), StopJson(o)}};
+}
+
+QString TimeText(const QDateTime& time) {
+    return time.toOffsetFromUtc(time.offsetFromUtc()).toString(Qt::ISODateWithMs);
+}
+
+} // namespace
+
 QString ResultWord(int status) {
     switch (status) {
     case Exit::Done:
@@ -21,58 +78,81 @@ QString ResultWord(int status) {
         return QStringLiteral("rejected");
     case Exit::WrongModel:
         return QStringLiteral("wrong model");
+    case Exit::PartlyWritten:
+        return QStringLiteral("partly written");
     default:
         return QStringLiteral("failed");
     }
 }
 
+QString ResultWord(const ModuleOutcome& outcome) {
+    // A dry run wrote nothing, so nothing was verified: the module holds the file's values.
+    if (outcome.DryRun && outcome.Status == Exit::Done)
+        return QStringLiteral("same");
+    return ResultWord(outcome.Status);
+}
+
 QString OutcomeLine(const ModuleOutcome& outcome) {
-    QString details = outcome.Status == Exit::Differences ? DifferencesInline(outcome.Differences)
-                                                          : outcome.Reason;
+    QString details = Details(outcome);
     if (details.isEmpty())
         details = QStringLiteral("-");
     return QStringList{outcome.Port, QString::number(outcome.Card),
                        outcome.Model.isEmpty() ? QStringLiteral("-") : outcome.Model,
-                       ResultWord(outcome.Status), details}
+                       ResultWord(outcome), details}
                .join(QLatin1Char('\t')) +
            QLatin1Char('\n');
 }
 
-namespace {
-
-qsizetype Verified(const QList<ModuleOutcome>& outcomes) {
-    return std::count_if(outcomes.begin(), outcomes.end(),
-                         [](const ModuleOutcome& o) { return o.Status == Exit::Done; });
-}
-
-} // namespace
-
 QString SummaryLine(const QList<ModuleOutcome>& outcomes) {
     const qsizetype verified = Verified(outcomes);
-    return QStringLiteral("%1 modules: %2 verified, %3 failed\n")
+    const bool dryRun = !outcomes.isEmpty() && outcomes.first().DryRun;
+    return QStringLiteral("%1 modules: %2 %3, %4 %5\n")
         .arg(outcomes.size())
         .arg(verified)
-        .arg(outcomes.size() - verified);
+        .arg(dryRun ? QStringLiteral("same") : QStringLiteral("verified"))
+        .arg(outcomes.size() - verified)
+        .arg(dryRun ? QStringLiteral("not") : QStringLiteral("failed"));
 }
 
 QString OutcomesJson(const QList<ModuleOutcome>& outcomes) {
     QStringList modules;
-    for (const ModuleOutcome& o : outcomes)
-        modules << JsonObjectLines(
-            {{QStringLiteral("Port"), JsonString(o.Port)},
-             {QStringLiteral("CardNumber"), QString::number(o.Card)},
-             {QStringLiteral("ModelName"), JsonString(o.Model)},
-             {QStringLiteral("Result"), JsonString(ResultWord(o.Status))},
-             {QStringLiteral("ExitStatus"), QString::number(o.Status)},
-             {QStringLiteral("Reason"), JsonString(o.Reason)},
-             {QStringLiteral("Differences"), JsonArrayLines(DifferenceObjects(o.Differences), 4)}},
-            2);
+    for (const ModuleOutcome& o : outcomes) {
+        QList<QPair<QString, QString>> members = OutcomeMembers(o);
+        members.append(
+            {QStringLiteral("Differences"), JsonArrayLines(DifferenceObjects(o.Differences), 4)});
+        modules << JsonObjectLines(members, 2);
+    }
     const qsizetype verified = Verified(outcomes);
     return JsonObjectLines(
-               {{QStringLiteral("Modules"), JsonArrayLines(modules, 2)},
+               {{QStringLiteral("FormatVersion"), QString::number(kReportFormat)},
+                {QStringLiteral("Modules"), JsonArrayLines(modules, 2)},
                 {QStringLiteral("Verified"), QString::number(verified)},
                 {QStringLiteral("Failed"), QString::number(outcomes.size() - verified)}},
                0) +
+           QLatin1Char('\n');
+}
+
+QString OutcomeReportLine(const ModuleOutcome& outcome) {
+    QList<QPair<QString, QString>> members{
+        {QStringLiteral("FormatVersion"), QString::number(kReportFormat)},
+        {QStringLiteral("Time"), JsonString(TimeText(outcome.Finished))}};
+    members += OutcomeMembers(outcome);
+    QStringList differences = DifferenceObjects(outcome.Differences);
+    members.append({QStringLiteral("Differences"),
+                    QLatin1Char('[') + differences.join(QStringLiteral(", ")) + QLatin1Char(']')});
+    return JsonInlineObject(members) + QLatin1Char('\n');
+}
+
+QString SummaryReportLine(const QList<ModuleOutcome>& outcomes, const QDateTime& finished) {
+    const qsizetype verified = Verified(outcomes);
+    return JsonInlineObject(
+               {{QStringLiteral("FormatVersion"), QString::number(kReportFormat)},
+                {QStringLiteral("Time"), JsonString(TimeText(finished))},
+                {QStringLiteral("Summary"), QStringLiteral("true")},
+                {QStringLiteral("Modules"), QString::number(outcomes.size())},
+                {QStringLiteral("Verified"), QString::number(verified)},
+                {QStringLiteral("Failed"), QString::number(outcomes.size() - verified)},
+                {QStringLiteral("ExitStatus"), QString::number(RunStatus(outcomes))}}) +
            QLatin1Char('\n');
 }
 
@@ -82,4 +162,28 @@ int RunStatus(const QList<ModuleOutcome>& outcomes) {
             return o.Status;
     }
     return Exit::Done;
+}
+
+void SortByPortAndCard(QList<ModuleOutcome>& outcomes) {
+    std::stable_sort(outcomes.begin(), outcomes.end(),
+                     [](const ModuleOutcome& a, const ModuleOutcome& b) {
+                         if (a.Port != b.Port)
+                             return a.Port < b.Port;
+                         return a.Card < b.Card;
+                     });
+}
+
+QString BlockRanges(const QList<int>& blocks) {
+    QList<int> sorted = blocks;
+    std::sort(sorted.begin(), sorted.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < sorted.size();) {
+        qsizetype j = i;
+        while (j + 1 < sorted.size() && sorted[j + 1] == sorted[j] + 1)
+            ++j;
+        parts << (j == i ? QString::number(sorted[i])
+                         : QStringLiteral("%1-%2").arg(sorted[i]).arg(sorted[j]));
+        i = j + 1;
+    }
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral(", "));
 }

@@ -13,6 +13,7 @@ constexpr int PortNotOpened = 4; // also: no serial port at all, a port lost whi
 constexpr int NoAnswer = 5;
 constexpr int Rejected = 6; // an answer failed the acceptance steps
 constexpr int WrongModel = 7;
+constexpr int PartlyWritten = 8; // a send stopped part-way: some blocks new, the rest as before
 } // namespace Exit
 
 // The status of an exchange that ended this way.

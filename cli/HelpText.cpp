@@ -75,5 +75,6 @@ QString HelpText() {
         "  4  a port could not be opened (or there is none)\n"
         "  5  no answer\n"
         "  6  a rejected answer\n"
-        "  7  the module is not of the file's model\n");
+        "  7  the module is not of the file's model\n"
+        "  8  a module left partly written (a send stopped part-way)\n");
 }
