@@ -235,7 +235,8 @@ int FuzzOne(const uint8_t* data, size_t size) {
         std::fprintf(stderr, "  %s\n", qPrintable(VerdictText(verdict)));
     for (int i = 1; i + 1 < frames.size(); ++i) {
         FUZZ_CHECK(frames[i].Verdict == FrameVerdict::IgnoredBlock ||
-                       frames[i].Verdict == FrameVerdict::IgnoredCard,
+                       frames[i].Verdict == FrameVerdict::IgnoredCard ||
+                       frames[i].Verdict == FrameVerdict::IgnoredRequest,
                    "only passed-over frames come before the end");
     }
     const QByteArray after = RecordToImage(record);

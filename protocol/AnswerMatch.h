@@ -7,11 +7,13 @@
 #include "protocol/Frame.h"
 
 // Whether a frame that arrived while an exchange waits is another exchange's answer: a whole
-// frame (start, length, checksum) with the expected response code, but of another block than
-// the one requested, or from another card than the one addressed (a request to every module,
-// 0xFF, takes any card). Such a frame is skipped and the answer still awaited; anything else is
-// for the answer handler to accept or reject.
-enum class ForeignKind { None, OtherBlock, OtherCard };
+// answer of the protocol (start, length, checksum, and a response code that answers one of its
+// requests: a data answer of N = 51 with 0x40, 0x41 or 0x42, a balance answer of N <= 6 with
+// 0x44) that comes from another card than the one addressed (a request to every module, 0xFF,
+// takes any card), answers another kind of request, or carries another block than the one
+// requested. Such a frame is skipped and the answer still awaited; anything else, a request's
+// own bytes coming back among them, is for the answer handler to accept or reject.
+enum class ForeignKind { None, OtherBlock, OtherCard, OtherRequest };
 
 struct ForeignAnswer {
     ForeignKind Kind = ForeignKind::None;

@@ -39,6 +39,8 @@ QString VerdictText(FrameVerdict verdict) {
         return QStringLiteral("ignored: another block");
     case FrameVerdict::IgnoredCard:
         return QStringLiteral("ignored: another card");
+    case FrameVerdict::IgnoredRequest:
+        return QStringLiteral("ignored: another request's answer");
     }
     return QString();
 }

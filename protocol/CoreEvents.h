@@ -45,10 +45,11 @@ enum class FrameVerdict : uint8_t {
     WrongBlock,
     WrongN,   // N is not what the block needs
     TimedOut, // no complete answer in time: no bytes, or not enough
-    // A whole frame with the right code that is not this exchange's answer: it is skipped and
-    // the answer still awaited.
-    IgnoredBlock, // it carries another block than the one requested
-    IgnoredCard,  // it comes from another card than the one addressed
+    // A whole answer of the protocol that is not this exchange's: it is skipped and the answer
+    // still awaited.
+    IgnoredBlock,   // it carries another block than the one requested
+    IgnoredCard,    // it comes from another card than the one addressed
+    IgnoredRequest, // it answers another kind of request (a write's answer while a read waits)
 };
 
 enum class FrameDirection : uint8_t { Sent, Received };

@@ -7,6 +7,7 @@
 
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "protocol/AnswerComplete.h"
 #include "protocol/AnswerMatch.h"
 #include "protocol/ExchangeWhere.h"
 #include "protocol/PortOpenDetail.h"
@@ -16,6 +17,19 @@ namespace {
 
 constexpr int kBalanceThreshold = kBalanceFrameBytes;
 constexpr int kDataThreshold = kDataFrameBytes;
+
+FrameVerdict VerdictOfForeign(ForeignKind kind) {
+    switch (kind) {
+    case ForeignKind::OtherCard:
+        return FrameVerdict::IgnoredCard;
+    case ForeignKind::OtherRequest:
+        return FrameVerdict::IgnoredRequest;
+    case ForeignKind::OtherBlock:
+    case ForeignKind::None:
+        break;
+    }
+    return FrameVerdict::IgnoredBlock;
+}
 
 } // namespace
 
@@ -301,31 +315,26 @@ BlockRule ExchangeEngine::RuleOfOperation() const {
 
 void ExchangeEngine::PollTick() {
     showingResponse_ = true;
-    const int threshold =
-        pendingCommand_ == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
-    if (answerBytes_.size() + link_.BytesWaiting() < threshold) {
-        showingResponse_ = false;
-        return;
-    }
-    answerBytes_ += link_.ReadWaiting(0);
+    const int awaited = pendingCommand_ == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
+    // What has come is read at once: whether the answer is in depends on where its frame starts.
+    if (link_.BytesWaiting() > 0)
+        answerBytes_ += link_.ReadWaiting(0);
     const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
-    QByteArray candidate = LocateFrame(answerBytes_);
-    // Answers that belong to other exchanges (a late one, another card's) are passed over; this
-    // exchange's answer may still follow them before the time-out.
+    QByteArray candidate;
+    // Answers that belong to other exchanges (a late one, another card's, another request's) are
+    // passed over; this exchange's answer may still follow them before the time-out.
     for (;;) {
-        const ForeignAnswer foreign =
-            ForeignAnswerOf(candidate, request_, responseCode, RuleOfOperation());
-        if (foreign.Kind == ForeignKind::None)
-            break;
-        EmitReceived(candidate.left(foreign.Length), foreign.Kind == ForeignKind::OtherBlock
-                                                         ? FrameVerdict::IgnoredBlock
-                                                         : FrameVerdict::IgnoredCard);
-        answerBytes_ = candidate.mid(foreign.Length);
-        if (answerBytes_.size() < threshold) {
+        if (!AnswerComplete(answerBytes_, awaited)) {
             showingResponse_ = false;
             return;
         }
         candidate = LocateFrame(answerBytes_);
+        const ForeignAnswer foreign =
+            ForeignAnswerOf(candidate, request_, responseCode, RuleOfOperation());
+        if (foreign.Kind == ForeignKind::None)
+            break;
+        EmitReceived(candidate.left(foreign.Length), VerdictOfForeign(foreign.Kind));
+        answerBytes_ = candidate.mid(foreign.Length);
     }
     StopTimers();
     const QByteArray bytes = std::exchange(answerBytes_, {});

@@ -336,6 +336,23 @@ private slots:
         QCOMPARE(RunCli({"diff", ticks, lineRate, "--line-rate"}).Status, 2);
     }
 
+    // Noise before every answer does not count towards its length: at 4800 baud with
+    // --line-rate each answer is still taken once it is whole, and the file is the poll tick's.
+    void lineRateReadsPastNoise() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH),
+                       {"--module", "card=4,type=4", "--fault", "noise,bytes=0013"});
+        QCOMPARE(sim.Paths.size(), 1);
+        const QString ticks = Path(QStringLiteral("noise-ticks.cfg"));
+        const QString lineRate = Path(QStringLiteral("noise-line-rate.cfg"));
+        QCOMPARE(RunCli({"read", "--port", sim.Paths[0], "--card", "4", "-o", ticks}).Status, 0);
+        const CliRun run =
+            RunCli({"read", "--port", sim.Paths[0], "--card", "4", "-o", lineRate, "--line-rate"});
+        QCOMPARE(run.Err, QByteArray());
+        QCOMPARE(run.Status, 0);
+        QCOMPARE(SimRequests(sim.Log()).size(), 2 * 17);
+        QCOMPARE(FileBytes(lineRate), FileBytes(ticks));
+    }
+
     void infoNamesTheModule() {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=5,type=4", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);

@@ -74,8 +74,8 @@ void ExchangeEngineTest::fiftyFourBytesEndByTimeout() {
 void ExchangeEngineTest::rejectedAnswerEndsWaitAtOnce() {
     ProtocolRig rig;
     PrepareCurrent(rig);
-    // The answer of a write to a read: whole, but with the wrong code.
-    rig.AnswerEveryWrite(InfoAnswer(Hex("05 42 00 00 D2 04 01 02")));
+    // The read's own code coming back: whole, but with a code that answers no request.
+    rig.AnswerEveryWrite(InfoAnswer(Hex("05 11 00 00 D2 04 01 02")));
     ExchangeEngine::ReleaseHold hold(rig.engine); // as inside a composite command
     rig.commands.Info().StartInfoRead();
     QVERIFY(!WaitForExchange(rig.engine));
@@ -140,7 +140,7 @@ void ExchangeEngineTest::windowAfterAnyExchange_data() {
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("portOpens");
     QTest::newRow("accepted") << GoodAnswer() << true;
-    QTest::newRow("rejected") << InfoAnswer(Hex("05 42 00")) << true;
+    QTest::newRow("rejected") << InfoAnswer(Hex("05 11 00")) << true;
     QTest::newRow("no answer") << QByteArray() << true;
     QTest::newRow("port not opened") << QByteArray() << false;
 }

@@ -172,7 +172,7 @@ void InfoExchangeTest::previewWaitsWhileShowingResponse() {
     rig.table.Current().ComPort = 1;
     // An edit that arrives while an answer is being handled (here: while its rejection is
     // shown) leaves the send label as it is.
-    rig.AnswerEveryWrite(InfoAnswer(Hex("05 42 00")));
+    rig.AnswerEveryWrite(InfoAnswer(Hex("03 11 00")));
     QVERIFY(rig.commands.Info().StartInfoRead());
     rig.window.OnMessage = [&](const RecordingWindow::Message&) {
         QVERIFY(rig.engine.ShowingResponse());

@@ -60,11 +60,20 @@ class SimLineRateTest : public QObject {
 private slots:
     void cleanup() { qunsetenv("TARVEX_PORTS"); }
 
+    void sameFramesAtTheTickAndAtLineRate_data() {
+        QTest::addColumn<QStringList>("faults");
+        QTest::newRow("a good bus") << QStringList();
+        // Bytes before every answer's start do not count towards its length: at line rate too,
+        // each answer is taken once it is whole, not once 55 bytes with the noise are in.
+        QTest::newRow("noise 00 13 before every answer") << QStringList{"--fault", "noise"};
+    }
     void sameFramesAtTheTickAndAtLineRate() {
+        QFETCH(QStringList, faults);
         QStringList byMode[2];
         for (const bool lineRate : {false, true}) {
             // A module of its own for each, as the send changes what the next read would read.
-            SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM), {"--module", "card=3,type=4"});
+            SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
+                           QStringList{"--module", "card=3,type=4"} + faults);
             QCOMPARE(sim.Paths.size(), 1);
             qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
             SimCore program(sim.Paths[0]);
@@ -82,6 +91,8 @@ private slots:
         QCOMPARE(byMode[0].size(), 2 * (17 + 16));
         QCOMPARE(byMode[0].first(), QStringLiteral("tx sent aa aa 03 03 11 00 14"));
         QCOMPARE(byMode[1], byMode[0]);
+        if (!faults.isEmpty())
+            QVERIFY(byMode[1][1].startsWith(QStringLiteral("rx accepted 00 13 aa aa 33 03 41 00")));
     }
 };
 
