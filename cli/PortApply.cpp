@@ -33,16 +33,7 @@ void PortApply::Start(bool search, std::function<void(const ModuleOutcome&)> out
     outcome_ = std::move(outcome);
     finishedCall_ = std::move(finished);
     if (!search_) {
-        ModuleTable& table = session_.Table();
-        const int16_t port = session_.PortChosen()->Number;
-        for (int card : cards_) {
-            const int slot = session_.Bus().SlotFor(port, card);
-            table.Modules[size_t(slot)] = StartUpRecord();
-            table.Modules[size_t(slot)].ComPort = port;
-            table.Modules[size_t(slot)].CardNumber = int16_t(card);
-            slots_.append(slot);
-        }
-        planned_ = int(slots_.size());
+        planned_ = int(cards_.size());
         Next();
         return;
     }
@@ -119,7 +110,21 @@ void PortApply::Probed() {
     Next();
 }
 
+int PortApply::SlotOfCard(int card) {
+    // The cards are taken one at a time, each in a slot of its own for as long as it runs: a
+    // list may name more cards than the table has slots.
+    ModuleTable& table = session_.Table();
+    const int16_t port = session_.PortChosen()->Number;
+    const int slot = session_.Bus().SlotFor(port, card);
+    table.Modules[size_t(slot)] = StartUpRecord();
+    table.Modules[size_t(slot)].ComPort = port;
+    table.Modules[size_t(slot)].CardNumber = int16_t(card);
+    return slot;
+}
+
 void PortApply::Next() {
+    if (!search_ && next_ < cards_.size())
+        slots_.append(SlotOfCard(cards_[next_]));
     if (next_ >= slots_.size()) {
         finished_ = true;
         if (const auto finished = std::exchange(finishedCall_, {}))

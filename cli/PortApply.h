@@ -38,6 +38,7 @@ private:
     void Probed();
     void Next();
     void WatchProbes();
+    int SlotOfCard(int card);
 
     BusSession& session_;
     const ApplyPlan& plan_;

@@ -92,8 +92,13 @@ private slots:
         QCOMPARE(report["Failed"].toInt(), 1);
         const QJsonArray modules = report["Modules"].toArray();
         QCOMPARE(modules.size(), 3);
-        const QStringList keys{"CardNumber", "Differences", "ExitStatus", "ModelName",
-                               "Port",       "Reason",      "Result"};
+        QCOMPARE(report["FormatVersion"].toInt(), 1);
+        const QStringList keys{"BlocksWritten", "CardNumber", "Differences", "ExitStatus",
+                               "ModelName",     "Port",       "Reason",      "Result",
+                               "SerialNumber",  "StoppedAt",  "Version"};
+        QJsonArray everyBlock;
+        for (int block = 1; block <= 16; ++block)
+            everyBlock.append(block);
         const struct {
             int card;
             const char* model;
@@ -117,6 +122,9 @@ private slots:
             QCOMPARE(m["ExitStatus"].toInt(), expected[i].status);
             QCOMPARE(m["Reason"].toString(), QString::fromLatin1(expected[i].reason));
             QCOMPARE(m["Differences"].toArray(), QJsonArray());
+            QCOMPARE(m["SerialNumber"].toInt(), 2000 + 111 * (i == 1 ? 3 : 4) + expected[i].card);
+            QCOMPARE(m["BlocksWritten"].toArray(), i == 1 ? QJsonArray() : everyBlock);
+            QVERIFY(m["StoppedAt"].isNull());
         }
         for (const BusRequest& write : WithCode(SimRequests(sim.Log()), 0x12))
             QVERIFY(write.Card == 1 || write.Card == 6);
