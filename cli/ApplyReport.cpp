@@ -109,7 +109,7 @@ QString SummaryLine(const QList<ModuleOutcome>& outcomes) {
     return QStringLiteral("%1 modules: %2 %3, %4 %5\n")
         .arg(outcomes.size())
         .arg(verified)
-        .arg(dryRun ? QStringLiteral("same") : QStringLiteral("verified"))
+        .arg(dryRun ? QStringLiteral("same as the file") : QStringLiteral("verified"))
         .arg(outcomes.size() - verified)
         .arg(dryRun ? QStringLiteral("not") : QStringLiteral("failed"));
 }

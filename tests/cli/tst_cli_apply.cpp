@@ -1,7 +1,9 @@
 // tarvex-cli apply, the production line: one file to several modules of a tarvex-sim bus.
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -129,6 +131,107 @@ private slots:
         for (const BusRequest& write : WithCode(SimRequests(sim.Log()), 0x12))
             QVERIFY(write.Card == 1 || write.Card == 6);
         QCOMPARE(GainOf(pty, 6, 9), 3);
+    }
+
+    // Faults on the line during apply, each on a bus of its own. The bus counts requests from
+    // 1; for the first module of --cards the information read is request 1, the writes of
+    // blocks 1 .. 16 are requests 2 .. 17 and the read-back 18 .. 34.
+    void faultsDuringApply_data() {
+        QTest::addColumn<QStringList>("sim");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        // The information answer of card 3 comes 2.5 s late, while card 8's writes go out: it
+        // is another card's answer to another request, and card 8 is not disturbed by it.
+        QTest::newRow("a neighbour's late answer")
+            << QStringList{"--module",      "card=3,type=4", "--module",
+                           "card=8,type=4", "--fault",       "late,ms=2500,card=3,from=1,times=1"}
+            << QStringList{"--cards", "3,8", "--retries", "0"} << 5
+            << QStringList{"{pty}\t3\t-\tno answer\tcard 3 on {pty}: no answer to read block "
+                           "0 \\(time-out\\)",
+                           "{pty}\t8\tRX-830\tverified\t-"};
+        QTest::newRow("a bad checksum in the middle of the send, tried again")
+            << QStringList{"--module", "card=1,type=4", "--fault", "bad-checksum,from=9,times=1"}
+            << QStringList{"--cards", "1"} << 0 << QStringList{"{pty}\t1\tRX-830\tverified\t-"};
+        QTest::newRow("a wrong block in the middle of the send, tried again")
+            << QStringList{"--module", "card=1,type=4", "--fault", "wrong-block,from=9,times=1"}
+            << QStringList{"--cards", "1"} << 0 << QStringList{"{pty}\t1\tRX-830\tverified\t-"};
+        QTest::newRow("a module that stops answering in the middle")
+            << QStringList{"--module", "card=1,type=4", "--fault", "no-answer,from=9"}
+            << QStringList{"--cards", "1", "--retries", "1"} << 8
+            << QStringList{"{pty}\t1\tRX-830\tpartly written\tblocks 1-7 written; stopped "
+                           "at block 8: card 1 on {pty}: no answer to write block 8 "
+                           "\\(time-out\\)"};
+        QTest::newRow("noise before every answer")
+            << QStringList{"--module", "card=1,type=4", "--fault", "noise"}
+            << QStringList{"--cards", "1"} << 0 << QStringList{"{pty}\t1\tRX-830\tverified\t-"};
+        QTest::newRow("noise before every answer, at the line rate")
+            << QStringList{"--module", "card=1,type=4", "--fault", "noise"}
+            << QStringList{"--cards", "1", "--line-rate"} << 0
+            << QStringList{"{pty}\t1\tRX-830\tverified\t-"};
+    }
+    void faultsDuringApply() {
+        QFETCH(QStringList, sim);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        // The file comes from a module of the model on a bus without faults.
+        const QString golden = dir_.filePath(QStringLiteral("faults.cfg"));
+        {
+            SimProcess clean(QStringLiteral(TARVEX_SIM_PATH),
+                             {"--module", "card=1,type=4", "--instant"});
+            QCOMPARE(clean.Paths.size(), 1);
+            QVERIFY(!GoldenFile(clean.Paths[0], golden).isEmpty());
+        }
+        SimProcess bus(QStringLiteral(TARVEX_SIM_PATH), sim + QStringList{"--instant"});
+        QCOMPARE(bus.Paths.size(), 1);
+        const QString pty = bus.Paths[0];
+        const QString report = dir_.filePath(QStringLiteral("faults.jsonl"));
+        QFile::remove(report);
+        const CliRun run =
+            RunCli(QStringList{"apply", golden, "--port", pty, "--report", report} + options);
+        const QStringList out = QString::fromUtf8(run.Out).split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(run.Status == status, run.Out + run.Err + bus.Log().right(2000).toUtf8());
+        QCOMPARE(out.size(), lines.size() + 1);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRegularExpression line(
+                QLatin1Char('^') +
+                QString(lines[i]).replace(QStringLiteral("{pty}"),
+                                          QRegularExpression::escape(pty)) +
+                QLatin1Char('$'));
+            QVERIFY2(line.match(out[i]).hasMatch(), qPrintable(out[i]));
+        }
+        // The report has a line a module and the summary, each a JSON object of its own.
+        const QList<QByteArray> reportLines = FileBytes(report).split('\n');
+        QCOMPARE(reportLines.size(), lines.size() + 2); // and the empty rest after the last
+        const QJsonObject summary = QJsonDocument::fromJson(reportLines[lines.size()]).object();
+        QCOMPARE(summary["FormatVersion"].toInt(), 1);
+        QCOMPARE(summary["ExitStatus"].toInt(), status);
+        if (status == 8) {
+            const QJsonObject module = QJsonDocument::fromJson(reportLines[0]).object();
+            QCOMPARE(module["Result"].toString(), QStringLiteral("partly written"));
+            QCOMPARE(module["BlocksWritten"].toArray(), (QJsonArray{1, 2, 3, 4, 5, 6, 7}));
+            QCOMPARE(module["StoppedAt"].toObject()["Block"].toInt(), 8);
+        }
+    }
+
+    // A dry run reads and compares and writes nothing.
+    void dryRunWritesNothing() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH),
+                       {"--module", "card=1,type=4", "--module", "card=2,type=4", "--instant"});
+        QCOMPARE(sim.Paths.size(), 1);
+        const QString pty = sim.Paths[0];
+        const QString golden = GoldenFile(pty, dir_.filePath("dry.cfg"));
+        QVERIFY(!golden.isEmpty());
+        const int before = int(SimRequests(sim.Log()).size());
+        const CliRun run = RunCli({"apply", golden, "--all", "--port", pty, "--dry-run"});
+        QCOMPARE(run.Status, 1);
+        QCOMPARE(QString::fromUtf8(run.Out),
+                 QStringLiteral("%1\t1\tRX-830\tdiffers\tChannels[9].Gain: 3 -> 9\n"
+                                "%1\t2\tRX-830\tdiffers\tChannels[9].Gain: 3 -> 9\n"
+                                "2 modules: 0 same as the file, 2 not\n")
+                     .arg(pty));
+        QVERIFY(WithCode(SimRequests(sim.Log()).mid(before), 0x12).isEmpty());
     }
 
     void anEmptyBusIsNoAnswer() {
