@@ -24,8 +24,9 @@ void ConsoleWindow::TakeProblem(const ProblemReport& problem) {
 
 MessageAnswer ConsoleWindow::ShowMessage(const QString& text, const QString& title,
                                          MessageButtons buttons) {
+    lastMessage_ = title + QStringLiteral(": ") + text;
     if (messages_ == Messages::Print)
-        PrintError(title + QStringLiteral(": ") + text);
+        PrintError(lastMessage_);
     return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
 

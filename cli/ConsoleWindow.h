@@ -14,7 +14,9 @@ class Core;
 // way) or are only kept, for a command that says in its own words what went wrong.
 class ConsoleWindow : public NullWindow {
 public:
-    enum class Messages { Print, Keep };
+    // PrintProblems: failures as Print prints them, the other messages kept (a search over
+    // several ports, which says once at the end what they found together).
+    enum class Messages { Print, Keep, PrintProblems };
 
     // Asked and told by `core`; the reports of failed exchanges are taken as they come.
     explicit ConsoleWindow(Core& core, Messages messages = Messages::Print);
@@ -27,6 +29,8 @@ public:
     // The name of the port list entry with this number; the number itself when none.
     QString PortName(int number) const;
     bool HasPorts() const { return !portNumbers_.isEmpty(); }
+    // The last message shown in a box, as "Title: text"; empty when none.
+    const QString& LastMessage() const { return lastMessage_; }
     // Every failed exchange's report so far.
     const QList<ProblemReport>& Problems() const { return problems_; }
 
@@ -37,5 +41,6 @@ private:
     QStringList portNames_;
     QList<int> portNumbers_;
     QList<ProblemReport> problems_;
+    QString lastMessage_;
     QObject context_; // ends the subscription with the window
 };

@@ -1,5 +1,11 @@
 #include "cli/Commands.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <QEventLoop>
+
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
@@ -7,6 +13,7 @@
 #include "cli/JsonText.h"
 #include "cli/SearchTally.h"
 #include "cli/SessionOptions.h"
+#include "model/MessageTexts.h"
 
 namespace {
 
@@ -55,6 +62,52 @@ QString AsJson(const QList<FoundModule>& found) {
     return JsonArrayLines(objects, 0) + QLatin1Char('\n');
 }
 
+// Every port at once, one session a port; the modules are listed port by port in the order of
+// the port list, and one message says what the ports found together.
+int SearchEveryPort(const CommandParser& parser, const QList<PortEntry>& listed) {
+    struct PortSearch {
+        std::unique_ptr<BusSession> Session;
+        std::unique_ptr<SearchTally> Tally;
+    };
+    std::vector<PortSearch> ports;
+    for (const PortEntry& entry : listed) {
+        auto session = std::make_unique<BusSession>(ConsoleWindow::Messages::PrintProblems);
+        QString error;
+        if (!session->ChoosePort(entry.Device, error))
+            continue;
+        if (const std::optional<int> status = TakeSessionOptions(parser, *session, nullptr))
+            return *status;
+        session->DropProgressLine();
+        auto tally = std::make_unique<SearchTally>(session->Bus());
+        ports.push_back({std::move(session), std::move(tally)});
+    }
+    int running = int(ports.size());
+    QEventLoop loop;
+    for (PortSearch& port : ports) {
+        BusSession& session = *port.Session;
+        session.Start([&session] { session.Bus().Commands().Search(); },
+                      [&](const BusResult&) {
+                          if (--running == 0)
+                              loop.quit();
+                      });
+    }
+    if (running > 0)
+        loop.exec();
+
+    QList<FoundModule> found;
+    int status = Exit::PortNotOpened;
+    for (const PortSearch& port : ports) {
+        found += FoundModules(port.Session->Table(), port.Session->Window());
+        status = std::max(status, port.Tally->Status(0));
+    }
+    const int language = 2;
+    PrintError(MessageTexts::TitleModuleSetup.In(language) + QStringLiteral(": ") +
+               (found.isEmpty() ? MessageTexts::NoModuleFound.In(language)
+                                : MessageTexts::FoundModules(language, int(found.size()))));
+    PrintOut(parser.IsSet(QStringLiteral("json")) ? AsJson(found) : AsLines(found));
+    return found.isEmpty() ? status : Exit::Done;
+}
+
 } // namespace
 
 int RunSearchCommand(const QStringList& args) {
@@ -81,6 +134,11 @@ int RunSearchCommand(const QStringList& args) {
     BusSession session(ConsoleWindow::Messages::Print);
     if (const std::optional<int> status = TakeSessionOptions(parser, session, nullptr))
         return *status;
+    if (!session.PortChosen()) {
+        const QList<PortEntry> listed = session.Bus().Ports().ListSerialPorts();
+        if (listed.size() > 1)
+            return SearchEveryPort(parser, listed);
+    }
     SearchTally tally(session.Bus());
     session.SetProgressLabel([] { return QStringLiteral("search"); });
     session.Run([&] { session.Bus().Commands().Search(); });
