@@ -34,6 +34,7 @@ CommandParser::CommandParser(const QString& command, const QString& synopsis,
 
 void CommandParser::Add(const QCommandLineOption& option) {
     parser_.addOption(option);
+    names_ += option.names();
 }
 
 void CommandParser::AddPositional(const QString& name, const QString& description) {

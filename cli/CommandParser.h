@@ -21,7 +21,9 @@ public:
     // (the help printed: 0; refused, the line printed: 2), or nothing to go on.
     std::optional<int> Parse(const QStringList& arguments);
 
-    bool IsSet(const QString& name) const { return parser_.isSet(name); }
+    bool IsSet(const QString& name) const { return Knows(name) && parser_.isSet(name); }
+    // Whether the command has this option at all.
+    bool Knows(const QString& name) const { return names_.contains(name); }
     QString Value(const QString& name) const { return parser_.value(name); }
     QStringList Positional() const { return parser_.positionalArguments(); }
 
@@ -36,6 +38,7 @@ private:
     QString command_;
     QString synopsis_;
     QCommandLineParser parser_;
+    QStringList names_;
 };
 
 // The options that several commands share.

@@ -18,6 +18,10 @@ int RunInfoCommand(const QStringList& args);
 int RunApplyCommand(const QStringList& args);
 // `search [--port P] [--json] [--log FILE]`
 int RunSearchCommand(const QStringList& args);
+// `backup DIR [--port P]`: every module found, read in full, into DIR with manifest.json
+int RunBackupCommand(const QStringList& args);
+// `restore DIR`: each file of a backup back to its module, checked by serial number
+int RunRestoreCommand(const QStringList& args);
 // `ports [--json]`
 int RunPortsCommand(const QStringList& args);
 // `config new FILE`, `config show FILE [--json]` and `config --help`

@@ -46,6 +46,14 @@ void ModuleApply::InformationRead() {
         Fail(Exit::WrongModel, mismatch + QStringLiteral("; nothing was sent"));
         return;
     }
+    if (plan_.SerialNumber >= 0 && record.SerialNumber != plan_.SerialNumber) {
+        Fail(Exit::WrongModel,
+             QStringLiteral("the module has serial number %1, the file is of serial number %2; "
+                            "nothing was sent")
+                 .arg(record.SerialNumber)
+                 .arg(plan_.SerialNumber));
+        return;
+    }
     // The module keeps its own card number and serial number, and its own model says which
     // blocks it has (the file's agrees, or the model check has refused it).
     expected_ = plan_.File;

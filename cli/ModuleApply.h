@@ -13,6 +13,9 @@ class BusSession;
 struct ApplyPlan {
     ModuleRecord File;
     bool DryRun = false; // read everything and compare; write nothing
+    // The module the file was read from (a backup's): another one at its card number is
+    // refused unwritten. -1: any module of the file's model.
+    int SerialNumber = -1;
 };
 
 // One module on the line as one transaction, without waiting in an event loop of its own: its

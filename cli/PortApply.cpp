@@ -136,7 +136,10 @@ void PortApply::Next() {
     batchPlanned_ = 0;
     if (current_)
         current_.release()->deleteLater(); // it may be the caller
-    current_ = std::make_unique<ModuleApply>(session_, plan_, slot, !search_,
+    const int card = session_.Table().Modules[size_t(slot)].CardNumber;
+    const auto own = cardPlans_.find(card);
+    const ApplyPlan& plan = own != cardPlans_.end() ? own->second : plan_;
+    current_ = std::make_unique<ModuleApply>(session_, plan, slot, !search_,
                                              [this](const ModuleOutcome& o) {
                                                  ++done_;
                                                  outcome_(o);

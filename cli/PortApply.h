@@ -23,6 +23,8 @@ public:
     PortApply(BusSession& session, const ApplyPlan& plan, QObject* parent = nullptr);
 
     void SetCards(const QList<int>& cards) { cards_ = cards; }
+    // A plan of its own for each of these cards (a restore's files) instead of the one plan.
+    void SetCardPlans(std::map<int, ApplyPlan> plans) { cardPlans_ = std::move(plans); }
     // Every outcome as it comes; `finished` once the port is done.
     void Start(bool search, std::function<void(const ModuleOutcome&)> outcome,
                std::function<void()> finished);
@@ -56,6 +58,7 @@ private:
     // What the probe of a card number met, when it found no module there.
     std::map<int, QString> probeRejected_;
     std::map<int, int> answeredAs_;
+    std::map<int, ApplyPlan> cardPlans_;
     std::unique_ptr<ModuleApply> current_;
     std::function<void(const ModuleOutcome&)> outcome_;
     std::function<void()> finishedCall_;

@@ -18,9 +18,10 @@ struct NamedCommand {
 };
 
 constexpr NamedCommand kCommands[] = {
-    {"read", RunReadCommand},   {"send", RunSendCommand},     {"diff", RunDiffCommand},
-    {"info", RunInfoCommand},   {"apply", RunApplyCommand},   {"search", RunSearchCommand},
-    {"ports", RunPortsCommand}, {"config", RunConfigCommand},
+    {"read", RunReadCommand},       {"send", RunSendCommand},     {"diff", RunDiffCommand},
+    {"info", RunInfoCommand},       {"apply", RunApplyCommand},   {"search", RunSearchCommand},
+    {"ports", RunPortsCommand},     {"config", RunConfigCommand}, {"backup", RunBackupCommand},
+    {"restore", RunRestoreCommand},
 };
 
 } // namespace

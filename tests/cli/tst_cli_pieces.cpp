@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "cli/ApplyReport.h"
+#include "cli/BackupNames.h"
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
 #include "cli/HelpText.h"
@@ -59,6 +60,10 @@ private slots:
         QTest::newRow("wrong model")
             << Exit::WrongModel << 7 << "  7  the module is not of the file's model\n"
             << "wrong model";
+        QTest::newRow("partly written")
+            << Exit::PartlyWritten << 8
+            << "  8  a module left partly written (a send stopped part-way)\n"
+            << "partly written";
     }
     void statusesAreTheHelpsOwn() {
         QFETCH(int, status);
@@ -214,6 +219,62 @@ private slots:
     }
 
     // (stderr a terminal, TERM, NO_COLOR set) to how the progress line shows.
+    // A backup's file names keep to the folder whatever the port's path holds; a manifest's
+    // names are taken only when they name a file of the folder.
+    void backupFileNames_data() {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a USB adapter") << "/dev/ttyUSB0"
+                                       << "ttyUSB0-card5-RX-830-2449.cfg";
+        QTest::newRow("a pseudo-terminal") << "/dev/pts/3"
+                                           << "pts_3-card5-RX-830-2449.cfg";
+        QTest::newRow("a link elsewhere") << "/tmp/lab bus"
+                                          << "tmp_lab_bus-card5-RX-830-2449.cfg";
+        QTest::newRow("a path that climbs") << "/dev/../../etc/x"
+                                            << "_._.._etc_x-card5-RX-830-2449.cfg";
+        QTest::newRow("a Windows port") << "COM3"
+                                        << "COM3-card5-RX-830-2449.cfg";
+    }
+    void backupFileNames() {
+        QFETCH(QString, device);
+        QFETCH(QString, name);
+        QCOMPARE(BackupFileName(device, 5, QStringLiteral("RX-830"), 2449), name);
+        QVERIFY(IsPlainFileName(name));
+    }
+    void manifestNames_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("plain");
+        QTest::newRow("a file") << "ttyUSB0-card5-RX-830-2449.cfg" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("dot dot") << ".." << false;
+        QTest::newRow("up and out") << "../secret.cfg" << false;
+        QTest::newRow("absolute") << "/etc/passwd" << false;
+        QTest::newRow("a folder of it") << "sub/a.cfg" << false;
+        QTest::newRow("backslash") << "..\\a.cfg" << false;
+        QTest::newRow("a drive") << "C:a.cfg" << false;
+    }
+    void manifestNames() {
+        QFETCH(QString, name);
+        QFETCH(bool, plain);
+        QCOMPARE(IsPlainFileName(name), plain);
+    }
+
+    // Blocks as a line names them.
+    void blockRanges_data() {
+        QTest::addColumn<QList<int>>("blocks");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << QList<int>{} << "none";
+        QTest::newRow("one") << QList<int>{4} << "4";
+        QTest::newRow("a run") << QList<int>{1, 2, 3, 4, 5} << "1-5";
+        QTest::newRow("out of order, with gaps")
+            << QList<int>{9, 1, 2, 7, 10, 11} << "1-2, 7, 9-11";
+    }
+    void blockRanges() {
+        QFETCH(QList<int>, blocks);
+        QFETCH(QString, text);
+        QCOMPARE(BlockRanges(blocks), text);
+    }
+
     void progressStyle_data() {
         QTest::addColumn<bool>("terminal");
         QTest::addColumn<QString>("term");
