@@ -2,6 +2,8 @@
 #include "SerialTestSupport.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
@@ -237,13 +239,20 @@ void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
 #ifdef Q_OS_UNIX
     PseudoTerminal pty;
     QVERIFY(pty.Open());
+    // The port is offered under a link of its own, which goes with it: a pseudo-terminal that
+    // a test beside this one makes meanwhile may take the device's number, never the link.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString device = folder.filePath(QStringLiteral("bus"));
+    QVERIFY(QFile::link(pty.SlavePath(), device));
     PortRegistry registry;
-    const int16_t n = NumberOf(registry, pty.SlavePath());
+    const int16_t n = NumberOf(registry, device);
     QtSerialLink link(registry);
     QVERIFY(link.OpenPort(n));
     QVERIFY(pty.Write(Counting(5)));
     QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), 5, 5000);
     pty.Close();
+    QVERIFY(QFile::remove(device));
 
     // Let the event loop run as the program's timers would; a port that keeps reporting its
     // hang-up would keep a core busy all this while.
@@ -263,9 +272,6 @@ void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
     QVERIFY(link.ReadWaiting(0).isEmpty());
     QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0301110012")));
     QVERIFY(link.ClosePort());
-    // The device is gone, unless another program (a test running beside this one) has been
-    // given a pseudo-terminal of the same number meanwhile.
-    if (!QFileInfo::exists(registry.DeviceFor(n)))
-        QVERIFY(!link.OpenPort(n));
+    QVERIFY(!link.OpenPort(n));
 #endif
 }
