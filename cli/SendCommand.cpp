@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/ApplyReport.h"
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
@@ -9,6 +10,7 @@
 #include "cli/RecordDiff.h"
 #include "cli/SendCheck.h"
 #include "cli/SessionOptions.h"
+#include "model/TypeCatalogue.h"
 
 int RunSendCommand(const QStringList& args) {
     CommandParser parser(
@@ -72,9 +74,20 @@ int RunSendCommand(const QStringList& args) {
                            Exit::WrongModel);
 
     // The module keeps its serial number; the send of everything does not carry it anyway.
+    // Its own model says which blocks it has.
     expected.SerialNumber = record.SerialNumber;
+    if (const ModelEntry* model = ModelForCode(record.TypeCode))
+        expected.ChannelCount = int16_t(model->Channels);
     record = expected;
     result = session.Run([&] { commands.SendAll(slot); });
+    if (result.Failed() && !session.BlocksWritten().isEmpty())
+        return parser.Fail(QStringLiteral("card %1 on %2 partly written: blocks %3 written; "
+                                          "stopped at block %4: %5")
+                               .arg(address.Card)
+                               .arg(address.Port.Device, BlockRanges(session.BlocksWritten()))
+                               .arg(result.Block)
+                               .arg(session.Describe(result)),
+                           Exit::PartlyWritten);
     if (result.Failed())
         return parser.Fail(session.Describe(result), ExitForEnd(result.End));
     if (!parser.IsSet(QStringLiteral("verify")))

@@ -388,6 +388,10 @@ private slots:
                               << QByteArray("Usage: tarvex-cli diff A B | FILE --port P --card N");
         QTest::newRow("info") << QStringList{"info", "--help"}
                               << QByteArray("Usage: tarvex-cli info --port P --card N");
+        QTest::newRow("backup") << QStringList{"backup", "--help"}
+                                << QByteArray("Usage: tarvex-cli backup DIR [--port P]");
+        QTest::newRow("restore") << QStringList{"restore", "--help"}
+                                 << QByteArray("Usage: tarvex-cli restore DIR");
         QTest::newRow("search") << QStringList{"search", "--help"}
                                 << QByteArray("Usage: tarvex-cli search [--port P]");
         QTest::newRow("ports") << QStringList{"ports", "--help"}
