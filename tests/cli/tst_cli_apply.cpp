@@ -234,6 +234,34 @@ private slots:
         QVERIFY(WithCode(SimRequests(sim.Log()).mid(before), 0x12).isEmpty());
     }
 
+    // A card number whose probe met an answer it could not take, or an answer from another
+    // card, is no module found, but it is not dropped: it has its own line and its status.
+    void probesThatFoundNoModuleAreReported() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH),
+                       {"--module", "card=1,type=4", "--module", "card=2,type=4", "--module",
+                        "card=4,type=4", "--fault", "bad-checksum,card=2", "--fault",
+                        "other-card,card=4,as=9", "--instant"});
+        QCOMPARE(sim.Paths.size(), 1);
+        const QString pty = sim.Paths[0];
+        const QString golden = GoldenFile(pty, dir_.filePath("probes.cfg"));
+        QVERIFY(!golden.isEmpty());
+        const CliRun run =
+            RunCli({"apply", golden, "--all", "--port", pty, "--retries", "0", "--line-rate"});
+        QCOMPARE(run.Status, 6);
+        QStringList lines = QString::fromUtf8(run.Out).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.takeLast(), QStringLiteral("3 modules: 1 verified, 2 failed"));
+        lines.sort(); // they print as they finish
+        QCOMPARE(lines,
+                 (QStringList{QStringLiteral("%1\t1\tRX-830\tverified\t-").arg(pty),
+                              QStringLiteral("%1\t2\t-\trejected\tthe answer to its probe was "
+                                             "not taken (rejected: bad checksum); nothing was "
+                                             "sent")
+                                  .arg(pty),
+                              QStringLiteral("%1\t4\t-\tno answer\tanswered as card 9; nothing "
+                                             "was sent")
+                                  .arg(pty)}));
+    }
+
     void anEmptyBusIsNoAnswer() {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--instant"});
         QCOMPARE(sim.Paths.size(), 1);
