@@ -50,7 +50,13 @@ void ModuleCommands::RunList(StepList steps) {
 }
 
 void ModuleCommands::ModuleInfoReceive(int slot) {
-    if (MayStart(slot))
+    if (!MayStart(slot))
+        return;
+    // With retries the read runs as a list of its one step, which the runner tries again.
+    if (runner_.Retries() > 0)
+        RunList({Steps::Exchange(QStringLiteral("ReadModuleInformation"),
+                                 [this] { return info_.StartInfoRead(); })});
+    else
         info_.StartInfoRead();
 }
 

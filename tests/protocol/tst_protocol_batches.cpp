@@ -224,6 +224,22 @@ private slots:
         QVERIFY(!r.rig.core.Runner().RetryPending());
     }
 
+    // The information read alone goes out again as well.
+    void informationReadIsTriedAgain() {
+        BusRig r(4);
+        BusFault hit;
+        hit.Kind = FaultKind::BadChecksum;
+        hit.Times = 1;
+        r.simBus->AddFault(hit);
+        r.rig.core.Runner().SetRetries(1);
+        r.rig.commands.ModuleInfoReceive(r.rig.Current());
+        r.rig.Finish();
+        QCOMPARE(r.rig.WrittenFrames(),
+                 (QList<QByteArray>{Hex("AA AA 03 05 11 00 16"), Hex("AA AA 03 05 11 00 16")}));
+        QVERIFY(r.rig.engine.LastSucceeded());
+        QCOMPARE(r.rig.table.Current().SerialNumber, 2000 + 111 * 4 + 5);
+    }
+
     // The probes alone: one read of the information block per card number, the free ones not
     // asked again however many retries, and no module read in full.
     void probesAloneAreNotTriedAgain() {
