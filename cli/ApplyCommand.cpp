@@ -13,10 +13,10 @@
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
 #include "cli/PortApply.h"
+#include "cli/PortSessions.h"
 #include "cli/ProgressLine.h"
 #include "cli/ReportFile.h"
 #include "cli/SearchTally.h"
-#include "cli/SessionOptions.h"
 
 namespace {
 
@@ -125,26 +125,12 @@ int RunApplyCommand(const QStringList& args) {
     }
 
     // The ports: the one given, or every port the machine lists (with TARVEX_PORTS).
+    PortSessionList sessions;
+    if (const std::optional<int> status = OpenPortSessions(parser, sessions))
+        return *status;
     std::vector<PortRun> ports;
-    {
-        auto first = std::make_unique<BusSession>();
-        if (const std::optional<int> status = TakeSessionOptions(parser, *first, nullptr))
-            return *status;
-        if (!first->PortChosen()) {
-            const QList<PortEntry> listed = first->Bus().Ports().ListSerialPorts();
-            for (const PortEntry& entry : listed) {
-                auto session = std::make_unique<BusSession>();
-                QString error;
-                if (!session->ChoosePort(entry.Device, error))
-                    continue;
-                if (const std::optional<int> status = TakeSessionOptions(parser, *session, nullptr))
-                    return *status;
-                ports.push_back({std::move(session), nullptr, nullptr});
-            }
-        } else {
-            ports.push_back({std::move(first), nullptr, nullptr});
-        }
-    }
+    for (auto& session : sessions)
+        ports.push_back({std::move(session), nullptr, nullptr});
     QString error;
     ApplyPlan plan;
     const std::optional<ModuleRecord> file = LoadSendableConfig(parser.Positional().first(), error);
@@ -165,7 +151,6 @@ int RunApplyCommand(const QStringList& args) {
     int running = int(ports.size());
     QEventLoop loop;
     for (PortRun& port : ports) {
-        port.Session->DropProgressLine();
         port.Tally = std::make_unique<SearchTally>(port.Session->Bus());
         port.Apply = std::make_unique<PortApply>(*port.Session, plan);
         QObject::connect(&port.Session->Bus(), &Core::Progress, &loop,

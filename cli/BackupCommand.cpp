@@ -17,8 +17,8 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
+#include "cli/PortSessions.h"
 #include "cli/SearchTally.h"
-#include "cli/SessionOptions.h"
 #include "model/ConfigFile.h"
 #include "model/FileReplace.h"
 #include "model/TypeCatalogue.h"
@@ -149,25 +149,9 @@ int RunBackupCommand(const QStringList& args) {
         return parser.Refuse(QStringLiteral("one folder is needed"));
     const QString folder = parser.Positional().first();
 
-    std::vector<std::unique_ptr<BusSession>> sessions;
-    {
-        auto first = std::make_unique<BusSession>();
-        if (const std::optional<int> status = TakeSessionOptions(parser, *first, nullptr))
-            return *status;
-        if (first->PortChosen()) {
-            sessions.push_back(std::move(first));
-        } else {
-            for (const PortEntry& entry : first->Bus().Ports().ListSerialPorts()) {
-                auto session = std::make_unique<BusSession>();
-                QString error;
-                if (!session->ChoosePort(entry.Device, error))
-                    continue;
-                if (const std::optional<int> status = TakeSessionOptions(parser, *session, nullptr))
-                    return *status;
-                sessions.push_back(std::move(session));
-            }
-        }
-    }
+    PortSessionList sessions;
+    if (const std::optional<int> status = OpenPortSessions(parser, sessions))
+        return *status;
     if (sessions.empty())
         return parser.Fail(QStringLiteral("no serial port to search"), Exit::PortNotOpened);
     if (!QDir().mkpath(folder))
@@ -180,7 +164,6 @@ int RunBackupCommand(const QStringList& args) {
     int running = int(sessions.size());
     QEventLoop loop;
     for (auto& session : sessions) {
-        session->DropProgressLine();
         tallies.push_back(std::make_unique<SearchTally>(session->Bus()));
         ports.push_back(std::make_unique<PortBackup>(
             *session, folder,

@@ -11,6 +11,7 @@
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
+#include "cli/PortSessions.h"
 #include "cli/SearchTally.h"
 #include "cli/SessionOptions.h"
 #include "model/MessageTexts.h"
@@ -64,20 +65,17 @@ QString AsJson(const QList<FoundModule>& found) {
 
 // Every port at once, one session a port; the modules are listed port by port in the order of
 // the port list, and one message says what the ports found together.
-int SearchEveryPort(const CommandParser& parser, const QList<PortEntry>& listed) {
+int SearchEveryPort(const CommandParser& parser) {
     struct PortSearch {
         std::unique_ptr<BusSession> Session;
         std::unique_ptr<SearchTally> Tally;
     };
+    PortSessionList sessions;
+    if (const std::optional<int> status =
+            OpenPortSessions(parser, sessions, ConsoleWindow::Messages::PrintProblems))
+        return *status;
     std::vector<PortSearch> ports;
-    for (const PortEntry& entry : listed) {
-        auto session = std::make_unique<BusSession>(ConsoleWindow::Messages::PrintProblems);
-        QString error;
-        if (!session->ChoosePort(entry.Device, error))
-            continue;
-        if (const std::optional<int> status = TakeSessionOptions(parser, *session, nullptr))
-            return *status;
-        session->DropProgressLine();
+    for (auto& session : sessions) {
         auto tally = std::make_unique<SearchTally>(session->Bus());
         ports.push_back({std::move(session), std::move(tally)});
     }
@@ -137,7 +135,7 @@ int RunSearchCommand(const QStringList& args) {
     if (!session.PortChosen()) {
         const QList<PortEntry> listed = session.Bus().Ports().ListSerialPorts();
         if (listed.size() > 1)
-            return SearchEveryPort(parser, listed);
+            return SearchEveryPort(parser);
     }
     SearchTally tally(session.Bus());
     session.SetProgressLabel([] { return QStringLiteral("search"); });

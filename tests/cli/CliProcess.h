@@ -2,6 +2,9 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QList>
 #include <QProcess>
 #include <QRegularExpression>
@@ -92,4 +95,15 @@ inline QByteArray FileBytes(const QString& path) {
 inline bool WriteFileBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The gain of channel `channel` (0-based) of the module, as "read --json" gives it; -1 when
+// the read failed.
+inline int GainOf(const QString& pty, int card, int channel) {
+    const CliRun run = RunCli({"read", "--port", pty, "--card", QString::number(card), "--json"});
+    return QJsonDocument::fromJson(run.Out)
+        .object()["Channels"]
+        .toArray()[channel]
+        .toObject()["Gain"]
+        .toInt(-1);
 }

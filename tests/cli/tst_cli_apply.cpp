@@ -22,15 +22,6 @@ QString GoldenFile(const QString& pty, const QString& path) {
     return WriteFileBytes(path, bytes) ? path : QString();
 }
 
-int GainOf(const QString& pty, int card, int channel) {
-    const CliRun run = RunCli({"read", "--port", pty, "--card", QString::number(card), "--json"});
-    return QJsonDocument::fromJson(run.Out)
-        .object()["Channels"]
-        .toArray()[channel]
-        .toObject()["Gain"]
-        .toInt(-1);
-}
-
 } // namespace
 
 class CliApplyTest : public QObject {

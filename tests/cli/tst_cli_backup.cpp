@@ -10,18 +10,7 @@
 #include "tests/cli/CliProcess.h"
 #include "tests/support/SimProcess.h"
 
-namespace {
-
-int GainOf(const QString& pty, int card, int channel) {
-    const CliRun run = RunCli({"read", "--port", pty, "--card", QString::number(card), "--json"});
-    return QJsonDocument::fromJson(run.Out)
-        .object()["Channels"]
-        .toArray()[channel]
-        .toObject()["Gain"]
-        .toInt(-1);
-}
-
-} // namespace
+namespace {} // namespace
 
 class CliBackupTest : public QObject {
     Q_OBJECT
