@@ -65,15 +65,11 @@ QString AsJson(const QList<FoundModule>& found) {
 
 // Every port at once, one session a port; the modules are listed port by port in the order of
 // the port list, and one message says what the ports found together.
-int SearchEveryPort(const CommandParser& parser) {
+int SearchEveryPort(const CommandParser& parser, PortSessionList sessions) {
     struct PortSearch {
         std::unique_ptr<BusSession> Session;
         std::unique_ptr<SearchTally> Tally;
     };
-    PortSessionList sessions;
-    if (const std::optional<int> status =
-            OpenPortSessions(parser, sessions, ConsoleWindow::Messages::PrintProblems))
-        return *status;
     std::vector<PortSearch> ports;
     for (auto& session : sessions) {
         auto tally = std::make_unique<SearchTally>(session->Bus());
@@ -129,14 +125,18 @@ int RunSearchCommand(const QStringList& args) {
         return parser.Refuse(
             QStringLiteral("unexpected argument \"%1\"").arg(parser.Positional().first()));
 
+    if (!parser.IsSet(QStringLiteral("port"))) {
+        PortSessionList sessions;
+        if (const std::optional<int> status =
+                OpenPortSessions(parser, sessions, ConsoleWindow::Messages::PrintProblems))
+            return *status;
+        if (sessions.size() > 1)
+            return SearchEveryPort(parser, std::move(sessions));
+    }
+    // One port, or none: the window's own search, with its messages as they come.
     BusSession session(ConsoleWindow::Messages::Print);
     if (const std::optional<int> status = TakeSessionOptions(parser, session, nullptr))
         return *status;
-    if (!session.PortChosen()) {
-        const QList<PortEntry> listed = session.Bus().Ports().ListSerialPorts();
-        if (listed.size() > 1)
-            return SearchEveryPort(parser);
-    }
     SearchTally tally(session.Bus());
     session.SetProgressLabel([] { return QStringLiteral("search"); });
     session.Run([&] { session.Bus().Commands().Search(); });
