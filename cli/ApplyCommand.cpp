@@ -49,11 +49,11 @@ public:
                 activity = QFileInfo(port.Session->PortChosen()->Device).fileName() +
                            QLatin1Char(' ') + now;
         }
+        // The modules a port has are known once its probes are done.
         QString text = searching > 0
-                           ? QStringLiteral("apply: searching %1 of %2 ports, %3 modules found")
+                           ? QStringLiteral("apply: searching %1 of %2 ports")
                                  .arg(searching)
                                  .arg(ports_.size())
-                                 .arg(planned)
                            : QStringLiteral("apply: %1/%2 modules").arg(done).arg(planned);
         if (!activity.isEmpty())
             text += QStringLiteral(", ") + activity;
