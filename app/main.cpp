@@ -1,7 +1,9 @@
 #include <QApplication>
+#include <cstdio>
 
 #include "app/DesktopIdentity.h"
 #include "app/InfoOptions.h"
+#include "app/LeftoverArguments.h"
 #include "protocol/Core.h"
 #include "ui/window/MainWindow.h"
 
@@ -9,6 +11,11 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = AnswerInfoOption(argc, argv))
         return *status;
     QApplication app(argc, argv);
+    if (const QString refusal = LeftoverRefusal(QCoreApplication::arguments().mid(1));
+        !refusal.isEmpty()) {
+        std::fprintf(stderr, "%s\n", refusal.toLocal8Bit().constData());
+        return kBadArguments;
+    }
     ApplyDesktopIdentity();
     // Where QSettings keeps what the window remembers between runs.
     QApplication::setOrganizationName(QStringLiteral("Tarvex"));

@@ -1,5 +1,6 @@
 #include "dialogs/AboutBox.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,7 +10,8 @@
 
 #include "dialogs/DialogTexts.h"
 
-AboutBox::AboutBox(int language, const QIcon& icon, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(int language, const QIcon& icon, QWidget* parent, const QString& configPath)
+    : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(DialogTexts::AboutCaption.In(language));
 
@@ -27,6 +29,13 @@ AboutBox::AboutBox(int language, const QIcon& icon, QWidget* parent) : QDialog(p
     lblDescription = new QLabel(this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
+    lblConfigFile = new QLabel(DialogTexts::AboutConfigFile.In(language) + QLatin1Char('\n') +
+                                   QDir::toNativeSeparators(configPath),
+                               this);
+    lblConfigFile->setObjectName(QStringLiteral("lblConfigFile"));
+    // The path to copy into a file manager or a terminal.
+    lblConfigFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblConfigFile->setTextFormat(Qt::PlainText);
     for (int i = 0; i < 2; ++i) {
         auto* line = new QFrame(this);
         line->setObjectName(QStringLiteral("Line1_%1").arg(i));
@@ -54,6 +63,7 @@ AboutBox::AboutBox(int language, const QIcon& icon, QWidget* parent) : QDialog(p
     layout->addLayout(heading);
     layout->addWidget(Line1[0]);
     layout->addWidget(lblDescription);
+    layout->addWidget(lblConfigFile);
     layout->addWidget(Line1[1]);
     layout->addLayout(buttons);
     setMinimumWidth(320);

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QIcon>
 
+#include "model/ConfigFile.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -13,8 +15,9 @@ class QPushButton;
 class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    // `icon` is the program's own.
-    AboutBox(int language, const QIcon& icon, QWidget* parent = nullptr);
+    // `icon` is the program's own; `configPath` the default configuration file of the window.
+    AboutBox(int language, const QIcon& icon, QWidget* parent = nullptr,
+             const QString& configPath = DefaultConfigPath());
 
     // major.minor.revision of this build.
     static QString VersionText();
@@ -23,6 +26,9 @@ public:
     QLabel* lblTitle;
     QLabel* lblVersion;
     QLabel* lblDescription;
+    // Where the default configuration file is: an installed program keeps it in the user's
+    // data folder, which a user would not guess.
+    QLabel* lblConfigFile;
     std::array<QFrame*, 2> Line1{};
     QPushButton* cmdOK;
 };

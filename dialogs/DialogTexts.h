@@ -10,6 +10,8 @@ inline constexpr LanguageText AboutCaption{"关于模块参数设置程序", "Ab
 inline constexpr LanguageText AboutTitle{"模块参数设置程序", "Tarvex"};
 inline constexpr LanguageText AboutVersionPrefix{"版本 ", "Ver. "};
 inline constexpr const char* AboutOk = "确定";
+// Followed, on a line of its own, by the file that Save and every close of the window write.
+inline constexpr LanguageText AboutConfigFile{"默认配置文件：", "Default configuration file:"};
 
 // Help window
 inline constexpr LanguageText HelpCaption{"模块参数设置程序帮助", "Tarvex Help"};

@@ -4,13 +4,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
+#include "model/DefaultConfigFolder.h"
 #include "model/FileReplace.h"
 #include "model/RecordImage.h"
 
 QString DefaultConfigPath() {
-    return QDir(QCoreApplication::applicationDirPath())
-        .filePath(QString::fromLatin1(kDefaultConfigName));
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString folder =
+        DefaultConfigFolder(programFolder, QFileInfo(programFolder).isWritable(),
+                            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    return QDir(folder).filePath(QString::fromLatin1(kDefaultConfigName));
 }
 
 ConfigWriteResult WriteConfigFile(const QString& path, const ModuleRecord& record) {

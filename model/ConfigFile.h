@@ -6,7 +6,9 @@
 
 inline constexpr const char* kDefaultConfigName = "TestConfig.cfg";
 
-// "TestConfig.cfg" in the program's folder.
+// "TestConfig.cfg" in the program's folder when that folder is the user's own, otherwise in the
+// user's data folder (DefaultConfigFolder() has the rule). The data folder is not made here:
+// the save that needs it makes it.
 QString DefaultConfigPath();
 
 struct ConfigWriteResult {

@@ -1,9 +1,11 @@
 #include <memory>
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "model/ConfigFile.h"
+#include "model/DefaultConfigFolder.h"
 #include "model/ModuleTable.h"
 #include "model/RecordImage.h"
 #include "tests/model/FileSystemFixtures.h"
@@ -388,6 +390,59 @@ private slots:
 
     void defaultPath() {
         QCOMPARE(DefaultConfigPath(), QCoreApplication::applicationDirPath() + "/TestConfig.cfg");
+    }
+
+    void defaultFolderRule_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<bool>("writable");
+        QTest::addColumn<QString>("data");
+        QTest::addColumn<QString>("folder");
+        const QString data = QStringLiteral("/home/ana/.local/share/Tarvex/Tarvex");
+        const QString windowsData = QStringLiteral("C:/Users/ana/AppData/Roaming/Tarvex/Tarvex");
+        // The user's own: the file stays beside the program.
+        QTest::newRow("build tree")
+            << "/home/ana/tarvex/build/bin" << true << data << "/home/ana/tarvex/build/bin";
+        QTest::newRow("unpacked on Windows")
+            << "C:/Users/ana/Tarvex" << true << windowsData << "C:/Users/ana/Tarvex";
+        QTest::newRow("usr further down")
+            << "/home/ana/usr/bin" << true << data << "/home/ana/usr/bin";
+        QTest::newRow("a name that starts like one")
+            << "/usr-tools/bin" << true << data << "/usr-tools/bin";
+        QTest::newRow("up and out of usr")
+            << "/usr/bin/../../home/ana/bin" << true << data << "/home/ana/bin";
+        // Not writable: an installed program run by its user, or a read-only mount.
+        QTest::newRow("read-only own folder") << "/home/ana/tarvex" << false << data << data;
+        QTest::newRow("/usr/bin, user") << "/usr/bin" << false << data << data;
+        // Writable, but the system's: root, or an administrator on Windows.
+        QTest::newRow("/usr/bin, root") << "/usr/bin" << true << "/root/.local/share/Tarvex/Tarvex"
+                                        << "/root/.local/share/Tarvex/Tarvex";
+        QTest::newRow("/usr") << "/usr" << true << data << data;
+        QTest::newRow("/usr/local/bin") << "/usr/local/bin" << true << data << data;
+        QTest::newRow("/opt") << "/opt/tarvex/bin" << true << data << data;
+        QTest::newRow("/bin") << "/bin" << true << data << data;
+        QTest::newRow("/sbin") << "/sbin" << true << data << data;
+        QTest::newRow("/lib") << "/lib/tarvex" << true << data << data;
+        QTest::newRow("/lib64") << "/lib64/tarvex" << true << data << data;
+        QTest::newRow("trailing slash") << "/usr/bin/" << true << data << data;
+        QTest::newRow("Program Files")
+            << "C:/Program Files/Tarvex" << true << windowsData << windowsData;
+        QTest::newRow("Program Files (x86), native")
+            << "C:\\Program Files (x86)\\Tarvex" << true << windowsData << windowsData;
+        QTest::newRow("program files, another drive, lower case")
+            << "d:/program files/Tarvex" << true << windowsData << windowsData;
+        QTest::newRow("a name that starts like Program Files")
+            << "C:/Program Files Tools/Tarvex" << true << windowsData
+            << "C:/Program Files Tools/Tarvex";
+        // No data folder known: nowhere better than the program's folder.
+        QTest::newRow("no data folder") << "/usr/bin" << true << ""
+                                        << "/usr/bin";
+    }
+    void defaultFolderRule() {
+        QFETCH(QString, program);
+        QFETCH(bool, writable);
+        QFETCH(QString, data);
+        QFETCH(QString, folder);
+        QCOMPARE(QDir::cleanPath(DefaultConfigFolder(program, writable, data)), folder);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "tests/ui/CommandsTest.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -118,6 +120,54 @@ void CommandsTest::aboutTexts() {
     QCOMPARE(about.cmdOK->text(), QStringLiteral("确定"));
 }
 
+namespace {
+
+// What the About box said of the default file when it was shown, before any answer closed it.
+class AboutWatch : public QObject {
+public:
+    QString Named;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<AboutBox*>(watched))
+                Named = box->lblConfigFile->text();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void CommandsTest::aboutNamesTheDefaultFile_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("English") << 2
+                             << "Default configuration file:\n"
+                                "/home/ana/.local/share/Tarvex/Tarvex/TestConfig.cfg";
+    QTest::newRow("Chinese") << 1
+                             << "默认配置文件：\n"
+                                "/home/ana/.local/share/Tarvex/Tarvex/TestConfig.cfg";
+}
+
+void CommandsTest::aboutNamesTheDefaultFile() {
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    AboutBox about(language, AppIcon(), nullptr,
+                   QStringLiteral("/home/ana/.local/share/Tarvex/Tarvex/TestConfig.cfg"));
+    QCOMPARE(about.lblConfigFile->text(), QDir::toNativeSeparators(text));
+    // Beside the texts of the box, not in place of one.
+    QVERIFY(about.lblDescription->text().isEmpty());
+    // The box of the window names the window's file.
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    AboutWatch watch;
+    qApp->installEventFilter(&watch);
+    rig.Find<QAction>("MnuHelp_About")->trigger();
+    qApp->removeEventFilter(&watch);
+    QCOMPARE(watch.Named, QStringLiteral("Default configuration file:\n") +
+                              QDir::toNativeSeparators(rig.window.Config().DefaultPath()));
+}
+
 void CommandsTest::aboutFromMenu() {
     WindowRig rig(kEnglish);
     rig.AddPort(1, QStringLiteral("ttyT1"));
@@ -145,13 +195,13 @@ void CommandsTest::helpOpensAtContents() {
             QVERIFY(text.contains(QStringLiteral("No respond.")));
             QVERIFY(text.contains(QStringLiteral("Module Index")));
             // Where the default file lives, and why the information page goes grey.
-            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/TestConfig.cfg")));
+            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/Tarvex/TestConfig.cfg")));
             QVERIFY(text.contains(QStringLiteral("stays disabled until the next search")));
         } else {
             QVERIFY(text.contains(QStringLiteral("目录")));
             QVERIFY(text.contains(QStringLiteral("通讯失败，没有响应。")));
             QVERIFY(text.contains(QStringLiteral("修改模块卡号")));
-            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/TestConfig.cfg")));
+            QVERIFY(text.contains(QStringLiteral("~/.local/share/Tarvex/Tarvex/TestConfig.cfg")));
             QVERIFY(text.contains(QStringLiteral("直到下一次搜索发现模块")));
         }
         // Asked again after reading further down, the help comes back to its contents.
@@ -547,6 +597,48 @@ void CommandsTest::saveFallsBackToTheUserFolder() {
     QVERIFY(rig.answerer.seen.isEmpty());
     QVERIFY(ReadConfigFile(fallback, back).Opened);
     QCOMPARE(back.SerialNumber, 99);
+}
+
+void CommandsTest::saveMakesTheDataFolder() {
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    // An installed program: the default file is in the user's data folder from the start, and
+    // a new user has none yet.
+    const QString data = rig.folder.filePath(QStringLiteral("data/Tarvex/Tarvex"));
+    const QString path = data + QStringLiteral("/TestConfig.cfg");
+    rig.window.Config().SetDefaultPath(path);
+    rig.window.Config().SetFallbackFolder(data);
+    QVERIFY(!QFileInfo::exists(data));
+    rig.Find<QAction>("MnuFile_Save")->trigger();
+    QVERIFY(rig.answerer.seen.isEmpty());
+    QCOMPARE(QFileInfo(path).size(), 8679);
+    QCOMPARE(rig.window.Config().SavedPath(), path);
+    QCOMPARE(QDir(data).entryList(QDir::Files), QStringList{"TestConfig.cfg"});
+}
+
+void CommandsTest::fileDialogsStartInTheDefaultFolder_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("Open") << "MnuFile_Open";
+    QTest::newRow("Save As") << "MnuFile_SaveAs";
+}
+
+void CommandsTest::fileDialogsStartInTheDefaultFolder() {
+    QFETCH(QString, entry);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    // No folder is remembered (the tests keep no settings): the dialog opens where the default
+    // file is, the data folder made for it.
+    const QString data = rig.folder.filePath(QStringLiteral("data/Tarvex/Tarvex"));
+    rig.window.Config().SetDefaultPath(data + QStringLiteral("/TestConfig.cfg"));
+    rig.window.Config().SetFallbackFolder(data);
+    rig.answerer.SetFile(QString());
+    rig.Find<QAction>(entry)->trigger();
+    QTRY_COMPARE(rig.answerer.seen.size(), 1);
+    QCOMPARE(rig.answerer.seen[0].Folder, data);
+    // Cancelled: nothing written.
+    QVERIFY(!QFileInfo::exists(data + QStringLiteral("/TestConfig.cfg")));
 }
 
 void CommandsTest::openThatCannotReadSaysSo_data() {

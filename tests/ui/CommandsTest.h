@@ -12,6 +12,8 @@ private slots:
     void aboutTexts_data();
     void aboutTexts();
     void aboutFromMenu();
+    void aboutNamesTheDefaultFile_data();
+    void aboutNamesTheDefaultFile();
     void helpOpensAtContents();
     void searchReachesItsTabs();
     void moduleTabWithOneModuleChangesNothing();
@@ -19,6 +21,9 @@ private slots:
     void saveAsAndOpen();
     void saveFailureIsReported();
     void saveFallsBackToTheUserFolder();
+    void saveMakesTheDataFolder();
+    void fileDialogsStartInTheDefaultFolder_data();
+    void fileDialogsStartInTheDefaultFolder();
     void openThatCannotReadSaysSo_data();
     void openThatCannotReadSaysSo();
     void refusedDuringACompositeCommand_data();

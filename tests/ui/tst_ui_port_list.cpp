@@ -10,7 +10,7 @@
 #include "protocol/PortWatch.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
-#include "ui/window/PortComboBox.h"
+#include "ui/pages/PortComboBox.h"
 
 // The port list follows the machine: ports that come and go while the window is open, the
 // port chosen staying chosen, nothing listed while a command runs, and the list brought up to

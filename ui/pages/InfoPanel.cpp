@@ -22,8 +22,8 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/ElidingComboBox.h"
 #include "ui/pages/FrameTextView.h"
+#include "ui/pages/PortComboBox.h"
 #include "ui/texts/WindowTexts.h"
-#include "ui/window/PortComboBox.h"
 
 namespace {
 

@@ -24,18 +24,37 @@ ConfigFileCommands::ConfigFileCommands(ModuleTable& table, WindowInterface& wind
 
 bool ConfigFileCommands::SaveConfig() {
     QString detail;
+    const QString fallback =
+        fallbackFolder_.isEmpty()
+            ? QString()
+            : QDir(fallbackFolder_).filePath(QString::fromLatin1(kDefaultConfigName));
+    // An installed program's default file is in the data folder from the start, which a new
+    // user does not have yet.
+    if (defaultPath_ == fallback)
+        QDir().mkpath(fallbackFolder_);
     if (WriteDefault(defaultPath_, detail))
         return true;
-    // An installed program's folder is not the user's to write; the user's own data folder is,
-    // so the save at every close does not fail there for ever.
-    if (!fallbackFolder_.isEmpty() && QDir().mkpath(fallbackFolder_)) {
-        const QString fallback =
-            QDir(fallbackFolder_).filePath(QString::fromLatin1(kDefaultConfigName));
+    // A program folder of the user's own that cannot take the file after all (a full disk, a
+    // read-only mount): the user's data folder can, so the save at every close does not fail
+    // there for ever.
+    if (!fallback.isEmpty() && fallback != defaultPath_ && QDir().mkpath(fallbackFolder_)) {
         if (WriteDefault(fallback, detail))
             return true;
     }
     ShowFailure(detail);
     return false;
+}
+
+QString ConfigFileCommands::StartFolder() const {
+    const QString last = WindowSettings::LastFolder();
+    if (!last.isEmpty())
+        return last;
+    // Before any file was chosen the dialogs offer the default file's folder, where the files
+    // of this program are, rather than whatever folder the program was started from.
+    const QString folder = QFileInfo(defaultPath_).absolutePath();
+    if (!fallbackFolder_.isEmpty() && folder == QFileInfo(fallbackFolder_).absoluteFilePath())
+        QDir().mkpath(folder);
+    return QFileInfo(folder).isDir() ? folder : QString();
 }
 
 bool ConfigFileCommands::WriteDefault(const QString& path, QString& detail) {
@@ -56,7 +75,7 @@ QString ConfigFileCommands::Detail(const QString& path, const QString& reason) c
 }
 
 void ConfigFileCommands::SaveConfigAs() {
-    const QString folder = WindowSettings::LastFolder();
+    const QString folder = StartFolder();
     const QString suggested =
         folder.isEmpty() ? SuggestedName() : QDir(folder).filePath(SuggestedName());
     const QString path =
@@ -116,8 +135,8 @@ void ConfigFileCommands::OpenConfig() {
         window_.ShowStatus(MessageTexts::BusyRefused.In(table_.Language));
         return;
     }
-    const QString path = QFileDialog::getOpenFileName(dialogParent_, QString(),
-                                                      WindowSettings::LastFolder(), Filters());
+    const QString path =
+        QFileDialog::getOpenFileName(dialogParent_, QString(), StartFolder(), Filters());
     if (path.isEmpty())
         return;
     WindowSettings::RememberFolderOf(path);

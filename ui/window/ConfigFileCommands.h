@@ -17,8 +17,8 @@ public:
     ConfigFileCommands(ModuleTable& table, WindowInterface& window, ExchangeEngine& engine,
                        ModuleCommands& commands, QWidget* dialogParent);
 
-    // Where Save and the save at closing write: "TestConfig.cfg" in the program's folder, or,
-    // where that cannot be written (an installed program), in the fallback folder, the user's
+    // Where Save and the save at closing write: DefaultConfigPath() unless a test moves it;
+    // where that cannot be written, "TestConfig.cfg" in the fallback folder, the user's
     // application data folder unless a test moves it.
     void SetDefaultPath(const QString& path) { defaultPath_ = path; }
     const QString& DefaultPath() const { return defaultPath_; }
@@ -48,6 +48,9 @@ public:
 
 private:
     bool WriteTo(const QString& path);
+    // Where Open and Save As start: the folder of the last file chosen, else the default
+    // file's.
+    QString StartFolder() const;
     // Writes the default file at `path`; a failure adds its file and reason to `detail`.
     bool WriteDefault(const QString& path, QString& detail);
     // "Open configure file fail!", with the files and the reasons as its detail.

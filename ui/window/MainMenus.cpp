@@ -10,6 +10,7 @@
 #include "ui/texts/FileCommandTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/FrameLogTexts.h"
+#include "ui/window/MenuKeys.h"
 
 namespace {
 
@@ -17,6 +18,15 @@ QAction* AddEntry(QMenu* menu, const char* name, const QKeySequence& shortcut = 
     QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
     action->setShortcut(shortcut);
+    return action;
+}
+
+// A user of the platform presses its key for the command (Ctrl+Q to quit on most desktops of
+// Linux, Ctrl+Shift+S to save under another name); the program's own key stays first.
+QAction* AddEntry(QMenu* menu, const char* name, const QKeySequence& shortcut,
+                  QKeySequence::StandardKey platform) {
+    QAction* action = AddEntry(menu, name);
+    action->setShortcuts(WithPlatformKeys(shortcut, QKeySequence::keyBindings(platform)));
     return action;
 }
 
@@ -32,20 +42,22 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     MnuFile->setObjectName(QStringLiteral("MnuFile"));
     MnuFile_Open = AddEntry(MnuFile, "MnuFile_Open", QKeySequence(Qt::CTRL | Qt::Key_O));
     MnuFile_Save = AddEntry(MnuFile, "MnuFile_Save", QKeySequence(Qt::CTRL | Qt::Key_S));
-    MnuFile_SaveAs = AddEntry(MnuFile, "MnuFile_SaveAs", QKeySequence(Qt::CTRL | Qt::Key_A));
+    MnuFile_SaveAs = AddEntry(MnuFile, "MnuFile_SaveAs", QKeySequence(Qt::CTRL | Qt::Key_A),
+                              QKeySequence::SaveAs);
     MnuFile_Recent = MnuFile->addMenu(QString());
     MnuFile_Recent->setObjectName(QStringLiteral("MnuFile_Recent"));
     AddSeparator(MnuFile, "MnuFile_S1");
-    MnuFile_Exit = AddEntry(MnuFile, "MnuFile_Exit", QKeySequence(Qt::CTRL | Qt::Key_X));
+    MnuFile_Exit =
+        AddEntry(MnuFile, "MnuFile_Exit", QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence::Quit);
 
     MnuOperate = bar->addMenu(QString());
     MnuOperate->setObjectName(QStringLiteral("MnuOperate"));
-    MnuOperate_Search = AddEntry(MnuOperate, "MnuOperate_Search");
+    MnuOperate_Search = AddEntry(MnuOperate, "MnuOperate_Search", MenuKeys::Search);
     AddSeparator(MnuOperate, "MnuOperate_S1");
     MnuOperate_Send = AddEntry(MnuOperate, "MnuOperate_Send", QKeySequence(Qt::CTRL | Qt::Key_T));
     MnuOperate_Read = AddEntry(MnuOperate, "MnuOperate_Read", QKeySequence(Qt::CTRL | Qt::Key_R));
     AddSeparator(MnuOperate, "MnuOperate_S2");
-    MnuOperate_Balance = AddEntry(MnuOperate, "MnuOperate_Balance");
+    MnuOperate_Balance = AddEntry(MnuOperate, "MnuOperate_Balance", MenuKeys::Balance);
     // The beckon entry has no action of its own; it is kept but not offered.
     MnuOperate_Beckon = AddEntry(MnuOperate, "MnuOperate_Beckon");
     MnuOperate_Beckon->setVisible(false);
@@ -101,6 +113,11 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     };
     follow(MnuOperate_Read, ToolbarButtons[4]);
     follow(MnuOperate_Send, ToolbarButtons[5]);
+}
+
+void MainMenus::AddView(QAction* toggle, const QKeySequence& shortcut) {
+    toggle->setShortcut(shortcut);
+    MnuView->addAction(toggle);
 }
 
 void MainMenus::ApplyTexts(int language) {

@@ -5,6 +5,7 @@
 #include <QObject>
 
 class QAction;
+class QKeySequence;
 class QMainWindow;
 class QMenu;
 class QToolBar;
@@ -17,6 +18,8 @@ public:
     explicit MainMenus(QMainWindow& window);
 
     void ApplyTexts(int language);
+    // Offers a view's show-and-hide entry under View, with its key (MenuKeys).
+    void AddView(QAction* toggle, const QKeySequence& shortcut);
 
     QMenu* MnuFile;
     QAction* MnuFile_Open;

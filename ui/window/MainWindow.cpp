@@ -38,6 +38,7 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
+#include "ui/pages/PortComboBox.h"
 #include "ui/texts/FileCommandTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/AppIcon.h"
@@ -47,9 +48,9 @@
 #include "ui/window/LanguageRule.h"
 #include "ui/window/LineRateSetting.h"
 #include "ui/window/MainMenus.h"
+#include "ui/window/MenuKeys.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
-#include "ui/window/PortComboBox.h"
 #include "ui/window/QtTranslations.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/WindowPlacement.h"
@@ -96,7 +97,7 @@ void MainWindow::BuildWidgets() {
     lineRate_->ApplyTexts(1);
     frameLog_ = new FrameLogDock(core_, this);
     addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
-    menus_->MnuView->addAction(frameLog_->toggleViewAction());
+    menus_->AddView(frameLog_->toggleViewAction(), MenuKeys::FrameLog);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     progress_ = new CommandProgress(core_, *statusBar());
 
@@ -428,7 +429,7 @@ void MainWindow::ShowHelp() {
 }
 
 void MainWindow::ShowAbout() {
-    AboutBox about(table_.Language, AppIcon(), this);
+    AboutBox about(table_.Language, AppIcon(), this, config_->DefaultPath());
     about.exec();
 }
 

@@ -8,8 +8,8 @@
 #include <QPushButton>
 
 #include "ui/grid/Twips.h"
+#include "ui/pages/PortComboBox.h"
 #include "ui/texts/WindowTexts.h"
-#include "ui/window/PortComboBox.h"
 
 namespace {
 

@@ -22,11 +22,11 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
+#include "ui/pages/PortComboBox.h"
 #include "ui/texts/PortListTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/MessageBoxLook.h"
 #include "ui/window/ModuleTabStrip.h"
-#include "ui/window/PortComboBox.h"
 #include "ui/window/WindowParts.h"
 
 namespace {

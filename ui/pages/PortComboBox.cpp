@@ -1,4 +1,4 @@
-#include "ui/window/PortComboBox.h"
+#include "ui/pages/PortComboBox.h"
 
 #include <QLineEdit>
 #include <QStandardItemModel>
