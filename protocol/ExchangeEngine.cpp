@@ -136,10 +136,14 @@ void ExchangeEngine::EndExchangeWindow() {
     SetCommandsEnabled(true);
     if (aborted_)
         return;
+    // The information page comes back as the channel page does, once a search has found a
+    // module: greyed until the next search, its fields could not be edited after a read, nor its
+    // own read repeated. Its buttons stay under the busy lock.
+    const bool found = !table_.Searching && table_.ModuleCount > 0;
     emit ControlsChanged({{ControlId::TabStrip1, true},
                           {ControlId::Frame1, !table_.Searching},
                           {ControlId::Frame2, true},
-                          {ControlId::Frame3, false}});
+                          {ControlId::Frame3, found}});
 }
 
 void ExchangeEngine::ChangeControls(const ControlStates& states) {

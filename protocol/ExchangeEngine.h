@@ -113,7 +113,8 @@ public:
     void SetCommandsEnabled(bool enable);
     bool CommandsLocked() const { return locked_; }
     // The window side of every end, the time-out's too: the busy lock released (unless a hold
-    // keeps it) and the page frames restored (ControlsChanged).
+    // keeps it) and the page frames restored (ControlsChanged); the information page only once
+    // a search has found a module.
     void EndExchangeWindow();
     // Other controls a command changes (the search's frames and menu entries), told the same way.
     void ChangeControls(const ControlStates& states);

@@ -1,5 +1,7 @@
 #include "protocol/FrameTexts.h"
 
+#include <algorithm>
+
 #include "model/ModuleRecord.h"
 #include "protocol/CalibrationFrame.h"
 #include "protocol/ChannelFrame.h"
@@ -8,6 +10,9 @@
 #include "protocol/NoOperateFrame.h"
 
 namespace {
+
+constexpr int kChannelsPerGroup = 4;
+constexpr int kFrameGroups = 4;
 
 bool IsResponse(uint8_t code) {
     return code >= FrameCode::Beckon + FrameCode::ResponseOffset;
@@ -20,6 +25,17 @@ LabelId Nth(LabelId first, int n) {
 // The channel page shows one pair of labels at a time: the balance goes to the one in sight.
 LabelId VisibleOf(const LabelShown& shown, LabelId first, LabelId second) {
     return !shown || shown(first) ? first : second;
+}
+
+// The groups whose frames an answer's texts rebuild: the first two always, as the previews, and
+// the further ones of a module that has them, so that every group tab of a 16-channel module
+// shows the record after its answer.
+int RenderedGroups(const ModuleRecord& record, uint8_t code) {
+    constexpr int kPreviewGroups = 2;
+    if (!IsResponse(code))
+        return kPreviewGroups;
+    return std::clamp((ChannelsInUse(record) + kChannelsPerGroup - 1) / kChannelsPerGroup,
+                      kPreviewGroups, kFrameGroups);
 }
 
 } // namespace
@@ -35,7 +51,7 @@ LabelTexts ChannelFrameTexts(const ModuleRecord& record, uint8_t code) {
     const LabelId first = IsResponse(code) ? LabelId::lblModuleOperateReturnString_0
                                            : LabelId::lblModuleOperateString_0;
     LabelTexts texts;
-    for (int group = 0; group < 2; ++group) {
+    for (int group = 0; group < RenderedGroups(record, code); ++group) {
         const ChannelRequest frame = ChannelGroupFrame(record, group, code);
         if (frame.Ok())
             texts.push_back({Nth(first, group), FrameText(frame.Frame)});
@@ -47,7 +63,7 @@ LabelTexts NoOperateFrameTexts(const ModuleRecord& record, uint8_t code) {
     const LabelId first = IsResponse(code) ? LabelId::lblModuleNoOperateReturnString_0
                                            : LabelId::lblModuleNoOperateString_0;
     LabelTexts texts;
-    for (int group = 0; group < 2; ++group) {
+    for (int group = 0; group < RenderedGroups(record, code); ++group) {
         const BuiltRequest frame = NoOperateFrame(record, group, code);
         if (frame.Built())
             texts.push_back({Nth(first, group), FrameText(frame.Frame)});

@@ -30,11 +30,12 @@ using LabelShown = std::function<bool(LabelId)>;
 // when the serial number fits no frame.
 QString InfoFrameText(const ModuleRecord& record, uint8_t code);
 
-// The frames of channel groups 1-4 and 5-8 with `code`, in the send labels for a request code,
-// in the return labels for a response code. A group with a value that no frame can carry is
-// left out: its label keeps its text.
+// The frames of channel groups 1-4 and 5-8 with `code`, in the send labels for a request code;
+// in the return labels for a response code, together with groups 9-12 and 13-16 of a module
+// that has them. A group with a value that no frame can carry is left out: its label keeps its
+// text.
 LabelTexts ChannelFrameTexts(const ModuleRecord& record, uint8_t code);
-// The same for the non-operate groups 1-4 and 5-8.
+// The same for the non-operate groups.
 LabelTexts NoOperateFrameTexts(const ModuleRecord& record, uint8_t code);
 
 // The text of a request about to go out, in the label of its kind; none for the calibration

@@ -8,6 +8,7 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/InfoExchange.h"
+#include "protocol/SearchProgressTexts.h"
 
 ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges) : x_(exchanges) {}
 
@@ -30,6 +31,7 @@ std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, boo
     x_.Engine.UseSearchTimeout();
     x_.Engine.Window().SetProgressMaximum(int(ports.size()) * kProbesPerPort);
     x_.Engine.Window().SetProgressValue(0);
+    x_.Engine.Window().SetProgressText(QString());
     x_.Engine.Window().SetVisible(ControlId::ProgressBarModule, true);
 
     auto tableFull = std::make_shared<bool>(false);
@@ -41,7 +43,7 @@ std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, boo
             table.BalanceMask[size_t(i)] = -1;
             table.CurrentModule = i;
         })};
-        Steps::Append(read, Batches::ReadEverything(x_));
+        Steps::Append(read, CountedRead(i));
         Steps::Append(steps, Steps::Guarded(std::move(read), [&table, i](const ModuleRecord&) {
                           return i < table.ModuleCount;
                       }));
@@ -74,6 +76,8 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                         return false;
                     }
                     x_.Engine.Window().SetProgressValue(p * kProbesPerPort + a + 1);
+                    x_.Engine.Window().SetProgressText(SearchProgressTexts::Probing(
+                        x_.Engine.Language(), name, a + 1, kProbesPerPort));
                     return true;
                 });
             probe.When = live;
@@ -104,6 +108,28 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
     return steps;
 }
 
+StepList ModuleSearch::CountedRead(int slot) {
+    // The bar stands at its end while the modules are read; its text says which exchange of
+    // which module's read goes out, counted against the model that the module has reported.
+    auto started = std::make_shared<int>(0);
+    StepList read = Batches::ReadEverything(x_);
+    for (BatchStep& step : read) {
+        if (step.StepKind != BatchStep::Kind::Exchange)
+            continue;
+        step.Run = [this, slot, started, run = std::move(step.Run)] {
+            const ModuleRecord& record = x_.Engine.Table().Modules[size_t(slot)];
+            const ModelEntry* model = ModelForCode(record.TypeCode);
+            const QString name = model ? QString::fromUtf8(model->Name)
+                                       : TextFieldToString(record.ModelName).trimmed();
+            const int planned = int(PlannedExchanges(Batches::ReadEverything(x_), record).size());
+            x_.Engine.Window().SetProgressText(SearchProgressTexts::Reading(
+                x_.Engine.Language(), record.CardNumber, name, ++*started, planned));
+            return run();
+        };
+    }
+    return read;
+}
+
 void ModuleSearch::Abandon() {
     x_.Engine.Table().Searching = false;
     x_.Engine.UseAfterSearchTimeout();
@@ -130,6 +156,7 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
     ModuleTable& table = x_.Engine.Table();
     WindowInterface& window = x_.Engine.Window();
     window.SetVisible(ControlId::ProgressBarModule, false);
+    window.SetProgressText(QString());
     // A probe whose port did not open leaves the page tabs as its start steps set them; the
     // search gives them back so that the pages stay reachable whatever the ports did.
     const bool found = table.ModuleCount > 0;

@@ -29,6 +29,8 @@ public:
 
 private:
     StepList ProbeSteps(const QList<PortEntry>& ports, const std::shared_ptr<bool>& tableFull);
+    // The read of everything of the module in `slot`, each exchange told in the bar's text.
+    StepList CountedRead(int slot);
     void EndProbing();
     void ShowModuleTabs();
     void ShowOutcome(bool tableFull);

@@ -121,4 +121,7 @@ public:
     // The progress bar of the search.
     virtual void SetProgressMaximum(int maximum) = 0;
     virtual void SetProgressValue(int value) = 0;
+    // What the search's progress bar says beside its value (empty: nothing). Windows without a
+    // bar of their own ignore it.
+    virtual void SetProgressText(const QString& text) { Q_UNUSED(text); }
 };

@@ -50,6 +50,7 @@ public:
     int NoOperateTab = 0;
     int ProgressMaximum = 0;
     QList<int> ProgressValues;
+    QStringList ProgressTexts;
     int InfoPanelFills = 0;
     int ChnGridShows = 0;
     int NoOperateGridShows = 0;
@@ -192,6 +193,10 @@ public:
     void SetProgressValue(int value) override {
         ++Calls;
         ProgressValues.append(value);
+    }
+    void SetProgressText(const QString& text) override {
+        ++Calls;
+        ProgressTexts.append(text);
     }
 
 private:

@@ -17,7 +17,10 @@ private slots:
     void failedGroupIsNamed_data();
     void failedGroupIsNamed();
     void balanceCountsItsWait();
+    void balanceBarFillsOverItsWait();
     void searchKeepsItsOwnBar();
+    void searchBarSaysWhereItIs_data();
+    void searchBarSaysWhereItIs();
 };
 
 namespace {
@@ -147,7 +150,16 @@ void CommandProgressTest::failedGroupIsNamed() {
     silent.Kind = FaultKind::NoAnswer;
     silent.FirstRequest = r.bus.RequestCount() + failingRequest;
     r.bus.AddFault(silent);
+    // What the status bar says behind the message box of the failure.
+    QStringList behindBox;
+    QList<bool> barBehindBox;
+    QObject::connect(&r.rig.core, &Core::Problem, &r.rig.window, [&] {
+        behindBox.append(r.text->text());
+        barBehindBox.append(r.bar->isVisible());
+    });
     QVERIFY(r.Run("cmdFrame3Receive"));
+    QCOMPARE(behindBox, QStringList{QString()});
+    QCOMPARE(barBehindBox, QList<bool>{false});
     QVERIFY(!r.rig.answerer.Texts().isEmpty());
     QCOMPARE(r.rig.answerer.Texts().first(), message);
     QCOMPARE(r.text->text(), note);
@@ -172,6 +184,65 @@ void CommandProgressTest::balanceCountsItsWait() {
     // After the wait the module is read back, counted on from the balance's own exchange.
     QCOMPARE(r.seen.mid(1), Counted(QStringLiteral("Reading card 5 RX-830: %1/18"), 2, 18));
     QCOMPARE(r.text->text(), QStringLiteral("Balanced card 5 RX-830 and read it back: 18 groups."));
+}
+
+void CommandProgressTest::balanceBarFillsOverItsWait() {
+    ExchangeTiming timing = ExchangeTiming::Fast();
+    timing.BalanceWaitMs = 2300;
+    FoundRig r(kEnglish, timing);
+    QVERIFY(r.Search());
+    // The bar as the balance's answer has been taken, and as the read-back's first request goes
+    // out when the wait is over.
+    QList<QPair<int, int>> answered;
+    QList<QPair<int, int>> waited;
+    const auto progress = QObject::connect(&r.rig.core, &Core::Progress, &r.rig.window, [&] {
+        if (answered.isEmpty())
+            answered.append({r.bar->value(), r.bar->maximum()});
+    });
+    const auto frames =
+        QObject::connect(&r.rig.core, &Core::Frame, &r.rig.window, [&](const FrameEvent& event) {
+            if (event.Direction == FrameDirection::Sent && event.Code == 0x11 && waited.isEmpty())
+                waited.append({r.bar->value(), r.bar->maximum()});
+        });
+    QVERIFY(r.Run("cmdBalance"));
+    QObject::disconnect(progress);
+    QObject::disconnect(frames);
+    QCOMPARE(answered.size(), 1);
+    QVERIFY2(
+        answered.first().first < answered.first().second,
+        qPrintable(
+            QStringLiteral("%1 of %2").arg(answered.first().first).arg(answered.first().second)));
+    QCOMPARE(waited.size(), 1);
+    QCOMPARE(waited.first().first, waited.first().second);
+    QVERIFY(waited.first().second > 1);
+}
+
+void CommandProgressTest::searchBarSaysWhereItIs_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QString>("probing");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("English") << kEnglish << "ttyT1: card %1 of 17"
+                             << "reading card 5 RX-830: %1/17";
+    QTest::newRow("Chinese") << kSimplified << "ttyT1：第%1个卡号，共17个"
+                             << "正在读取卡号5 RX-830：%1/17";
+}
+
+void CommandProgressTest::searchBarSaysWhereItIs() {
+    QFETCH(int, lcid);
+    QFETCH(QString, probing);
+    QFETCH(QString, reading);
+    FoundRig r(lcid);
+    auto* bar = r.rig.Find<QProgressBar>("ProgressBarModule");
+    QStringList texts; // the bar's text as each exchange of the search has ended
+    QObject::connect(&r.rig.core, &Core::Progress, &r.rig.window, [&] {
+        QVERIFY(bar->isVisible());
+        QVERIFY(bar->isTextVisible());
+        texts.append(bar->text());
+    });
+    QVERIFY(r.Search());
+    // 17 probes, card 5 answering the sixth, then the 17 exchanges of its read.
+    QCOMPARE(texts, Counted(probing, 1, 17) + Counted(reading, 1, 17));
+    QVERIFY(bar->isHidden());
 }
 
 void CommandProgressTest::searchKeepsItsOwnBar() {

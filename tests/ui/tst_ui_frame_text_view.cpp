@@ -82,6 +82,8 @@ private slots:
     void requestSelectsItsTab();
     void answerTextsAndPreview();
     void rebuiltTabsKeepTheShownGroup();
+    void everyGroupAfterReadAll_data();
+    void everyGroupAfterReadAll();
 };
 
 void FrameTextViewTest::beforeTheFirstTabChange_data() {
@@ -258,6 +260,91 @@ void FrameTextViewTest::rebuiltTabsKeepTheShownGroup() {
     QCOMPARE(ShownIndex(rig, kOperate.ReturnLabel), 0);
     // The non-operate page had no tab change yet: its captions stay empty.
     QCOMPARE(Text(rig, kNoOperate.SendCaption), QString());
+}
+
+void FrameTextViewTest::everyGroupAfterReadAll_data() {
+    QTest::addColumn<bool>("operate");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("send");   // the whole text, or its start when it is a preview
+    QTest::addColumn<QString>("answer"); // the answer's start: AA AA 33, card, 41, block
+    // Card 5. Groups 1-4 and 5-8 show the preview of a write (code 12) after the grids are
+    // rebuilt; groups 9-12 and 13-16 keep their read requests: AA AA 03 05 11 block checksum.
+    QTest::newRow("channels 1-4") << true << 1 << "AA  AA  33  05  12  01  "
+                                  << "AA  AA  33  05  41  01  ";
+    QTest::newRow("channels 5-8") << true << 2 << "AA  AA  33  05  12  02  "
+                                  << "AA  AA  33  05  41  02  ";
+    QTest::newRow("channels 9-12") << true << 3 << "AA  AA  03  05  11  03  19  "
+                                   << "AA  AA  33  05  41  03  ";
+    QTest::newRow("channels 13-16") << true << 4 << "AA  AA  03  05  11  04  1A  "
+                                    << "AA  AA  33  05  41  04  ";
+    QTest::newRow("non-operate 1-4") << false << 1 << "AA  AA  33  05  12  05  "
+                                     << "AA  AA  33  05  41  05  ";
+    QTest::newRow("non-operate 5-8") << false << 2 << "AA  AA  33  05  12  06  "
+                                     << "AA  AA  33  05  41  06  ";
+    QTest::newRow("non-operate 9-12") << false << 3 << "AA  AA  03  05  11  07  1D  "
+                                      << "AA  AA  33  05  41  07  ";
+    QTest::newRow("non-operate 13-16") << false << 4 << "AA  AA  03  05  11  08  1E  "
+                                       << "AA  AA  33  05  41  08  ";
+}
+
+// A 16-channel module found by a search and read with Ctrl+R: each group tab shows the last
+// request and answer of its own block, also for the groups beyond the first two.
+void FrameTextViewTest::everyGroupAfterReadAll() {
+    QFETCH(bool, operate);
+    QFETCH(int, tab);
+    QFETCH(QString, send);
+    QFETCH(QString, answer);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(5, 4); // RX-830
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy() && !rig.core.Runner().Running(), 20000);
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QTest::keyClick(&rig.window, Qt::Key_R, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy() && !rig.core.Runner().Running(), 20000);
+    QCOMPARE(rig.answerer.Texts(), QStringList{"Found 1 modules."});
+
+    const Strip& strip = operate ? kOperate : kNoOperate;
+    // The page of the strip in sight, then its tab clicked.
+    auto* pages = rig.Find<QTabBar>("TabStrip1");
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(operate ? 0 : 1).center());
+    auto* bar = rig.Find<QTabBar>(strip.TabStrip);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(bar->count(), 4);
+    ClickTab(bar, tab);
+    QCOMPARE(ShownIndex(rig, strip.SendLabel), tab - 1);
+    QCOMPARE(ShownIndex(rig, strip.ReturnLabel), tab - 1);
+    const QString sent = Label(rig, strip.SendLabel, tab - 1)->text();
+    if (send.size() == 7 * 4)
+        QCOMPARE(sent, send);
+    else
+        QVERIFY2(sent.startsWith(send), qPrintable(sent));
+    const QString returned = Label(rig, strip.ReturnLabel, tab - 1)->text();
+    QVERIFY2(returned.startsWith(answer), qPrintable(returned));
+    // 55 bytes: four lines, CR LF after the 16th, 32nd and 48th byte.
+    QCOMPARE(returned.size(), 55 * 4 + 3 * 2);
+    QCOMPARE(returned.count(QStringLiteral("\r\n")), 3);
+    if (operate && tab == 3) {
+        // Channels 9-12 (c = 8 .. 11) at the simulator's start values: excitation c mod 7,
+        // balance 300 + 40c, cut-off 100 + 10c, hold c mod 4, zero 10 + c, gain adjust
+        // 500 + 16c, extra byte c.
+        QCOMPARE(returned, QStringLiteral("AA  AA  33  05  41  03  01  6C  02  20  08  B4  00  "
+                                          "00  12  74  \r\n02  08  02  94  02  01  09  BE  00  "
+                                          "01  13  84  02  09  03  BC  \r\n02  10  0A  C8  00  "
+                                          "02  14  94  02  0A  04  E4  02  21  00  D2  \r\n00  "
+                                          "03  15  A4  02  0B  26  "));
+    }
+    if (!operate && tab == 3) {
+        // Non-operate channels 9-12: zero[j] 20 + 10c + j, gain[j] 400 + 30c + 3j, except
+        // zero[g] and gain[g] at the present gain g.
+        QVERIFY2(returned.startsWith(QStringLiteral("AA  AA  33  05  41  07  64  65  66  67  "
+                                                    "80  02  83  02  86  02  \r\n89  02  ")),
+                 qPrintable(returned));
+    }
 }
 
 QTEST_MAIN(FrameTextViewTest)

@@ -180,7 +180,7 @@ void MonkeyTest::randomUseEndsIdle() {
         idle.LockOpen = !core.Table().Searching;
         if (!core.Table().Searching) {
             idle.Frame1 = true;
-            idle.Frame3 = false;
+            idle.Frame3 = core.Table().ModuleCount > 0;
         }
     });
     QObject::connect(&core.Engine(), &ExchangeEngine::ControlsChanged,

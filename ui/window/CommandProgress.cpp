@@ -35,6 +35,7 @@ CommandProgress::CommandProgress(Core& core, QStatusBar& status)
     connect(&core, &Core::Progress, this, &CommandProgress::Progressed);
     connect(&core, &Core::Finished, this, &CommandProgress::Finished);
     connect(&core, &Core::BusyChanged, this, &CommandProgress::BusyChanged);
+    connect(&core, &Core::Problem, this, &CommandProgress::ProblemShown);
 }
 
 int CommandProgress::Language() const {
@@ -58,15 +59,13 @@ void CommandProgress::FrameSent(const FrameEvent& event) {
         else
             kind_ = Kind::Read;
         waiting_ = kind_ == Kind::Balance;
-        if (waiting_) {
-            balanceClock_.start();
-            ticker_.start();
-        }
+        waitStarted_ = false;
     } else if (waiting_ && event.Code != FrameCode::Balance) {
         // The wait is over: the balance reads the module back. The runner planned the balance
         // alone, the read-back depending on how it went; the count goes on with the read's own.
         waiting_ = false;
         ticker_.stop();
+        bar_->setValue(bar_->maximum());
         readBackPlanned_ =
             done_ + int(PlannedExchanges(Batches::ReadEverything(core_.Commands().Exchanges()),
                                          core_.Engine().Target())
@@ -79,6 +78,13 @@ void CommandProgress::Progressed(int done, int planned) {
         return;
     done_ = done;
     planned_ = std::max(planned, readBackPlanned_);
+    if (kind_ == Kind::Balance && waiting_ && !waitStarted_) {
+        // The module balances from its answer on: the wait, and the bar that shows it, run from
+        // here.
+        waitStarted_ = true;
+        balanceClock_.start();
+        ticker_.start();
+    }
     // A single exchange needs no account of how far it is.
     if (planned_ > 1 || kind_ == Kind::Balance)
         ShowRunning();
@@ -94,12 +100,15 @@ void CommandProgress::ShowRunning() {
     // A progress bar paints a new value at once, and with it all that the window has marked for
     // painting: the page that the exchange just ended has enabled, a moment before the next
     // exchange disables it again. Held back, the bar is painted with the rest, once.
+    const bool balancing = kind_ == Kind::Balance && waiting_;
+    // The balance's wait fills the bar over its length; the exchanges count one by one.
+    const int waitMs = std::max(core_.Engine().Timing().BalanceWaitMs, 1);
     bar_->setUpdatesEnabled(false);
-    bar_->setRange(0, std::max(planned_, 1));
-    bar_->setValue(done_);
+    bar_->setRange(0, balancing ? waitMs : std::max(planned_, 1));
+    bar_->setValue(balancing ? int(std::min<qint64>(balanceClock_.elapsed(), waitMs)) : done_);
     bar_->setUpdatesEnabled(true);
     bar_->show();
-    if (kind_ == Kind::Balance && waiting_)
+    if (balancing)
         text_->setText(T::Balancing(language, int(balanceClock_.elapsed() / 1000)));
     else if (kind_ == Kind::Send)
         text_->setText(T::Sending(language, ModuleText(), done_, planned_));
@@ -140,6 +149,16 @@ void CommandProgress::Finished(const BatchOutcome& outcome) {
         text_->setText(T::Read(language, ModuleText(), outcome.Done));
         break;
     }
+}
+
+void CommandProgress::ProblemShown() {
+    if (kind_ == Kind::None || kind_ == Kind::Search)
+        return;
+    // The message box says what went wrong; "Reading ..." behind it would say that all is well.
+    // The note of how the command ended follows once the box is closed.
+    ticker_.stop();
+    bar_->hide();
+    text_->clear();
 }
 
 void CommandProgress::BusyChanged(bool locked) {

@@ -31,6 +31,7 @@ private:
     void Progressed(int done, int planned);
     void Finished(const BatchOutcome& outcome);
     void BusyChanged(bool locked);
+    void ProblemShown();
     void Tick();
     void ShowRunning();
     QString ModuleText() const;
@@ -44,7 +45,8 @@ private:
     QTimer ticker_;
     QElapsedTimer balanceClock_;
     Kind kind_ = Kind::None;
-    bool waiting_ = false; // the balance's wait, before the read that follows it
+    bool waiting_ = false;     // the balance's wait, before the read that follows it
+    bool waitStarted_ = false; // the balance has been answered: its wait runs
     int card_ = 0;
     int done_ = 0;
     int planned_ = 0;

@@ -1,5 +1,7 @@
 #include "ui/window/MainWindow.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,6 +34,7 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
 #include "protocol/PortWatch.h"
+#include "protocol/SearchProgressTexts.h"
 #include "ui/grid/GridShape.h"
 #include "ui/grid/Twips.h"
 #include "ui/pages/ChannelPage.h"
@@ -151,7 +154,7 @@ void MainWindow::BuildWidgets() {
     // The search stands at the end of the row of the module tabs that it fills, as a tab
     // widget's corner button does: a row of its own would cost the grid a row at the window's
     // smallest, and the tabs that a search adds find their row already there.
-    searchProgress_->setFixedWidth(Twips(this, 1500));
+    searchProgress_->setFixedWidth(SearchProgressWidth());
     auto* tabRow = new QHBoxLayout;
     tabRow->setSpacing(Twips(this, 90));
     tabRow->addWidget(moduleTabs_, 1, Qt::AlignBottom);
@@ -175,6 +178,21 @@ void MainWindow::BuildWidgets() {
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
     resize(WantedSize());
+}
+
+int MainWindow::SearchProgressWidth() const {
+    // The bar carries the search's text: room for a usual port name's probes and a module's
+    // read in either language, the bar's frame beside it.
+    const QFontMetrics metrics = searchProgress_->fontMetrics();
+    int text = 0;
+    for (int language : {1, 2}) {
+        text = std::max({text,
+                         metrics.horizontalAdvance(SearchProgressTexts::Probing(
+                             language, QStringLiteral("ttyUSB10"), 17, 17)),
+                         metrics.horizontalAdvance(SearchProgressTexts::Reading(
+                             language, 255, QStringLiteral("RX-830"), 17, 17))});
+    }
+    return std::max(Twips(this, 1500), text + 4 * metrics.averageCharWidth());
 }
 
 QSize MainWindow::WantedSize() const {

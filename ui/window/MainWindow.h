@@ -91,6 +91,7 @@ private:
     void RestoreLook();
     // The size that the contents ask for, at least as wide as the window's design.
     QSize WantedSize() const;
+    int SearchProgressWidth() const;
     // The title names the file last opened or saved.
     void FileUsed(const QString& path, bool chosen);
 

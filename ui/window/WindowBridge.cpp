@@ -153,7 +153,11 @@ void WindowBridge::RequestPrepared(const QByteArray& request) {
         else if (part.PartKind == RecordPart::Kind::NoOperateGroup)
             window_.NoOperate().Frame5->SelectTab(part.Group + 1);
     }
-    labels_.Apply(RequestTexts(request, labels_.Shown()));
+    const LabelTexts texts = RequestTexts(request, labels_.Shown());
+    QHash<int, QString>& kept = requestTexts_[core_.Engine().TargetSlot()];
+    for (const LabelText& text : texts)
+        kept.insert(int(text.Label), text.Text);
+    labels_.Apply(texts);
 }
 
 void WindowBridge::FrameArrived(const FrameEvent& event) {
@@ -380,6 +384,10 @@ void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
 }
 
 void WindowBridge::ClearModuleTabs() {
+    // The slots are filled anew by the search that rebuilds the tabs: the texts kept for them
+    // belonged to the modules found before.
+    answerTexts_.clear();
+    requestTexts_.clear();
     window_.ModuleTabs().Clear();
 }
 
@@ -406,6 +414,14 @@ void WindowBridge::SetProgressMaximum(int maximum) {
 
 void WindowBridge::SetProgressValue(int value) {
     window_.Progress()->setValue(value);
+}
+
+void WindowBridge::SetProgressText(const QString& text) {
+    QProgressBar* bar = window_.Progress();
+    // The bar draws its format in place of the per cent figure it draws by default; a '%' of
+    // the text (a port's name may hold one) stands for itself, not for one of the bar's values.
+    bar->setFormat(QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    bar->setTextVisible(!text.isEmpty());
 }
 
 void WindowBridge::FillInfoPanel() {
@@ -449,12 +465,15 @@ void WindowBridge::ShowWholeRecord() {
 
 void WindowBridge::ShowSelectedModule() {
     ShowWholeRecord();
-    // The previews cover the first two groups; what the other groups' labels held was another
-    // module's request.
-    labels_.Apply({{LabelId::lblModuleOperateString_2, QString()},
-                   {LabelId::lblModuleOperateString_3, QString()},
-                   {LabelId::lblModuleNoOperateString_2, QString()},
-                   {LabelId::lblModuleNoOperateString_3, QString()}});
+    // The previews cover the first two groups; the other groups' labels show the last requests
+    // that went to this module, never another module's.
+    const QHash<int, QString> requests = requestTexts_.value(core_.Table().CurrentModule);
+    LabelTexts sent;
+    for (const LabelId label :
+         {LabelId::lblModuleOperateString_2, LabelId::lblModuleOperateString_3,
+          LabelId::lblModuleNoOperateString_2, LabelId::lblModuleNoOperateString_3})
+        sent.push_back({label, requests.value(int(label))});
+    labels_.Apply(sent);
     labels_.ShowInfoPreview();
     labels_.ShowChannelPreview();
     labels_.ShowNoOperatePreview();

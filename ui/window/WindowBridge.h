@@ -44,6 +44,7 @@ public:
     void ModuleTabSelected() override;
     void SetProgressMaximum(int maximum) override;
     void SetProgressValue(int value) override;
+    void SetProgressText(const QString& text) override;
 
     // The window routines of the pages.
     void FillInfoPanel();
@@ -116,6 +117,8 @@ private:
     } due_;
     Figures figures_;
     DeferredEnables deferred_{[this](ControlId control) { SetEnabledNow(control, true); }};
-    // The answer texts each slot's last answers left, to show again when it is chosen.
+    // The answer and request texts each slot's last exchanges left, to show again when it is
+    // chosen.
     QHash<int, QHash<int, QString>> answerTexts_;
+    QHash<int, QHash<int, QString>> requestTexts_;
 };
