@@ -297,6 +297,10 @@ void ExchangeEngine::EmitFrame(FrameDirection direction, const QByteArray& bytes
     event.Port = requestPort_;
     event.Direction = direction;
     event.Bytes = bytes;
+    // Received bytes may share the buffer the port read them into, tens of kilobytes for a
+    // frame of a few dozen bytes, and a log that keeps the frame would keep all of it.
+    if (event.Bytes.capacity() > event.Bytes.size())
+        event.Bytes = QByteArray(bytes.constData(), bytes.size());
     event.Code = pendingCommand_;
     event.Block = requestBlock_;
     event.Card = requestCard_;

@@ -62,6 +62,9 @@ void ModalAnswerer::Look() {
         if (file_.isEmpty()) {
             files->reject();
         } else {
+            // Before the name: a filter chosen later would change the suffix typed.
+            if (!filter_.isEmpty())
+                files->selectNameFilter(filter_);
             ChooseFile(*files, file_);
         }
         return;

@@ -31,6 +31,8 @@ public:
     void SetCancel(bool cancel) { cancel_ = cancel; }
     // The file that file dialogs choose; empty: they are cancelled.
     void SetFile(const QString& path) { file_ = path; }
+    // The filter that file dialogs choose before the file; empty: the one they offer.
+    void SetFilter(const QString& filter) { filter_ = filter; }
 
     QList<Seen> seen;
     QStringList Texts() const;
@@ -46,4 +48,5 @@ private:
     QTimer timer_;
     bool cancel_ = false;
     QString file_;
+    QString filter_;
 };

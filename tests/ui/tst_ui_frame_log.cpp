@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +13,8 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -30,6 +34,16 @@ private slots:
     void init();
     void infoReadGivesOneRowPerFrame();
     void copyWritesTheLogLines();
+    void copyNotesHowManyRows_data();
+    void copyNotesHowManyRows();
+    void tabLeavesTheTable_data();
+    void tabLeavesTheTable();
+    void keysGoToTheCardFilter_data();
+    void keysGoToTheCardFilter();
+    void menuOpensTheLogAtTheFilter_data();
+    void menuOpensTheLogAtTheFilter();
+    void headersFitTheirCaptions_data();
+    void headersFitTheirCaptions();
     void cardFilterFromTheKeyboard();
     void followsTheNewestUnlessScrolledBack();
     void floatingLogGoesWithTheWindow();
@@ -64,10 +78,10 @@ QString Cell(QTableView* table, int row, int column) {
 }
 
 struct LoggedRig {
-    WindowRig rig{kEnglish};
+    WindowRig rig;
     QTableView* table = nullptr;
 
-    LoggedRig() {
+    explicit LoggedRig(int lcid = kEnglish) : rig(lcid) {
         SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
         bus.AddModule(5, 4);
         rig.bus.SetInstant(true);
@@ -89,6 +103,21 @@ struct LoggedRig {
         QTRY_COMPARE(table->model()->rowCount(), 2);
     }
 };
+
+// The frames of ReadInformation as the log writes them, without their times: the request for
+// the information block of card 5, and the simulated module's answer.
+const QString kSentLine =
+    QStringLiteral("ttyT1\tcard 5\ttx\tread block 0\tAA AA 03 05 11 00 16\tsent");
+const QString kAnswerLine = QStringLiteral(
+    "ttyT1\tcard 5\trx\tread block 0\tAA AA 33 05 41 00 05 91 09 04 0E 03 01 01 04 01 01 01 02 "
+    "01 00 01 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F 10 11 12 13 14 15 16 17 18 19 1A 1B 1C 1D "
+    "1E 1F 20 21 37\taccepted");
+
+// Focus, as the keys need it: the window must be the active one.
+bool Activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
+}
 
 } // namespace
 
@@ -140,6 +169,180 @@ void FrameLogTest::copyWritesTheLogLines() {
     QCOMPARE(WithoutTimes(QApplication::clipboard()->text().split(QLatin1Char('\n')).mid(0, 1)),
              QStringList({"ttyT1\tcard 5\trx\tread block 0\t" + answerBytes + "\taccepted"}));
     QCOMPARE(QApplication::clipboard()->text().count(QLatin1Char('\n')), 1);
+}
+
+void FrameLogTest::copyNotesHowManyRows_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QList<int>>("clicked"); // rows clicked; -1: Shift+Down after them
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("note");
+    const QStringList both{kSentLine, kAnswerLine};
+    QTest::newRow("none selected") << kEnglish << QList<int>{} << both << "Copied 2 rows.";
+    QTest::newRow("second row") << kEnglish << QList<int>{1} << QStringList{kAnswerLine}
+                                << "Copied 1 row.";
+    QTest::newRow("first row and Shift+Down")
+        << kEnglish << QList<int>{0, -1} << both << "Copied 2 rows.";
+    QTest::newRow("none selected, Chinese") << kSimplified << QList<int>{} << both << "已复制2行。";
+    QTest::newRow("first row, Chinese")
+        << kSimplified << QList<int>{0} << QStringList{kSentLine} << "已复制1行。";
+}
+
+void FrameLogTest::copyNotesHowManyRows() {
+    QFETCH(int, lcid);
+    QFETCH(QList<int>, clicked);
+    QFETCH(QStringList, lines);
+    QFETCH(QString, note);
+    LoggedRig r(lcid);
+    r.ReadInformation();
+    QVERIFY(Activate(r.rig.window));
+    for (const int row : clicked) {
+        if (row < 0) {
+            QTest::keyClick(r.table, Qt::Key_Down, Qt::ShiftModifier);
+        } else {
+            QTest::mouseClick(r.table->viewport(), Qt::LeftButton, {},
+                              r.table->visualRect(r.table->model()->index(row, 2)).center());
+        }
+    }
+    QApplication::clipboard()->clear();
+    r.rig.window.statusBar()->clearMessage();
+    QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogCopy"), Qt::LeftButton);
+    QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.takeLast(), QString());
+    QCOMPARE(WithoutTimes(copied), lines);
+    QCOMPARE(r.rig.window.statusBar()->currentMessage(), note);
+}
+
+void FrameLogTest::tabLeavesTheTable_data() {
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("reached"); // the control with the focus then; empty: any but the log
+    QTest::newRow("Tab") << 1 << false << QString();
+    QTest::newRow("Shift+Tab") << 1 << true << "FrameLogSave";
+    QTest::newRow("Shift+Tab four times") << 4 << true << "FrameLogCardFilter";
+}
+
+void FrameLogTest::tabLeavesTheTable() {
+    QFETCH(int, presses);
+    QFETCH(bool, shift);
+    QFETCH(QString, reached);
+    LoggedRig r;
+    r.ReadInformation();
+    QVERIFY(Activate(r.rig.window));
+    QTest::mouseClick(r.table->viewport(), Qt::LeftButton, {},
+                      r.table->visualRect(r.table->model()->index(0, 1)).center());
+    QTRY_COMPARE(QApplication::focusWidget(), r.table);
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab,
+                        shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    if (reached.isEmpty()) {
+        QVERIFY(!r.rig.window.FrameLog().isAncestorOf(focus));
+    } else {
+        QCOMPARE(focus->objectName(), reached);
+    }
+}
+
+void FrameLogTest::keysGoToTheCardFilter_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("caption");
+    const int ctrl = int(Qt::ControlModifier);
+    const int alt = int(Qt::AltModifier);
+    QTest::newRow("Ctrl+F in the table")
+        << kEnglish << "FrameLogTable" << int(Qt::Key_F) << ctrl << "&Card";
+    QTest::newRow("Ctrl+F on Copy")
+        << kEnglish << "FrameLogCopy" << int(Qt::Key_F) << ctrl << "&Card";
+    QTest::newRow("Alt+C in the table")
+        << kEnglish << "FrameLogTable" << int(Qt::Key_C) << alt << "&Card";
+    QTest::newRow("Ctrl+F in the table, Chinese")
+        << kSimplified << "FrameLogTable" << int(Qt::Key_F) << ctrl << "卡号(&C)";
+    QTest::newRow("Alt+C in the table, Chinese")
+        << kSimplified << "FrameLogTable" << int(Qt::Key_C) << alt << "卡号(&C)";
+}
+
+void FrameLogTest::keysGoToTheCardFilter() {
+    QFETCH(int, lcid);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, caption);
+    LoggedRig r(lcid);
+    r.ReadInformation();
+    QCOMPARE(r.rig.Find<QLabel>("FrameLogCardLabel")->text(), caption);
+    QVERIFY(Activate(r.rig.window));
+    auto* filter = r.rig.Find<QLineEdit>("FrameLogCardFilter");
+    QTest::keyClicks(filter, QStringLiteral("12"));
+    QWidget* start = r.rig.Find<QWidget>(from);
+    start->setFocus(Qt::OtherFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(start, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(QApplication::focusWidget(), filter);
+    // What was typed there before is selected, to be typed over.
+    QCOMPARE(filter->selectedText(), QStringLiteral("12"));
+}
+
+void FrameLogTest::menuOpensTheLogAtTheFilter_data() {
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("mouse") << false;
+    QTest::newRow("Alt+V, F") << true;
+}
+
+void FrameLogTest::menuOpensTheLogAtTheFilter() {
+    QFETCH(bool, byKeys);
+    WindowRig rig(kEnglish);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(Activate(rig.window));
+    FrameLogDock& dock = rig.window.FrameLog();
+    QVERIFY(!dock.isVisible());
+    if (byKeys) {
+        QTest::keyClick(&rig.window, Qt::Key_V, Qt::AltModifier);
+        auto* view = rig.Find<QMenu>("MnuView");
+        QTRY_VERIFY(view->isVisible());
+        QTest::keyClick(view, Qt::Key_F);
+    } else {
+        ClickMenuEntry(rig.window, "MnuView", "MnuView_FrameLog");
+    }
+    QTRY_VERIFY(dock.isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), rig.Find<QWidget>("FrameLogCardFilter"));
+}
+
+void FrameLogTest::headersFitTheirCaptions_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("English") << kEnglish
+                             << QStringList{"Time",          "Port",  "Card",   "Direction",
+                                            "Command/block", "Bytes", "Verdict"};
+    QTest::newRow("Chinese") << kSimplified << QStringList{"时间",    "串口", "卡号", "方向",
+                                                           "命令/块", "字节", "结果"};
+}
+
+void FrameLogTest::headersFitTheirCaptions() {
+    QFETCH(int, lcid);
+    QFETCH(QStringList, captions);
+    WindowRig rig(lcid);
+    rig.AddPort(1, QStringLiteral("ttyT1"));
+    rig.window.Load();
+    rig.window.resize(1200, 700);
+    rig.window.show();
+    rig.window.FrameLog().show();
+    QHeaderView* header = rig.Find<QTableView>("FrameLogTable")->horizontalHeader();
+    // A caption is drawn between the header's two margins, in the header's own font.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    QCOMPARE(header->count(), captions.size());
+    for (int c = 0; c < captions.size(); ++c) {
+        QCOMPARE(header->model()->headerData(c, Qt::Horizontal).toString(), captions[c]);
+        const int needed = header->fontMetrics().horizontalAdvance(captions[c]) + margins;
+        if (header->sectionSize(c) < needed)
+            QFAIL(qPrintable(QStringLiteral("%1: %2 px wide, its caption needs %3")
+                                 .arg(captions[c])
+                                 .arg(header->sectionSize(c))
+                                 .arg(needed)));
+    }
 }
 
 void FrameLogTest::cardFilterFromTheKeyboard() {
@@ -260,24 +463,38 @@ void FrameLogTest::floatingLogGoesWithTheWindow() {
 
 void FrameLogTest::saveWritesTextOrCsv_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("filter"); // the one chosen; empty: the one offered first
+    QTest::addColumn<QString>("written");
     QTest::addColumn<bool>("csv");
-    QTest::newRow("text") << "frames.txt" << false;
-    QTest::newRow("csv") << "frames.csv" << true;
-    QTest::newRow("no suffix") << "frames" << false;
+    const QString csvFiles = QStringLiteral("CSV files (*.csv)");
+    QTest::newRow("text") << "frames.txt" << QString() << "frames.txt" << false;
+    QTest::newRow("csv") << "frames.csv" << QString() << "frames.csv" << true;
+    QTest::newRow("no suffix") << "frames" << QString() << "frames" << false;
+    QTest::newRow("no suffix, CSV filter") << "frames" << csvFiles << "frames.csv" << true;
+    QTest::newRow("text name, CSV filter") << "frames.txt" << csvFiles << "frames.txt" << false;
+    QTest::newRow("csv name, text filter")
+        << "frames.csv" << QStringLiteral("Text files (*.txt)") << "frames.csv" << true;
 }
 
 void FrameLogTest::saveWritesTextOrCsv() {
     QFETCH(QString, name);
+    QFETCH(QString, filter);
+    QFETCH(QString, written);
     QFETCH(bool, csv);
     LoggedRig r;
     r.ReadInformation();
     const QString sentBytes = QStringLiteral("AA AA 03 05 11 00 16");
     const QString answerBytes = Cell(r.table, 1, 5);
-    const QString path = r.rig.folder.filePath(name);
-    r.rig.answerer.SetFile(path);
+    const QString path = r.rig.folder.filePath(written);
+    r.rig.answerer.SetFile(r.rig.folder.filePath(name));
+    r.rig.answerer.SetFilter(filter);
     QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogSave"), Qt::LeftButton);
     QCOMPARE(r.rig.answerer.seen.size(), 1);
     QCOMPARE(r.rig.answerer.seen.first().Title, QStringLiteral("Save frame log"));
+    QCOMPARE(r.rig.answerer.seen.first().Filters,
+             QStringList({"Text files (*.txt)", "CSV files (*.csv)"}));
+    // Nothing under the name as typed when a suffix went on.
+    QCOMPARE(QFile::exists(r.rig.folder.filePath(name)), name == written);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -392,6 +609,7 @@ void FrameLogTest::chineseCaptions() {
     QCOMPARE(rig.Find<QPushButton>("FrameLogClear")->text(), QStringLiteral("清除"));
     QCOMPARE(rig.Find<QPushButton>("FrameLogCopy")->text(), QStringLiteral("复制"));
     QCOMPARE(rig.Find<QPushButton>("FrameLogSave")->text(), QStringLiteral("保存..."));
+    QCOMPARE(rig.Find<QLabel>("FrameLogCardLabel")->text(), QStringLiteral("卡号(&C)"));
 }
 
 int main(int argc, char* argv[]) {

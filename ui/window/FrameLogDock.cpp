@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
@@ -16,6 +17,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSortFilterProxyModel>
+#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -37,6 +39,7 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
 
     auto* body = new QWidget(this);
     cardLabel_ = new QLabel(body);
+    cardLabel_->setObjectName(QStringLiteral("FrameLogCardLabel"));
     cardFilter_ = new QLineEdit(body);
     cardFilter_->setObjectName(QStringLiteral("FrameLogCardFilter"));
     cardFilter_->setValidator(new QIntValidator(0, 255, cardFilter_));
@@ -64,16 +67,14 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     table_->setAlternatingRowColors(true);
+    // Tab goes on to the next control, not from cell to cell: the keyboard gets out of the log.
+    table_->setTabKeyNavigation(false);
     table_->verticalHeader()->hide();
     // Rows of one height, the columns sized once: nothing is measured again when frames arrive.
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 4);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     table_->horizontalHeader()->setStretchLastSection(true);
-    const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    const int widths[FrameLogModel::ColumnCount] = {14, 6, 6, 10, 15, 60, 18};
-    for (int c = 0; c < FrameLogModel::ColumnCount; ++c)
-        table_->setColumnWidth(c, widths[c] * digit);
     // The verdict in view beside the command, the long bytes last where the width runs out.
     table_->horizontalHeader()->moveSection(FrameLogModel::Verdict, FrameLogModel::Bytes);
 
@@ -111,12 +112,23 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
         model_->Clear();
     });
     connect(copy_, &QPushButton::clicked, this, &FrameLogDock::CopyRows);
+    auto* find = new QAction(this);
+    find->setObjectName(QStringLiteral("FrameLogFind"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(find);
+    connect(find, &QAction::triggered, this, &FrameLogDock::FocusFilter);
     connect(save_, &QPushButton::clicked, this, &FrameLogDock::SaveLog);
 
     setVisible(WindowSettings::Value(WindowSettings::kFrameLogVisible, false).toBool());
     // Only the user's own opening and closing counts: the dock is hidden as well when the
     // window goes away, and that must not be remembered as closed.
-    connect(toggleViewAction(), &QAction::triggered, this, [](bool open) { RememberOpen(open); });
+    connect(toggleViewAction(), &QAction::triggered, this, [this](bool open) {
+        RememberOpen(open);
+        // Opened to look something up: the filter is where the keys go first.
+        if (open)
+            FocusFilter();
+    });
     ApplyTexts(1);
 }
 
@@ -147,6 +159,28 @@ void FrameLogDock::ApplyTexts(int language) {
     copy_->setText(FrameLogTexts::Copy.In(language));
     save_->setText(FrameLogTexts::Save.In(language));
     model_->SetLanguage(language);
+    SizeColumns();
+}
+
+void FrameLogDock::SizeColumns() {
+    QHeaderView* header = table_->horizontalHeader();
+    const int digit = table_->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int widths[FrameLogModel::ColumnCount] = {14, 6, 6, 10, 15, 60, 18};
+    // The header draws its caption between two margins; a Chinese caption is wider than the
+    // digits that its column's values need.
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 0; c < FrameLogModel::ColumnCount; ++c) {
+        const QString caption = model_->headerData(c, Qt::Horizontal).toString();
+        const int captionWidth = header->fontMetrics().horizontalAdvance(caption) + margins + digit;
+        table_->setColumnWidth(c, std::max(widths[c] * digit, captionWidth));
+    }
+}
+
+void FrameLogDock::FocusFilter() {
+    if (isFloating())
+        activateWindow();
+    cardFilter_->setFocus(Qt::ShortcutFocusReason);
+    cardFilter_->selectAll();
 }
 
 void FrameLogDock::Arrived(const FrameEvent& event) {
@@ -203,17 +237,28 @@ void FrameLogDock::CopyRows() {
     }
     QApplication::clipboard()->setText(
         lines.isEmpty() ? QString() : lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    emit StatusNote(FrameLogTexts::CopiedRows(language_, int(lines.size())));
 }
 
 void FrameLogDock::SaveLog() {
     const QString textFilter = FrameLogTexts::TextFiles.In(language_);
     const QString csvFilter = FrameLogTexts::CsvFiles.In(language_);
     QString chosen = textFilter;
-    const QString path = QFileDialog::getSaveFileName(
+    QString path = QFileDialog::getSaveFileName(
         this, FrameLogTexts::SaveTitle.In(language_), WindowSettings::LastFolder(),
         textFilter + QStringLiteral(";;") + csvFilter, &chosen);
     if (path.isEmpty())
         return;
+    // A name typed without a suffix under the CSV filter is meant as a CSV file.
+    if (chosen == csvFilter && QFileInfo(path).suffix().isEmpty()) {
+        path += QLatin1String(".csv");
+        if (QFileInfo::exists(path) &&
+            QMessageBox::question(
+                this, FrameLogTexts::DockTitle.In(language_),
+                FrameLogTexts::ReplaceFile.In(language_).arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) != QMessageBox::Ok)
+            return;
+    }
     WindowSettings::RememberFolderOf(path);
     // The name decides where it says; the filter where it does not.
     const bool csv =

@@ -35,6 +35,10 @@ public:
     // How long the frames of a burst gather before they are shown.
     static constexpr int kFlushMs = 50;
 
+signals:
+    // A note for the window's status bar.
+    void StatusNote(const QString& text);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -44,6 +48,9 @@ private:
     // The frames that arrived since the last flush go into the model together.
     void Flush();
     void FilterChanged(const QString& text);
+    void FocusFilter();
+    // Each header as wide as its caption at least, in whichever language it is in.
+    void SizeColumns();
     // The row of the model as a line of the saved log.
     QString LogLine(int row, bool csv) const;
     void CopyRows();

@@ -101,6 +101,8 @@ void MainWindow::BuildWidgets() {
     frameLog_ = new FrameLogDock(core_, this);
     addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
     menus_->AddView(frameLog_->toggleViewAction(), MenuKeys::FrameLog);
+    connect(frameLog_, &FrameLogDock::StatusNote, this,
+            [this](const QString& text) { bridge_.ShowStatus(text); });
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     progress_ = new CommandProgress(core_, *statusBar());
 
