@@ -97,6 +97,9 @@ private slots:
         QList<QKeySequence> taken;
         const auto take = [&taken](const QKeySequence& key, const QString& by) {
             QVERIFY2(!taken.contains(key), qPrintable(key.toString() + " again for " + by));
+            // The frame log's card filter has these keys, inside the dock alone.
+            if (by == QLatin1String("FrameLogFind"))
+                return;
             taken.append(key);
         };
         for (QAction* action : rig.window.findChildren<QAction*>()) {
@@ -107,7 +110,7 @@ private slots:
             for (const QKeySequence& key : shortcut->keys())
                 take(key, QStringLiteral("a window shortcut"));
         }
-        // The frame log's card filter is to have these.
+        // Nothing else of the window has them.
         QVERIFY(!taken.contains(QKeySequence(QStringLiteral("Ctrl+F"))));
         QVERIFY(!taken.contains(QKeySequence(QStringLiteral("F3"))));
     }
