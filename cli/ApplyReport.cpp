@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
 
@@ -164,11 +166,42 @@ int RunStatus(const QList<ModuleOutcome>& outcomes) {
     return Exit::Done;
 }
 
+bool PortBefore(const QString& a, const QString& b) {
+    // Runs of digits by their value, so that /dev/pts/9 comes before /dev/pts/10 and ttyUSB2
+    // before ttyUSB10, as the port list numbers them.
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a[i].isDigit() && b[j].isDigit()) {
+            qsizetype ei = i;
+            qsizetype ej = j;
+            while (ei < a.size() && a[ei].isDigit())
+                ++ei;
+            while (ej < b.size() && b[ej].isDigit())
+                ++ej;
+            const QString da = a.mid(i, ei - i).remove(QRegularExpression(QStringLiteral("^0+")));
+            const QString db = b.mid(j, ej - j).remove(QRegularExpression(QStringLiteral("^0+")));
+            if (da.size() != db.size())
+                return da.size() < db.size();
+            if (da != db)
+                return da < db;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 void SortByPortAndCard(QList<ModuleOutcome>& outcomes) {
     std::stable_sort(outcomes.begin(), outcomes.end(),
                      [](const ModuleOutcome& a, const ModuleOutcome& b) {
                          if (a.Port != b.Port)
-                             return a.Port < b.Port;
+                             return PortBefore(a.Port, b.Port);
                          return a.Card < b.Card;
                      });
 }

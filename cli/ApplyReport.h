@@ -46,6 +46,8 @@ QString OutcomeReportLine(const ModuleOutcome& outcome);
 QString SummaryReportLine(const QList<ModuleOutcome>& outcomes, const QDateTime& finished);
 // The status of the whole run: that of the first module that failed; 0 when none did.
 int RunStatus(const QList<ModuleOutcome>& outcomes);
+// Whether port `a` comes before port `b`: by name, runs of digits by their value.
+bool PortBefore(const QString& a, const QString& b);
 // By port, then card number: the order of the JSON, the report's summary and the status.
 void SortByPortAndCard(QList<ModuleOutcome>& outcomes);
 // "1-5, 7": block numbers as ranges.

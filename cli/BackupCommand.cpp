@@ -195,7 +195,7 @@ int RunBackupCommand(const QStringList& args) {
     std::stable_sort(modules.begin(), modules.end(),
                      [](const SavedModule& a, const SavedModule& b) {
                          if (a.Outcome.Port != b.Outcome.Port)
-                             return a.Outcome.Port < b.Outcome.Port;
+                             return PortBefore(a.Outcome.Port, b.Outcome.Port);
                          return a.Outcome.Card < b.Outcome.Card;
                      });
     const QString manifest = QDir(folder).filePath(QStringLiteral("manifest.json"));

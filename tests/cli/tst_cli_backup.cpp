@@ -45,10 +45,18 @@ private slots:
             int serial;
         } expected[] = {{a, 1, "RX-830", 2445}, {a, 5, "RX-710", 2005}, {b, 3, "RX-820", 2336}};
         QCOMPARE(modules.size(), 3);
+        // By port and card; which bus has the lower pseudo-terminal number is the system's.
+        const auto entry = [&modules](const QString& port, int card) {
+            for (const QJsonValue& value : modules) {
+                const QJsonObject m = value.toObject();
+                if (m["Port"].toString() == port && m["CardNumber"].toInt() == card)
+                    return m;
+            }
+            return QJsonObject();
+        };
         for (int i = 0; i < 3; ++i) {
-            const QJsonObject m = modules[i].toObject();
-            QCOMPARE(m["Port"].toString(), expected[i].port);
-            QCOMPARE(m["CardNumber"].toInt(), expected[i].card);
+            const QJsonObject m = entry(expected[i].port, expected[i].card);
+            QVERIFY2(!m.isEmpty(), qPrintable(expected[i].port));
             QCOMPARE(m["ModelName"].toString(), QString::fromLatin1(expected[i].model));
             QCOMPARE(m["SerialNumber"].toInt(), expected[i].serial);
             const QString file = QStringLiteral("%1-card%2-%3-%4.cfg")
@@ -62,8 +70,7 @@ private slots:
 
         // A module changed since the backup is brought back to what it held.
         const QString changed = dir_.filePath(QStringLiteral("changed.cfg"));
-        QByteArray bytes =
-            FileBytes(QDir(folder).filePath(modules[0].toObject()["File"].toString()));
+        QByteArray bytes = FileBytes(QDir(folder).filePath(entry(a, 1)["File"].toString()));
         QCOMPARE(GainOf(a, 1, 9), 9);
         bytes[80 + 9 * 508 + 10] = char(3); // Channels[9].Gain
         QVERIFY(WriteFileBytes(changed, bytes));

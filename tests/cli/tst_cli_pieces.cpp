@@ -259,6 +259,29 @@ private slots:
         QCOMPARE(IsPlainFileName(name), plain);
     }
 
+    // The order of ports in a run's outcomes: digits by their value.
+    void portOrder_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("pts 9, 10") << "/dev/pts/9"
+                                   << "/dev/pts/10";
+        QTest::newRow("USB 2, 10") << "/dev/ttyUSB2"
+                                   << "/dev/ttyUSB10";
+        QTest::newRow("by name") << "/dev/ttyACM0"
+                                 << "/dev/ttyUSB0";
+        QTest::newRow("a prefix first") << "/tmp/bus"
+                                        << "/tmp/bus2";
+        QTest::newRow("leading zeros") << "COM02"
+                                       << "COM10";
+    }
+    void portOrder() {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QVERIFY(PortBefore(a, b));
+        QVERIFY(!PortBefore(b, a));
+        QVERIFY(!PortBefore(a, a));
+    }
+
     // Blocks as a line names them.
     void blockRanges_data() {
         QTest::addColumn<QList<int>>("blocks");
