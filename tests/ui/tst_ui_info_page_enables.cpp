@@ -72,7 +72,7 @@ void InfoPageEnablesTest::usableAfterExchange() {
     ClickSearch(rig);
     QCOMPARE(rig.answerer.Texts(), QStringList{"Found 1 modules."});
     ShowInfoPage(rig);
-    QCOMPARE(Disabled(rig), QStringList());
+    QTRY_COMPARE(Disabled(rig), QStringList());
 
     // Twice: the first command's end must leave the page as usable as the search did.
     for (int round = 0; round < 2; ++round) {
@@ -158,8 +158,8 @@ void InfoPageEnablesTest::greyedWithoutModule() {
         QTRY_VERIFY_WITH_TIMEOUT(Idle(rig), 20000);
         QCOMPARE(rig.answerer.Texts(), QStringList{"No respond."});
     }
-    QVERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
-    QCOMPARE(Disabled(rig), QStringList(std::begin(kPageControls), std::end(kPageControls)));
+    QTRY_VERIFY(!rig.Find<QWidget>("Frame3")->isEnabled());
+    QTRY_COMPARE(Disabled(rig), QStringList(std::begin(kPageControls), std::end(kPageControls)));
 }
 
 QTEST_MAIN(InfoPageEnablesTest)
