@@ -103,9 +103,7 @@ int RunApplyCommand(const QStringList& args) {
                                "summary line at the end; a run that is killed leaves every line "
                                "written so far."),
                 QStringLiteral("FILE")});
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)

@@ -140,9 +140,7 @@ int RunBackupCommand(const QStringList& args) {
             "or the reason. The exit status is that of the first module that failed."));
     parser.AddPositional(QStringLiteral("DIR"), QStringLiteral("The folder (made if missing)."));
     parser.Add(Options::Port());
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)

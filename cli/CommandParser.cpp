@@ -37,6 +37,12 @@ void CommandParser::Add(const QCommandLineOption& option) {
     names_ += option.names();
 }
 
+void CommandParser::AddSessionOptions() {
+    Add(Options::Log());
+    Add(Options::LineRate());
+    Add(Options::Retries());
+}
+
 void CommandParser::AddPositional(const QString& name, const QString& description) {
     parser_.addPositionalArgument(name, description);
 }

@@ -16,6 +16,9 @@ public:
 
     void Add(const QCommandLineOption& option);
     void AddPositional(const QString& name, const QString& description);
+    // --log, --line-rate and --retries, which every command on the bus takes
+    // (TakeSessionOptions reads them).
+    void AddSessionOptions();
 
     // Parses the arguments after the command's name. Returns a status to exit with at once
     // (the help printed: 0; refused, the line printed: 2), or nothing to go on.

@@ -70,9 +70,7 @@ int RunDiffCommand(const QStringList& args) {
                 QStringLiteral("Print a JSON array of {\"Field\", \"A\", \"B\"} objects.")});
     parser.Add({QStringLiteral("all-fields"),
                 QStringLiteral("Compare ComPort, CardNumber and SerialNumber too.")});
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     const QStringList files = parser.Positional();

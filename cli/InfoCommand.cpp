@@ -52,9 +52,7 @@ int RunInfoCommand(const QStringList& args) {
     parser.Add(Options::Port());
     parser.Add(Options::Card());
     parser.Add(Options::Json());
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())

@@ -32,9 +32,7 @@ int RunReadCommand(const QStringList& args) {
                 QStringLiteral("FILE")});
     parser.Add({QStringLiteral("json"),
                 QStringLiteral("Print the record as \"config show --json\" does.")});
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())

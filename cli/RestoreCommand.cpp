@@ -92,9 +92,7 @@ int RunRestoreCommand(const QStringList& args) {
     parser.AddPositional(QStringLiteral("DIR"), QStringLiteral("The backup folder."));
     parser.Add({QStringLiteral("json"),
                 QStringLiteral("Print one JSON object with a member per module at the end.")});
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)

@@ -116,9 +116,7 @@ int RunSearchCommand(const QStringList& args) {
                        "when no port opened."));
     parser.Add(Options::Port());
     parser.Add({QStringLiteral("json"), QStringLiteral("Print a JSON array.")});
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (!parser.Positional().isEmpty())

@@ -31,9 +31,7 @@ int RunSendCommand(const QStringList& args) {
                                "at its present gain following its adjustment values as every "
                                "send keeps them. Each difference is listed; the exit status is "
                                "then 1.")});
-    parser.Add(Options::Log());
-    parser.Add(Options::LineRate());
-    parser.Add(Options::Retries());
+    parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
     if (parser.Positional().size() != 1)
