@@ -126,11 +126,13 @@ private slots:
             << QStringList{"info", "--port", "{pty}", "--card", "1", "--log", "{dir}/no/x.log"}
             << Opener::User << 3
             << "tarvex-cli info: cannot write the frame log {dir}/no/x.log: " << false;
+        // In the test's own folder: the port's lock file is named after its path, and another
+        // test that opened the same missing path at the same moment would hold it.
         QTest::newRow("4: a port that does not exist")
-            << rx830 << QStringList{"read", "--port", "/dev/tarvex-no-port", "--card",
-                                    "1",    "-o",     "{dir}/out.cfg"}
-            << Opener::User << 4
-            << "tarvex-cli read: /dev/tarvex-no-port: No such file or directory." << true;
+            << rx830
+            << QStringList{"read", "--port", "{dir}/no-port", "--card", "1", "-o", "{dir}/out.cfg"}
+            << Opener::User << 4 << "tarvex-cli read: {dir}/no-port: No such file or directory."
+            << true;
         QTest::newRow("4: a port the user may not open")
             << rx830 << QStringList{"info", "--port", "{pty}", "--card", "1"} << Opener::Refused
             << 4

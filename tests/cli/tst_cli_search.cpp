@@ -101,7 +101,9 @@ private slots:
         QTest::newRow("answers not taken")
             << QStringList{"--module", "card=2,type=0", "--fault", "bad-checksum", "--instant"}
             << QString() << 6 << "Module Setup: No module to be found.";
-        QTest::newRow("no port opens") << QStringList{"--instant"} << "/dev/tarvex-no-port" << 4
+        // A missing path in the bus's own folder: the port's lock file is named after its
+        // path, and another test opening the same missing path at the same moment would hold it.
+        QTest::newRow("no port opens") << QStringList{"--instant"} << "{dir}/no-port" << 4
                                        << "Module Setup: No module to be found.";
     }
     void statusTellsWhatTheBusDid() {
@@ -111,6 +113,7 @@ private slots:
         QFETCH(QString, lastLine);
         SimProcess bus(QStringLiteral(TARVEX_SIM_PATH), sim);
         QCOMPARE(bus.Paths.size(), 1);
+        port.replace(QStringLiteral("{dir}"), bus.TempFolder());
         const CliRun run = RunCli({"search", "--port", port.isEmpty() ? bus.Paths.first() : port});
         QCOMPARE(run.Status, status);
         const QStringList lines = run.ErrText().split('\n', Qt::SkipEmptyParts);

@@ -41,6 +41,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
     }
     QString TempPath(const QString& name) const { return dir_.filePath(name); }
+    QString TempFolder() const { return dir_.path(); }
 
     QStringList Paths;
 
