@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace {
@@ -28,4 +29,11 @@ void WidenForTitle(QMessageBox& box) {
     // QMessageBox sizes itself from its layout and ignores a minimum width set on the box.
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void KeepDefaultButton(QMessageBox& box) {
+    for (QPushButton* button : box.findChildren<QPushButton*>()) {
+        if (button != box.defaultButton())
+            button->setAutoDefault(false);
+    }
 }

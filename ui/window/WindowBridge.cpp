@@ -25,6 +25,7 @@
 #include "ui/pages/PortComboBox.h"
 #include "ui/texts/PortListTexts.h"
 #include "ui/texts/WindowTexts.h"
+#include "ui/window/FocusReturn.h"
 #include "ui/window/MessageBoxLook.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/WindowParts.h"
@@ -297,6 +298,8 @@ MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
         box.setEscapeButton(ok);
     }
     WidenForTitle(box);
+    KeepDefaultButton(box);
+    const FocusReturn focusBack;
     box.exec();
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
