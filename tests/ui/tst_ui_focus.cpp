@@ -69,6 +69,7 @@ class FocusTest : public QObject {
 private slots:
     void digitOnEntryToTheNoOperateGridOpensItsEditor_data();
     void digitOnEntryToTheNoOperateGridOpensItsEditor();
+    void focusedGridFramesItsCurrentCell();
     void focusComesBackAfterAMessageBox_data();
     void focusComesBackAfterAMessageBox();
     void returnAfterShowDetailsClosesTheBox();
@@ -109,6 +110,27 @@ void FocusTest::digitOnEntryToTheNoOperateGridOpensItsEditor() {
     QCOMPARE(box->text(), boxText);
     QCOMPARE(grid->Row(), 1);
     QCOMPARE(grid->Col(), 1);
+}
+
+void FocusTest::focusedGridFramesItsCurrentCell() {
+    FocusRig rig;
+    rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(1);
+    QVERIFY(rig.Active());
+    auto* grid = rig.Find<GridControl>("MSHGridNoOperate");
+    auto* view = grid->findChild<QTableView*>();
+    grid->SetRow(2);
+    grid->SetCol(3);
+    const QRect cell = view->visualRect(view->model()->index(1, 2));
+    // A point of the frame: on the cell's left edge, inside its borders, above its text.
+    const QPoint onFrame(cell.left() + 2, cell.top() + 2);
+    const QColor frame = view->palette().color(QPalette::Normal, QPalette::HighlightedText);
+    const auto shown = [&] { return view->viewport()->grab().toImage().pixelColor(onFrame); };
+    rig.Find<QWidget>("cmdSearch")->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(!view->hasFocus());
+    QVERIFY(shown() != frame);
+    grid->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(shown(), frame);
 }
 
 void FocusTest::focusComesBackAfterAMessageBox_data() {
