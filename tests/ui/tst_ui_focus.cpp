@@ -11,6 +11,7 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/Core.h"
 #include "tests/support/FakeSerialLink.h"
+#include "tests/ui/ChannelGridRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/grid/GridControl.h"
 #include "ui/window/ConfigFileCommands.h"
@@ -70,6 +71,7 @@ private slots:
     void digitOnEntryToTheNoOperateGridOpensItsEditor_data();
     void digitOnEntryToTheNoOperateGridOpensItsEditor();
     void focusedGridFramesItsCurrentCell();
+    void listFromTheKeyboardOpensOverItsCell();
     void focusComesBackAfterAMessageBox_data();
     void focusComesBackAfterAMessageBox();
     void returnAfterShowDetailsClosesTheBox();
@@ -131,6 +133,38 @@ void FocusTest::focusedGridFramesItsCurrentCell() {
     grid->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(view->hasFocus());
     QCOMPARE(shown(), frame);
+}
+
+void FocusTest::listFromTheKeyboardOpensOverItsCell() {
+    ChannelGridRig rig(kEnglish);
+    ModuleRecord& record = rig.Record();
+    record.TypeCode = 1; // RX-720
+    record.ChannelCount = 8;
+    record.GainType = 2;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    GridControl& grid = rig.Grid();
+    grid.SetRow(3);
+    grid.SetCol(5); // the gain
+    grid.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&rig.View(), Qt::Key_F4);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* popup = QApplication::activePopupWidget();
+    const QRect cell = rig.View().visualRect(rig.View().model()->index(2, 4));
+    const QRect onScreen(rig.View().viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    // It starts at the cell's left edge and covers the cell; a screen too short for it below the
+    // cell may lift it.
+    const bool overCell = popup->x() >= onScreen.left() && popup->x() <= onScreen.right() &&
+                          popup->geometry().intersects(onScreen);
+    QVERIFY2(overCell, qPrintable(QStringLiteral("cell %1,%2 %3x%4, list at %5,%6")
+                                      .arg(onScreen.x())
+                                      .arg(onScreen.y())
+                                      .arg(onScreen.width())
+                                      .arg(onScreen.height())
+                                      .arg(popup->x())
+                                      .arg(popup->y())));
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
 }
 
 void FocusTest::focusComesBackAfterAMessageBox_data() {
