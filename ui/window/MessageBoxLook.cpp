@@ -32,8 +32,11 @@ void WidenForTitle(QMessageBox& box) {
 }
 
 void KeepDefaultButton(QMessageBox& box) {
-    for (QPushButton* button : box.findChildren<QPushButton*>()) {
-        if (button != box.defaultButton())
-            button->setAutoDefault(false);
+    // Only the details button: Return on a Cancel that the user moved to still means Cancel.
+    for (QAbstractButton* button : box.buttons()) {
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push && push != box.defaultButton() &&
+            box.buttonRole(button) == QMessageBox::ActionRole)
+            push->setAutoDefault(false);
     }
 }

@@ -13,6 +13,6 @@ QMessageBox::Icon MessageIconFor(MessageButtons buttons);
 // box sized to a short text would show "Module Setup" as "M... up".
 void WidenForTitle(QMessageBox& box);
 
-// Keeps the box's default button the default whatever else has the focus: the "Show Details..."
-// button that a box with a detail adds would otherwise take Return once it was clicked.
+// Keeps the box's default button the default while the "Show Details..." button that a box with
+// a detail adds has the focus: that button would otherwise take Return once it was clicked.
 void KeepDefaultButton(QMessageBox& box);
