@@ -163,16 +163,19 @@ void SaferFilesTest::openKeepsTheModuleInView_data() {
     QTest::addColumn<int>("port");
     QTest::addColumn<int>("card");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("recent");
     // The file was saved for card 9 on port 2, which the system lists first as ttyS0; the
     // module found is card 5 on port 1, ttyT1.
     QTest::newRow("same model found")
-        << kEnglish << true << kRx820 << 1 << 5 << "Opened %1 for card 5 on ttyT1";
+        << kEnglish << true << kRx820 << 1 << 5 << "Opened %1 for card 5 on ttyT1" << false;
     QTest::newRow("same model found, Chinese")
-        << kSimplified << true << kRx820 << 1 << 5 << "已打开%1，用于卡号5（ttyT1）";
+        << kSimplified << true << kRx820 << 1 << 5 << "已打开%1，用于卡号5（ttyT1）" << false;
+    QTest::newRow("same model found, from Recent files")
+        << kEnglish << true << kRx820 << 1 << 5 << "Opened %1 for card 5 on ttyT1" << true;
     QTest::newRow("no module found")
-        << kEnglish << false << kRx820 << 2 << 9 << "Opened %1 for card 9 on ttyS0";
+        << kEnglish << false << kRx820 << 2 << 9 << "Opened %1 for card 9 on ttyS0" << false;
     QTest::newRow("another model found")
-        << kEnglish << true << kRx830 << 2 << 9 << "Opened %1 for card 9 on ttyS0";
+        << kEnglish << true << kRx830 << 2 << 9 << "Opened %1 for card 9 on ttyS0" << false;
 }
 
 void SaferFilesTest::openKeepsTheModuleInView() {
@@ -182,6 +185,7 @@ void SaferFilesTest::openKeepsTheModuleInView() {
     QFETCH(int, port);
     QFETCH(int, card);
     QFETCH(QString, status);
+    QFETCH(bool, recent);
     WindowRig rig(lcid);
     rig.AddPort(2, QStringLiteral("ttyS0"));
     rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(5, uint8_t(kRx820));
@@ -201,9 +205,22 @@ void SaferFilesTest::openKeepsTheModuleInView() {
     record.CardNumber = 9;
     record.SerialNumber = 4321;
     const QString path = rig.folder.filePath(QStringLiteral("saved.cfg"));
+    if (recent) {
+        // Saved As once, so that Recent files holds it; then another run's save over it.
+        rig.answerer.SetFile(path);
+        ClickMenuEntry(rig.window, "MnuFile", "MnuFile_SaveAs");
+        QTRY_VERIFY(QFile::exists(path));
+        rig.answerer.seen.clear();
+    }
     QVERIFY(WriteConfigFile(path, record).Written);
-    rig.answerer.SetFile(path);
-    ClickMenuEntry(rig.window, "MnuFile", "MnuFile_Open");
+    if (recent) {
+        ClickRecent(rig.window, 1);
+        QTRY_COMPARE(rig.table.Current().TypeCode, fileType);
+        QTRY_VERIFY(rig.window.statusBar()->currentMessage().startsWith(QStringLiteral("Opened")));
+    } else {
+        rig.answerer.SetFile(path);
+        ClickMenuEntry(rig.window, "MnuFile", "MnuFile_Open");
+    }
     QTRY_VERIFY(rig.window.windowTitle().startsWith(QStringLiteral("saved.cfg - ")));
     QCOMPARE(rig.table.Current().TypeCode, fileType);
     QCOMPARE(rig.table.Current().ComPort, int16_t(port));
@@ -224,7 +241,8 @@ void SaferFilesTest::openKeepsTheModuleInView() {
         QCOMPARE(written.second.left(2), QByteArray("\xAA\xAA"));
         QCOMPARE(uint8_t(written.second.at(3)), uint8_t(5));
     }
-    QCOMPARE(rig.answerer.seen.size(), 1); // the file dialog alone: the module answered
+    // The file dialog of Open alone: the module answered.
+    QCOMPARE(rig.answerer.seen.size(), recent ? 0 : 1);
 }
 
 void SaferFilesTest::titleNamesTheFile_data() {
