@@ -83,6 +83,7 @@ public:
     void SetWindow(WindowInterface* window);
     // How the messages name a port number (the port list's name for it).
     void SetPortNames(std::function<QString(int16_t)> names) { portNames_ = std::move(names); }
+    QString PortName(int16_t port) const;
 
     // Exchange state, read-only outside the engine.
     uint8_t PendingCommand() const { return pendingCommand_; }
@@ -211,7 +212,6 @@ private:
     void EmitFrame(FrameDirection direction, const QByteArray& bytes, FrameVerdict verdict);
     BlockRule RuleOfOperation() const;
     ProblemReport ProblemOf(const QString& text, const QString& title);
-    QString PortName(int16_t port) const;
     void Finish(ExchangeEnd end);
     void StopTimers();
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include <QFileInfo>
 #include <QSerialPortInfo>
 #include <QSet>
 
@@ -93,7 +94,7 @@ QList<PortEntry> PortRegistry::Number(const QList<SystemPort>& system) {
         if (number <= 0)
             continue;
         listed.insert(device);
-        entries.append({device, number, device});
+        entries.append({device, number, device, QString(), QFileInfo::exists(device)});
     }
     return entries;
 }

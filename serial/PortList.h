@@ -15,6 +15,9 @@ struct PortEntry {
     QString Device;
     // What the system says the port is ("USB Serial Port", an adapter's product); may be empty.
     QString Description{};
+    // False for a device of TARVEX_PORTS or one added whose path is not there now (an adapter
+    // unplugged): it stays listed, under its number, so that it comes back as it was.
+    bool Present{true};
 };
 
 // The text up to, and without, its first NUL character; the whole text when it has none.

@@ -1,6 +1,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
@@ -25,6 +27,8 @@ private slots:
     void openingTheListRefreshesIt();
     void descriptionBesideTheName();
     void firstPortOfAMachineWithoutPorts();
+    void namedDeviceThatIsNotThereIsGreyed_data();
+    void namedDeviceThatIsNotThereIsGreyed();
 };
 
 namespace {
@@ -44,6 +48,23 @@ bool EntryEnabled(const QComboBox* box, int index) {
 PortEntry Port(int16_t number, const QString& name, const QString& description = {}) {
     return {name, number, name, description};
 }
+
+// The window over the real port registry, on a machine whose system lists no port: the list is
+// what TARVEX_PORTS names.
+struct NamedPortsRig {
+    FakeSerialLink link;
+    PortRegistry registry;
+    QTemporaryDir folder;
+    Core core{link, [] { return QList<SystemPort>{}; },
+              [this](const QList<SystemPort>& system) { return registry.Number(system); },
+              ExchangeTiming::Fast()};
+    MainWindow window{core};
+
+    explicit NamedPortsRig(int lcid) {
+        window.SetLcidSource([lcid] { return lcid; });
+        window.Config().SetDefaultPath(folder.filePath(QStringLiteral("TestConfig.cfg")));
+    }
+};
 
 } // namespace
 
@@ -225,6 +246,57 @@ void PortListTest::firstPortOfAMachineWithoutPorts() {
     QCOMPARE(box->currentIndex(), 0);
     QCOMPARE(box->currentText(), QStringLiteral("ttyUSB0"));
     QCOMPARE(rig.table.Current().ComPort, 6);
+}
+
+void PortListTest::namedDeviceThatIsNotThereIsGreyed_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("English") << kEnglish << " (not connected)";
+    QTest::newRow("Chinese") << kSimplified << "（未连接）";
+}
+
+void PortListTest::namedDeviceThatIsNotThereIsGreyed() {
+    QFETCH(int, lcid);
+    QFETCH(QString, note);
+    QTemporaryDir devices;
+    const QString present = devices.filePath(QStringLiteral("ttyPresent"));
+    const QString absent = devices.filePath(QStringLiteral("ttyUnplugged"));
+    {
+        QFile file(present);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    qputenv("TARVEX_PORTS", (absent + QLatin1Char(':') + present).toLocal8Bit());
+    const auto unset = qScopeGuard([] { qunsetenv("TARVEX_PORTS"); });
+    NamedPortsRig rig(lcid);
+    rig.window.Load();
+    rig.window.PortWatcher().SetInterval(50);
+    auto* box = rig.window.findChild<QComboBox*>(QStringLiteral("cmbComPort"));
+    auto* state = rig.window.findChild<QLabel*>(QStringLiteral("lblPortState"));
+    QVERIFY(state);
+    QCOMPARE(Names(box), QStringList({absent + note, present}));
+    QVERIFY(!EntryEnabled(box, 0));
+    QVERIFY(EntryEnabled(box, 1));
+    // The first entry is chosen at the start, as ever; the status bar says it is not there.
+    QCOMPARE(box->currentText(), absent + note);
+    QCOMPARE(state->text(), absent + note);
+
+    // The adapter is plugged in: the next look of the watch brings it back, under its number.
+    const QVariant number = box->itemData(0);
+    {
+        QFile file(absent);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Names(box), QStringList({absent, present}), 10000);
+    QVERIFY(EntryEnabled(box, 0));
+    QCOMPARE(box->itemData(0), number);
+    QCOMPARE(box->currentText(), absent);
+    QCOMPARE(state->text(), absent);
+
+    // And unplugged again.
+    QVERIFY(QFile::remove(absent));
+    QTRY_COMPARE_WITH_TIMEOUT(Names(box), QStringList({absent + note, present}), 10000);
+    QVERIFY(!EntryEnabled(box, 0));
+    QCOMPARE(state->text(), absent + note);
 }
 
 QTEST_MAIN(PortListTest)

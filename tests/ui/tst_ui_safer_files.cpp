@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -23,6 +24,8 @@ private slots:
     void otherModelAsks_data();
     void otherModelAsks();
     void noQuestionWithoutASearchOrForTheSameModel();
+    void openKeepsTheModuleInView_data();
+    void openKeepsTheModuleInView();
     void titleNamesTheFile_data();
     void titleNamesTheFile();
     void saveAsNotesSuggestsAndFilters_data();
@@ -142,12 +145,104 @@ void SaferFilesTest::noQuestionWithoutASearchOrForTheSameModel() {
         FileRig r(kEnglish);
         if (c.Search)
             QVERIFY(r.Search());
+        const int moduleSerial = r.rig.table.Current().SerialNumber;
         r.rig.answerer.SetFile(r.ModelFile(QStringLiteral("file.cfg"), c.FileType));
         ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
-        QTRY_COMPARE(r.rig.table.Current().SerialNumber, 4321);
+        QTRY_VERIFY(r.rig.window.windowTitle().startsWith(QStringLiteral("file.cfg - ")));
+        // A file of the model found keeps the module's own serial number.
+        QCOMPARE(r.rig.table.Current().SerialNumber, c.Search ? moduleSerial : 4321);
         QCOMPARE(r.rig.table.Current().TypeCode, c.FileType);
         QCOMPARE(r.rig.answerer.seen.size(), 1); // the file dialog alone
     }
+}
+
+void SaferFilesTest::openKeepsTheModuleInView_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("search");
+    QTest::addColumn<int>("fileType");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<int>("card");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("recent");
+    // The file was saved for card 9 on port 2, which the system lists first as ttyS0; the
+    // module found is card 5 on port 1, ttyT1.
+    QTest::newRow("same model found")
+        << kEnglish << true << kRx820 << 1 << 5 << "Opened %1 for card 5 on ttyT1" << false;
+    QTest::newRow("same model found, Chinese")
+        << kSimplified << true << kRx820 << 1 << 5 << "已打开%1，用于卡号5（ttyT1）" << false;
+    QTest::newRow("same model found, from Recent files")
+        << kEnglish << true << kRx820 << 1 << 5 << "Opened %1 for card 5 on ttyT1" << true;
+    QTest::newRow("no module found")
+        << kEnglish << false << kRx820 << 2 << 9 << "Opened %1 for card 9 on ttyS0" << false;
+    QTest::newRow("another model found")
+        << kEnglish << true << kRx830 << 2 << 9 << "Opened %1 for card 9 on ttyS0" << false;
+}
+
+void SaferFilesTest::openKeepsTheModuleInView() {
+    QFETCH(int, lcid);
+    QFETCH(bool, search);
+    QFETCH(int, fileType);
+    QFETCH(int, port);
+    QFETCH(int, card);
+    QFETCH(QString, status);
+    QFETCH(bool, recent);
+    WindowRig rig(lcid);
+    rig.AddPort(2, QStringLiteral("ttyS0"));
+    rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(5, uint8_t(kRx820));
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    if (search) {
+        QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+        QCOMPARE(rig.table.ModuleCount, 1);
+        rig.answerer.seen.clear();
+    }
+    const int serial = rig.table.Current().SerialNumber;
+    ModuleRecord record = rig.table.Current();
+    record.TypeCode = uint8_t(fileType);
+    record.ComPort = 2;
+    record.CardNumber = 9;
+    record.SerialNumber = 4321;
+    const QString path = rig.folder.filePath(QStringLiteral("saved.cfg"));
+    if (recent) {
+        // Saved As once, so that Recent files holds it; then another run's save over it.
+        rig.answerer.SetFile(path);
+        ClickMenuEntry(rig.window, "MnuFile", "MnuFile_SaveAs");
+        QTRY_VERIFY(QFile::exists(path));
+        rig.answerer.seen.clear();
+    }
+    QVERIFY(WriteConfigFile(path, record).Written);
+    if (recent) {
+        ClickRecent(rig.window, 1);
+        QTRY_COMPARE(rig.table.Current().TypeCode, fileType);
+        QTRY_VERIFY(rig.window.statusBar()->currentMessage().startsWith(QStringLiteral("Opened")));
+    } else {
+        rig.answerer.SetFile(path);
+        ClickMenuEntry(rig.window, "MnuFile", "MnuFile_Open");
+    }
+    QTRY_VERIFY(rig.window.windowTitle().startsWith(QStringLiteral("saved.cfg - ")));
+    QCOMPARE(rig.table.Current().TypeCode, fileType);
+    QCOMPARE(rig.table.Current().ComPort, int16_t(port));
+    QCOMPARE(rig.table.Current().CardNumber, int16_t(card));
+    const bool kept = port == 1;
+    QCOMPARE(rig.table.Current().SerialNumber, kept ? serial : 4321);
+    QCOMPARE(rig.window.statusBar()->currentMessage(), status.arg(QDir::toNativeSeparators(path)));
+    QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentText(),
+             QString(port == 1 ? "ttyT1" : "ttyS0"));
+    if (!kept)
+        return;
+    rig.link.Written.clear();
+    QTest::mouseClick(rig.Find<QPushButton>("cmdFrame1Send"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    QVERIFY(!rig.link.Written.isEmpty());
+    for (const auto& written : rig.link.Written) {
+        QCOMPARE(written.first, int16_t(1));
+        QCOMPARE(written.second.left(2), QByteArray("\xAA\xAA"));
+        QCOMPARE(uint8_t(written.second.at(3)), uint8_t(5));
+    }
+    // The file dialog of Open alone: the module answered.
+    QCOMPARE(rig.answerer.seen.size(), recent ? 0 : 1);
 }
 
 void SaferFilesTest::titleNamesTheFile_data() {

@@ -1,5 +1,6 @@
 #include "ui/channel/ChannelListEditor.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
@@ -7,6 +8,7 @@
 #include "model/TypeCatalogue.h"
 #include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelListChoices.h"
+#include "ui/grid/CellPlacement.h"
 #include "ui/grid/GridControl.h"
 #include "ui/texts/ChannelGridTexts.h"
 
@@ -66,6 +68,10 @@ void ChannelListEditor::DropDown() {
     if (list_->isHidden() || !FilledForCurrentCell())
         return;
     list_->showPopup();
+    // Opened from the grid's keyboard, the list belongs to the cell; under the editor row it
+    // would open above the grid's corner, away from what it changes.
+    if (QWidget* popup = list_->view()->window(); popup && popup != list_->window())
+        PlacePopupOverCell(*popup, grid_.Grid(), grid_.Grid().Row(), grid_.Grid().Col());
 }
 
 void ChannelListEditor::Hide() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QScreen>
 #include <QWidget>
 
 #include "ui/grid/GridControl.h"
@@ -25,4 +26,22 @@ void PlaceOverCell(QWidget& box, const GridControl& grid, int row, int col) {
                     origin.y() + Twips(&grid, cell.top() + kTopInset),
                     std::max(Twips(&grid, cell.width() - kWidthLess), 0),
                     std::max(Twips(&grid, cell.height() - kHeightLess), 0));
+}
+
+void PlacePopupOverCell(QWidget& popup, const GridControl& grid, int row, int col) {
+    const QRect cell = grid.CellGeometry(row, col);
+    if (cell.isEmpty())
+        return;
+    const QPoint topLeft =
+        grid.mapToGlobal(QPoint(Twips(&grid, cell.left()), Twips(&grid, cell.top())));
+    QRect placed(topLeft,
+                 QSize(std::max(popup.width(), Twips(&grid, cell.width())), popup.height()));
+    if (const QScreen* screen = grid.screen()) {
+        const QRect room = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), room.right()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+        placed.moveBottom(std::min(placed.bottom(), room.bottom()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+    }
+    popup.setGeometry(placed);
 }

@@ -17,12 +17,30 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     QStyleOptionViewItem cell = option;
     initStyleOption(&cell, index);
     const QVariant picture = index.data(Qt::DecorationRole);
-    if (picture.canConvert<QPixmap>() && cell.text.isEmpty()) {
+    if (picture.canConvert<QPixmap>() && cell.text.isEmpty())
         PaintPicture(painter, cell, picture.value<QPixmap>());
-        return;
-    }
-    if (!PaintLaidOutText(painter, cell))
+    else if (!PaintLaidOutText(painter, cell))
         QStyledItemDelegate::paint(painter, option, index);
+    PaintFocusFrame(painter, cell);
+}
+
+void GridCellDelegate::PaintFocusFrame(QPainter* painter, const QStyleOptionViewItem& cell) const {
+    // The styles draw no focus rectangle on a selected item view cell, and the current cell is
+    // always selected: without a frame of its own the grid that has the keyboard looks like the
+    // grids that have not.
+    if (!(cell.state & QStyle::State_HasFocus))
+        return;
+    const QColor colour = cell.palette.color(QPalette::Normal, (cell.state & QStyle::State_Selected)
+                                                                   ? QPalette::HighlightedText
+                                                                   : QPalette::Highlight);
+    painter->save();
+    QPen pen(colour, kFocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    const int inset = kFocusFrameWidth / 2 + 1;
+    painter->drawRect(cell.rect.adjusted(inset, inset, -inset - 1, -inset - 1));
+    painter->restore();
 }
 
 void GridCellDelegate::PaintPicture(QPainter* painter, QStyleOptionViewItem cell,

@@ -400,6 +400,8 @@ bool GridControl::eventFilter(QObject* watched, QEvent* event) {
         }
     } else if (watched == view_ && event->type() == QEvent::KeyPress) {
         return KeyDown(static_cast<QKeyEvent*>(event));
+    } else if (watched == view_ && event->type() == QEvent::FocusIn) {
+        EnterGrid();
     }
     return QWidget::eventFilter(watched, event);
 }

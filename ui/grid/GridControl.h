@@ -121,6 +121,13 @@ private:
     void MouseDoubleClick(QMouseEvent* event);
     bool KeyDown(QKeyEvent* event);
     bool EditKeyDown(QKeyEvent* event);
+    // A shown cell outside the fixed row and column.
+    bool IsValueCell(Cell cell) const;
+    // Whether a key may edit the cell: a value cell that the editors open a text box or a list
+    // for.
+    bool Editable(Cell cell) const;
+    // On focus in: a grid without a current value cell takes its first editable one.
+    void EnterGrid();
     void RaiseClick();
     void RaiseDoubleClick(Cell cell);
     std::optional<Cell> KeyTarget(int key, Qt::KeyboardModifiers modifiers, Cell from) const;

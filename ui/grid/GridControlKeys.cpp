@@ -88,8 +88,7 @@ bool GridControl::EditKeyDown(QKeyEvent* event) {
     const Cell cell{row_, col_};
     // Only a shown cell outside the fixed row and column is edited; the program may have left
     // the current cell on a header or a hidden column.
-    const bool onValueCell =
-        row_ >= 1 && col_ >= 1 && cells_->Contains(row_, col_) && colWidth_[size_t(col_)] > 0;
+    const bool onValueCell = IsValueCell(cell);
     switch (key.Kind) {
     case GridEditKeyKind::Open:
         if (!onValueCell)
@@ -134,4 +133,36 @@ bool GridControl::EditKeyDown(QKeyEvent* event) {
     }
     event->accept();
     return true;
+}
+
+bool GridControl::IsValueCell(Cell cell) const {
+    return cell.row >= 1 && cell.col >= 1 && cells_->Contains(cell.row, cell.col) &&
+           colWidth_[size_t(cell.col)] > 0;
+}
+
+bool GridControl::Editable(Cell cell) const {
+    if (!IsValueCell(cell))
+        return false;
+    return !keyEditing_ || keyEditing_->OpensTextBoxWith(cell.row, cell.col, QLatin1Char('0')) ||
+           keyEditing_->OpensList(cell.row, cell.col);
+}
+
+void GridControl::EnterGrid() {
+    // A grid that the program left on its header row or a hidden column has no cell for a key
+    // to edit: a digit or F2 would go nowhere. One that has a cell keeps it.
+    if (IsValueCell({row_, col_}))
+        return;
+    std::optional<Cell> first;
+    for (int row = 1; row < Rows() && !first; ++row) {
+        for (int col = NextShownCol(0, +1); col > 0 && !first; col = NextShownCol(col, +1)) {
+            if (Editable({row, col}))
+                first = Cell{row, col};
+        }
+    }
+    if (!first && Rows() > 1 && NextShownCol(0, +1) > 0)
+        first = Cell{1, NextShownCol(0, +1)};
+    if (!first)
+        return;
+    MoveCurrent(*first);
+    ScrollToCell(*first);
 }

@@ -13,6 +13,13 @@ inline QString SavedTo(int language, const QString& path) {
                          : QStringLiteral("Configuration saved to %1.").arg(path);
 }
 
+// The status note after Open: the card and the port that a Send will now go to.
+inline QString OpenedFor(int language, const QString& path, int card, const QString& port) {
+    return language == 1
+               ? QString::fromUtf8("已打开%1，用于卡号%2（%3）").arg(path).arg(card).arg(port)
+               : QStringLiteral("Opened %1 for card %2 on %3").arg(path).arg(card).arg(port);
+}
+
 // Open's question when the file is of another model than the module that the search found.
 inline QString OtherModel(int language, const QString& fileModel, const QString& moduleModel) {
     return language == 1

@@ -103,8 +103,12 @@ QString ConfigFileCommands::SuggestedName() const {
                           : QStringLiteral("card%1-%2.cfg").arg(record.CardNumber).arg(name);
 }
 
+bool ConfigFileCommands::ModuleFound() const {
+    return table_.ModuleCount > 0 && table_.CurrentModule < table_.ModuleCount;
+}
+
 bool ConfigFileCommands::AcceptModel(const ModuleRecord& loaded) {
-    const bool found = table_.ModuleCount > 0 && table_.CurrentModule < table_.ModuleCount;
+    const bool found = ModuleFound();
     const ModelEntry* fileModel = ModelForCode(loaded.TypeCode);
     const ModelEntry* moduleModel = ModelForCode(table_.Current().TypeCode);
     if (!found || !fileModel || !moduleModel || fileModel == moduleModel)
@@ -182,10 +186,24 @@ bool ConfigFileCommands::OpenConfigFile(const QString& path) {
     }
     if (!AcceptModel(loaded))
         return false;
+    // A file of the model in view is that module's settings: the bus address and the identity
+    // stay the module's, so that a Send goes to the module on screen and not to wherever the
+    // file was once saved from.
+    const bool keepAddress = ModuleFound() && loaded.TypeCode == table_.Current().TypeCode;
+    if (keepAddress) {
+        const ModuleRecord& shown = table_.Current();
+        loaded.ComPort = shown.ComPort;
+        loaded.CardNumber = shown.CardNumber;
+        loaded.SerialNumber = shown.SerialNumber;
+    }
     table_.Current() = loaded;
     engine_.ResetReleaseState();
     // The port of the present system replaces the loaded one; with no port the loaded one stays.
-    commands_.ListSerialPorts();
+    if (!keepAddress)
+        commands_.ListSerialPorts();
     engine_.NoteRecordChanged(table_.CurrentModule, RecordPart::Whole());
+    const ModuleRecord& now = table_.Current();
+    window_.ShowStatus(FileCommandTexts::OpenedFor(table_.Language, QDir::toNativeSeparators(path),
+                                                   now.CardNumber, engine_.PortName(now.ComPort)));
     return true;
 }

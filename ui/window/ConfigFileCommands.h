@@ -59,6 +59,8 @@ private:
     QString Filters() const;
     // The name that Save As offers: "card5-RX-830.cfg".
     QString SuggestedName() const;
+    // Whether a search has found the module in view.
+    bool ModuleFound() const;
     // Whether the file's model may replace the module's: asks when the search found a module
     // of another model.
     bool AcceptModel(const ModuleRecord& loaded);

@@ -54,6 +54,7 @@
 #include "ui/window/MenuKeys.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/OperationArea.h"
+#include "ui/window/PortStateLabel.h"
 #include "ui/window/QtTranslations.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/WindowPlacement.h"
@@ -276,6 +277,7 @@ void MainWindow::ConnectHandlers() {
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.
     connect(operationArea_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
+    statusBar()->addPermanentWidget(new PortStateLabel(*operationArea_->cmbComPort, statusBar()));
     // The list drops down as the machine has its ports now.
     if (auto* ports = qobject_cast<PortComboBox*>(operationArea_->cmbComPort))
         connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::RefreshNow);

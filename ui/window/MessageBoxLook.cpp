@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QPushButton>
 #include <QSpacerItem>
 
 namespace {
@@ -28,4 +29,14 @@ void WidenForTitle(QMessageBox& box) {
     // QMessageBox sizes itself from its layout and ignores a minimum width set on the box.
     grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+void KeepDefaultButton(QMessageBox& box) {
+    // Only the details button: Return on a Cancel that the user moved to still means Cancel.
+    for (QAbstractButton* button : box.buttons()) {
+        auto* push = qobject_cast<QPushButton*>(button);
+        if (push && push != box.defaultButton() &&
+            box.buttonRole(button) == QMessageBox::ActionRole)
+            push->setAutoDefault(false);
+    }
 }

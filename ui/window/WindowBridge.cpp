@@ -25,6 +25,7 @@
 #include "ui/pages/PortComboBox.h"
 #include "ui/texts/PortListTexts.h"
 #include "ui/texts/WindowTexts.h"
+#include "ui/window/FocusReturn.h"
 #include "ui/window/MessageBoxLook.h"
 #include "ui/window/ModuleTabStrip.h"
 #include "ui/window/WindowParts.h"
@@ -55,6 +56,16 @@ QList<ShownEntry> ShownEntries(const QComboBox* box) {
         shown.append(
             {box->itemText(i), box->itemData(i).toInt(), !model || model->item(i)->isEnabled()});
     return shown;
+}
+
+// A device named by the user that is not there now is listed as a port that has gone is: greyed,
+// with the note beside its name, so that no one picks it believing it is plugged in. The gone
+// chosen port comes with its note already.
+void AddListedPort(QComboBox* box, PortEntry entry, int language) {
+    const QString note = PortListTexts::NotConnected.In(language);
+    if (!entry.Present && !entry.Name.endsWith(note))
+        entry.Name += note;
+    PortComboBox::AddPort(box, entry, !entry.Present);
 }
 
 } // namespace
@@ -297,6 +308,8 @@ MessageAnswer WindowBridge::ShowBox(const QString& text, const QString& title,
         box.setEscapeButton(ok);
     }
     WidenForTitle(box);
+    KeepDefaultButton(box);
+    const FocusReturn focusBack;
     box.exec();
     return box.clickedButton() == ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
 }
@@ -308,20 +321,24 @@ void WindowBridge::ShowStatus(const QString& text) {
 void WindowBridge::ShowPortList(const QStringList& names, const QList<int>& numbers) {
     QComboBox* box = window_.PortBox();
     // The descriptions come with the entries that the commands listed.
-    QHash<int, QString> descriptions;
+    QHash<int, PortEntry> listed;
     for (const PortEntry& entry : core_.Commands().PortEntries())
-        descriptions.insert(entry.Number, entry.Description);
+        listed.insert(entry.Number, entry);
+    const int language = core_.Table().Language;
     {
         const QSignalBlocker blocker(box);
         box->clear();
         for (qsizetype i = 0; i < names.size(); ++i) {
             const int number = i < numbers.size() ? numbers.at(i) : 0;
-            PortComboBox::AddPort(
-                box, {names.at(i), int16_t(number), QString(), descriptions.value(number)});
+            const PortEntry entry = listed.value(number);
+            AddListedPort(box,
+                          {names.at(i), int16_t(number), QString(), entry.Description,
+                           !listed.contains(number) || entry.Present},
+                          language);
         }
         box->setCurrentIndex(names.isEmpty() ? -1 : 0);
         if (!names.isEmpty())
-            box->setEditText(names.first());
+            box->setEditText(PortComboBox::NameAt(box, 0));
     }
     // The selection of the first entry stores its port, as a user's selection would.
     if (!names.isEmpty())
@@ -350,9 +367,11 @@ void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
     const bool gone = !chosenListed && shownChosen >= 0;
     if (gone)
         wanted.append({chosenName + note, int16_t(chosen), QString(), QString()});
+    if (gone)
+        wanted.last().Present = false;
     QComboBox probe;
-    for (qsizetype i = 0; i < wanted.size(); ++i)
-        PortComboBox::AddPort(&probe, wanted.at(i), gone && i == wanted.size() - 1);
+    for (const PortEntry& entry : wanted)
+        AddListedPort(&probe, entry, language);
     if (ShownEntries(&probe) == ShownEntries(box))
         return;
     const bool wasEmpty = box->count() == 0;
@@ -360,8 +379,8 @@ void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        for (qsizetype i = 0; i < wanted.size(); ++i)
-            PortComboBox::AddPort(box, wanted.at(i), gone && i == wanted.size() - 1);
+        for (const PortEntry& entry : wanted)
+            AddListedPort(box, entry, language);
         const int index = box->findData(chosen);
         box->setCurrentIndex(index);
         // A port that the list never held (one from a file) keeps showing as it did.
