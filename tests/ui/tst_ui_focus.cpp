@@ -56,6 +56,10 @@ void OnNextBox(QObject* owner, std::function<void(QMessageBox&)> act) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
+        // Keys go where a person's would once the box has the keyboard: on a loaded machine it
+        // shows a moment before it is the active window with its focus inside.
+        if (QApplication::activeWindow() != box || !box->isAncestorOf(QApplication::focusWidget()))
+            return;
         poll->deleteLater();
         poll->stop();
         act(*box);
