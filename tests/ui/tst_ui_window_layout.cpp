@@ -533,7 +533,7 @@ void WindowLayoutTest::columnsShareTheWidth() {
 void WindowLayoutTest::maximisedShowsTenRows_data() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("lcid");
-    for (const char* screen : {"laptop"}) {
+    for (const char* screen : {"laptop", "full-hd", "wqhd"}) {
         QTest::addRow("%s, English", screen) << QString::fromLatin1(screen) << kEnglish;
         QTest::addRow("%s, Chinese", screen) << QString::fromLatin1(screen) << kSimplified;
     }
