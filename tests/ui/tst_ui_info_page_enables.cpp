@@ -120,7 +120,7 @@ void InfoPageEnablesTest::usableAfterExchange() {
     QCOMPARE(sent.first().left(6), QByteArray::fromHex("AAAA33FF1200"));
     QCOMPARE(sent.first().mid(7, 2), QByteArray::fromHex("D204"));
     QVERIFY(!rig.engine.ExchangeFailed());
-    QCOMPARE(Disabled(rig), QStringList());
+    QTRY_COMPARE(Disabled(rig), QStringList());
 }
 
 void InfoPageEnablesTest::greyedWithoutModule_data() {
