@@ -1,14 +1,17 @@
 // The window on the screens of a laptop (1366x768 at 1x) and of 1920x1080 at 1.5x and 2560x1440
 // at 2x (1280x720 device-independent pixels each), in both languages: it opens inside the
-// screen's available area, the grids take the height that the window gives, and showing the
-// calibration grid leaves the window's size alone.
+// screen's available area and stays there with the frame log open, the grids take the height
+// and the width that the window gives, and showing the calibration grid leaves the window's size
+// alone.
 #include <QApplication>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
+#include "ui/grid/ColumnSpread.h"
 #include "ui/grid/GridControl.h"
 #include "ui/pages/FrameTextView.h"
 #include "ui/window/WindowPlacement.h"
@@ -71,6 +75,36 @@ int WholeRows(GridControl& grid) {
     return rows;
 }
 
+// The status bar where the screen shows it.
+QRect StatusBarOnScreen(QMainWindow& window) {
+    QStatusBar* bar = window.statusBar();
+    return {bar->mapToGlobal(QPoint(0, 0)), bar->size()};
+}
+
+// What of the window, its frame and its status bar lies outside the available area.
+QString Outside(QMainWindow& window) {
+    const QRect available = window.screen()->availableGeometry();
+    if (!window.statusBar()->isVisible() || window.statusBar()->height() <= 0)
+        return QStringLiteral("no status bar");
+    for (const QRect& part : {window.frameGeometry(), StatusBarOnScreen(window)}) {
+        if (!available.contains(part))
+            return QStringLiteral("%1 outside %2")
+                .arg(QDebug::toString(part), QDebug::toString(available));
+    }
+    return {};
+}
+
+// The right edge of the grid's last shown column, and of the part of the grid that shows cells.
+std::pair<int, int> LastColumnEdge(GridControl& grid) {
+    auto* view = grid.findChild<QTableView*>();
+    for (int c = view->model()->columnCount() - 1; c >= 0; --c) {
+        if (!view->isColumnHidden(c))
+            return {view->columnViewportPosition(c) + view->columnWidth(c),
+                    view->viewport()->width()};
+    }
+    return {0, view->viewport()->width()};
+}
+
 void AddScreensAndLanguages() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("lcid");
@@ -87,6 +121,10 @@ class WindowLayoutTest : public QObject {
 private slots:
     void startGeometry_data();
     void startGeometry();
+    void fitGeometry_data();
+    void fitGeometry();
+    void spreadWidths_data();
+    void spreadWidths();
     void opensInsideTheScreen_data() { AddScreensAndLanguages(); }
     void opensInsideTheScreen();
     void calibrationGridKeepsTheWindowSize_data() { AddScreensAndLanguages(); }
@@ -96,6 +134,12 @@ private slots:
     void splitterGivesTheFrameTextsRoom();
     void firstSizeShowsRowsAndFrameLines_data();
     void firstSizeShowsRowsAndFrameLines();
+    void frameLogKeepsTheWindowOnTheScreen_data();
+    void frameLogKeepsTheWindowOnTheScreen();
+    void columnsShareTheWidth_data();
+    void columnsShareTheWidth();
+    void maximisedShowsTenRows_data();
+    void maximisedShowsTenRows();
 };
 
 void WindowLayoutTest::startGeometry_data() {
@@ -127,6 +171,64 @@ void WindowLayoutTest::startGeometry() {
     QFETCH(QMargins, frame);
     QFETCH(QRect, expected);
     QCOMPARE(StartGeometry(wanted, minimum, available, frame), expected);
+}
+
+void WindowLayoutTest::fitGeometry_data() {
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+    // The frame is 4 at the sides and bottom, 30 on top, as in the start geometry above.
+    QTest::newRow("inside: left alone") << QRect(100, 100, 700, 600) << QSize(600, 500)
+                                        << QRect(0, 0, 1366, 768) << QRect(100, 100, 700, 600);
+    QTest::newRow("taller than the area: cut, moved up")
+        << QRect(100, 60, 713, 782) << QSize(600, 500) << QRect(0, 0, 1366, 768)
+        << QRect(100, 30, 713, 734);
+    QTest::newRow("past the right and bottom: moved back")
+        << QRect(1100, 600, 700, 600) << QSize(600, 500) << QRect(0, 0, 1366, 768)
+        << QRect(662, 164, 700, 600);
+    QTest::newRow("above and left: moved in") << QRect(-300, -100, 700, 600) << QSize(600, 500)
+                                              << QRect(0, 0, 1366, 768) << QRect(4, 30, 700, 600);
+    QTest::newRow("larger every way, a panel on top")
+        << QRect(0, 0, 1600, 1000) << QSize(600, 500) << QRect(0, 32, 1366, 736)
+        << QRect(4, 62, 1358, 702);
+    QTest::newRow("on a screen that has gone, right of this one")
+        << QRect(1500, 100, 700, 600) << QSize(600, 500) << QRect(0, 0, 1366, 768)
+        << QRect(662, 100, 700, 600);
+    QTest::newRow("minimum larger than the area: top left")
+        << QRect(200, 200, 700, 900) << QSize(600, 800) << QRect(0, 0, 1280, 720)
+        << QRect(200, 30, 700, 800);
+}
+
+void WindowLayoutTest::fitGeometry() {
+    QFETCH(QRect, geometry);
+    QFETCH(QSize, minimum);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(FitGeometry(geometry, minimum, available, QMargins(4, 30, 4, 4)), expected);
+}
+
+void WindowLayoutTest::spreadWidths_data() {
+    QTest::addColumn<std::vector<int>>("design");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<std::vector<int>>("expected");
+    QTest::newRow("room as wide as the columns")
+        << std::vector<int>{60, 0, 40} << 100 << std::vector<int>{60, 0, 40};
+    QTest::newRow("narrower: the grid scrolls")
+        << std::vector<int>{60, 0, 40} << 70 << std::vector<int>{60, 0, 40};
+    QTest::newRow("twice as wide, a hidden column stays hidden")
+        << std::vector<int>{60, 0, 40} << 200 << std::vector<int>{120, 0, 80};
+    QTest::newRow("rounding goes to the last shown column")
+        << std::vector<int>{30, 30, 30, 0} << 100 << std::vector<int>{33, 33, 34, 0};
+    QTest::newRow("every column hidden") << std::vector<int>{0, 0} << 100 << std::vector<int>{0, 0};
+    QTest::newRow("no columns") << std::vector<int>{} << 100 << std::vector<int>{};
+}
+
+void WindowLayoutTest::spreadWidths() {
+    QFETCH(std::vector<int>, design);
+    QFETCH(int, room);
+    QFETCH(std::vector<int>, expected);
+    QCOMPARE(SpreadWidths(design, room), expected);
 }
 
 void WindowLayoutTest::opensInsideTheScreen() {
@@ -314,6 +416,144 @@ void WindowLayoutTest::firstSizeShowsRowsAndFrameLines() {
                                                          .arg(seen.height())
                                                          .arg(needed)));
     }
+}
+
+void WindowLayoutTest::frameLogKeepsTheWindowOnTheScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("lowest");
+    for (const char* screen : {"laptop", "full-hd", "wqhd"}) {
+        for (const bool lowest : {false, true}) {
+            const char* size = lowest ? "at its lowest" : "as opened";
+            QTest::addRow("%s, %s, English", screen, size)
+                << QString::fromLatin1(screen) << kEnglish << lowest;
+            QTest::addRow("%s, %s, Chinese", screen, size)
+                << QString::fromLatin1(screen) << kSimplified << lowest;
+        }
+    }
+}
+
+void WindowLayoutTest::frameLogKeepsTheWindowOnTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(int, lcid);
+    QFETCH(bool, lowest);
+    Shown shown(lcid, screen);
+    QMainWindow& window = shown.rig.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(0);
+    if (lowest) {
+        const QSize low(window.width(), window.minimumSizeHint().height());
+        window.resize(low);
+        QTRY_COMPARE(window.size(), low);
+    }
+    QVERIFY2(Outside(window).isEmpty(), qPrintable(Outside(window)));
+    auto* dock = shown.rig.Find<QDockWidget>("FrameLogDock");
+    const int framesHeight = shown.rig.Find<FrameTextView>("Frame4")->height();
+
+    ClickMenuEntry(window, "MnuView", "MnuView_FrameLog");
+    QVERIFY(dock->isVisible());
+    QCOMPARE(window.dockWidgetArea(dock), Qt::BottomDockWidgetArea);
+    QTRY_VERIFY(dock->height() > 0);
+    // The height of the dock comes out of the grid: the frame texts keep theirs.
+    QTRY_VERIFY2(Outside(window).isEmpty(), qPrintable(Outside(window)));
+    QTRY_COMPARE(window.height(), window.geometry().height());
+    auto* grid = shown.rig.Find<GridControl>("MSHGridOperate");
+    QVERIFY(WholeRows(*grid) >= 1);
+    QCOMPARE(shown.rig.Find<FrameTextView>("Frame4")->height(), framesHeight);
+    // It stays there after the layout has settled.
+    QApplication::processEvents();
+    QVERIFY2(Outside(window).isEmpty(), qPrintable(Outside(window)));
+
+    // Closed again, the grid gets its rows back.
+    ClickMenuEntry(window, "MnuView", "MnuView_FrameLog");
+    QVERIFY(!dock->isVisible());
+    QTRY_VERIFY(WholeRows(*grid) >= 6);
+    QVERIFY2(Outside(window).isEmpty(), qPrintable(Outside(window)));
+}
+
+void WindowLayoutTest::columnsShareTheWidth_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("gridName");
+    QTest::addColumn<bool>("calibration");
+    QTest::addColumn<int>("wider");
+    QTest::newRow("channel grid, a little wider") << 0 << "MSHGridOperate" << false << 37;
+    QTest::newRow("channel grid, much wider") << 0 << "MSHGridOperate" << false << 600;
+    QTest::newRow("calibration grid") << 0 << "MSHGridCalibration" << true << 301;
+    QTest::newRow("non-operate grid") << 1 << "MSHGridNoOperate" << false << 450;
+}
+
+void WindowLayoutTest::columnsShareTheWidth() {
+    QFETCH(int, page);
+    QFETCH(QString, gridName);
+    QFETCH(bool, calibration);
+    QFETCH(int, wider);
+    Shown shown(kEnglish, QStringLiteral("laptop"));
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(page);
+    if (calibration)
+        QTest::mouseClick(shown.rig.Find<QPushButton>("cmdShow"), Qt::LeftButton);
+    auto* grid = shown.rig.Find<GridControl>(gridName);
+    auto* view = grid->findChild<QTableView*>();
+    QTRY_VERIFY(grid->isVisible());
+    // The widths that the grid was given, in pixels, and which columns are hidden.
+    std::vector<int> design;
+    for (int c = 1; c < grid->Cols(); ++c)
+        design.push_back(grid->ColWidth(c) > 0 ? view->columnWidth(c - 1) : 0);
+
+    const QSize size(shown.rig.window.width() + wider, shown.rig.window.height());
+    shown.rig.window.resize(size);
+    QTRY_COMPARE(shown.rig.window.size(), size);
+    // No grey band: the last column ends at the viewport's right edge.
+    QTRY_VERIFY(std::abs(LastColumnEdge(*grid).first - LastColumnEdge(*grid).second) <= 2);
+    const int tolerance = 2;
+    for (int c = 1; c < grid->Cols(); ++c) {
+        const int before = design[size_t(c - 1)];
+        if (before == 0) {
+            QVERIFY2(view->isColumnHidden(c - 1), qPrintable(QString::number(c)));
+            QCOMPARE(grid->ColWidth(c), 0);
+        } else {
+            QVERIFY2(view->columnWidth(c - 1) + tolerance >= before,
+                     qPrintable(QStringLiteral("column %1: %2 < %3")
+                                    .arg(c)
+                                    .arg(view->columnWidth(c - 1))
+                                    .arg(before)));
+        }
+    }
+    // Back to the first width, no column is narrower than the width it was given.
+    shown.rig.window.resize(size.width() - wider, size.height());
+    QTRY_COMPARE(shown.rig.window.width(), size.width() - wider);
+    for (int c = 1; c < grid->Cols(); ++c) {
+        if (design[size_t(c - 1)] > 0)
+            QVERIFY(view->columnWidth(c - 1) >= design[size_t(c - 1)]);
+    }
+}
+
+void WindowLayoutTest::maximisedShowsTenRows_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("lcid");
+    for (const char* screen : {"laptop", "full-hd", "wqhd"}) {
+        QTest::addRow("%s, English", screen) << QString::fromLatin1(screen) << kEnglish;
+        QTest::addRow("%s, Chinese", screen) << QString::fromLatin1(screen) << kSimplified;
+    }
+}
+
+void WindowLayoutTest::maximisedShowsTenRows() {
+    QFETCH(QString, screen);
+    QFETCH(int, lcid);
+    Shown shown(lcid, screen);
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(0);
+    shown.rig.window.showMaximized();
+    const QRect available = shown.rig.window.screen()->availableGeometry();
+    QTRY_COMPARE(shown.rig.window.frameGeometry(), available);
+    auto* grid = shown.rig.Find<GridControl>("MSHGridOperate");
+    QCOMPARE(grid->Rows(), 17);
+    QTRY_VERIFY2(WholeRows(*grid) >= 10, qPrintable(QString::number(WholeRows(*grid))));
+    QTRY_VERIFY(std::abs(LastColumnEdge(*grid).first - LastColumnEdge(*grid).second) <= 2);
+    QVERIFY2(Outside(shown.rig.window).isEmpty(), qPrintable(Outside(shown.rig.window)));
 }
 
 int main(int argc, char* argv[]) {

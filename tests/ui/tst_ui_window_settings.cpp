@@ -6,8 +6,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/window/FrameLogDock.h"
+#include "ui/window/WindowSettings.h"
 
 // What the window remembers between runs, each run a fresh window on the same settings.
 class WindowSettingsTest : public QObject {
@@ -28,6 +31,8 @@ private slots:
     void startUpRecordAndPortStay();
     void nothingWithoutAnOrganisation();
     void lineRateIsRememberedAndOffAtFirst();
+    void rememberedGeometryIsBroughtInside_data();
+    void rememberedGeometryIsBroughtInside();
 };
 
 namespace {
@@ -195,10 +200,63 @@ void WindowSettingsTest::nothingWithoutAnOrganisation() {
     QCOMPARE(QSettings().allKeys(), QStringList());
 }
 
+void WindowSettingsTest::rememberedGeometryIsBroughtInside_data() {
+    QTest::addColumn<QRect>("remembered");
+    QTest::addColumn<bool>("frameLog");
+    // The screen is 1366 x 768.
+    QTest::newRow("taller and wider than the screen") << QRect(40, 30, 1500, 900) << false;
+    QTest::newRow("taller than the screen, the frame log open") << QRect(200, 0, 800, 800) << true;
+    QTest::newRow("past the right and bottom edges") << QRect(1100, 600, 720, 680) << false;
+    QTest::newRow("above and left of the screen") << QRect(-400, -200, 760, 690) << true;
+    QTest::newRow("on a screen to the right that has gone") << QRect(1500, 100, 760, 690) << false;
+}
+
+void WindowSettingsTest::rememberedGeometryIsBroughtInside() {
+    QFETCH(QRect, remembered);
+    QFETCH(bool, frameLog);
+    {
+        // A geometry such as a run on another screen, or one before this screen fitting, left.
+        QWidget earlier;
+        earlier.setGeometry(remembered);
+        QSettings().setValue(QLatin1String(WindowSettings::kGeometry), earlier.saveGeometry());
+        QSettings().setValue(QLatin1String(WindowSettings::kFrameLogVisible), frameLog);
+    }
+    Run run;
+    QMainWindow& window = run.rig.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(run.rig.Find<FrameLogDock>("FrameLogDock")->isVisible(), frameLog);
+    const QRect available = window.screen()->availableGeometry();
+    const auto statusBar = [&window] {
+        QStatusBar* bar = window.statusBar();
+        return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
+    };
+    QTRY_VERIFY2(available.contains(window.frameGeometry()),
+                 qPrintable(QDebug::toString(window.frameGeometry())));
+    QVERIFY(window.statusBar()->isVisible() && window.statusBar()->height() > 0);
+    QTRY_VERIFY2(available.contains(statusBar()), qPrintable(QDebug::toString(statusBar())));
+    QApplication::processEvents();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QDebug::toString(window.frameGeometry())));
+}
+
+namespace {
+
+// One laptop screen; sizes in device-independent pixels.
+constexpr const char* kScreen = R"({"windowFrameMargins": true, "screens": [
+    {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpr": 1}]})";
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     // The settings go to a folder of the test's own, never the user's.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    const QString screens = QDir(config.path()).filePath(QStringLiteral("screens.json"));
+    QFile file(screens);
+    if (!file.open(QIODevice::WriteOnly) || file.write(kScreen) < 0)
+        return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + QFile::encodeName(screens));
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TarvexTest"));
     QApplication::setApplicationName(QStringLiteral("WindowSettings"));

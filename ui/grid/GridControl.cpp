@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "ui/grid/ColumnSpread.h"
 #include "ui/grid/GridCellDelegate.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/Twips.h"
@@ -183,6 +184,7 @@ void GridControl::ApplyColWidth(int col) {
     view_->setColumnHidden(col - 1, twips == 0);
     if (twips > 0)
         view_->setColumnWidth(col - 1, pixels);
+    SpreadColumns();
 }
 
 void GridControl::ApplyRowHeight() {
@@ -191,6 +193,28 @@ void GridControl::ApplyRowHeight() {
     view_->horizontalHeader()->setFixedHeight(rowHeight_);
     if (minimumRows_ > 0)
         setMinimumHeight(2 * view_->frameWidth() + (1 + minimumRows_) * rowHeight_);
+}
+
+void GridControl::SetSpreadColumns(bool on) {
+    spread_ = on;
+    for (int c = 1; c < Cols(); ++c)
+        ApplyColWidth(c);
+}
+
+void GridControl::SpreadColumns() {
+    if (!spread_)
+        return;
+    std::vector<int> design;
+    design.reserve(size_t(Cols()));
+    for (int c = 1; c < Cols(); ++c) {
+        const int twips = colWidth_[size_t(c)];
+        design.push_back(twips > 0 ? std::max(Twips(this, twips), 1) : 0);
+    }
+    const std::vector<int> widths = SpreadWidths(design, view_->viewport()->width());
+    for (int c = 1; c < Cols(); ++c) {
+        if (widths[size_t(c - 1)] > 0)
+            view_->setColumnWidth(c - 1, widths[size_t(c - 1)]);
+    }
 }
 
 void GridControl::SetMinimumRows(int rows) {
@@ -395,6 +419,10 @@ bool GridControl::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonDblClick:
             MouseDoubleClick(static_cast<QMouseEvent*>(event));
             return true;
+        case QEvent::Resize:
+            // A window made wider, or a scroll bar that comes or goes.
+            SpreadColumns();
+            break;
         default:
             break;
         }

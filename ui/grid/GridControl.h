@@ -86,6 +86,12 @@ public:
     // The grid never gets less height than the header row and this many rows below it, in the
     // row height of its font; more rows scroll.
     void SetMinimumRows(int rows);
+    // The height of a row in pixels, the header row's as well.
+    int RowHeight() const { return rowHeight_; }
+    // On, the shown columns share the width that the grid has beyond the sum of theirs, so that
+    // no empty band stands right of the last one; ColWidth still tells the width that was set,
+    // and no column gets less.
+    void SetSpreadColumns(bool on);
 
     // The editors that answer for the cells when a key asks for a list or a text box; they may
     // go before the grid does.
@@ -140,6 +146,7 @@ private:
     void ShapeChanged();
     void ApplyColWidth(int col);
     void ApplyRowHeight();
+    void SpreadColumns();
     void ShowSelection();
     void ScrollToCell(Cell cell);
     int ToTwips(int pixels) const;
@@ -149,6 +156,7 @@ private:
     std::vector<int> colWidth_;
     int rowHeight_ = 0; // pixels, the header row's too
     int minimumRows_ = 0;
+    bool spread_ = false;
     int row_ = 1;
     int col_ = 1;
     int rowEnd_ = 1;

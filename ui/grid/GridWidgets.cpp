@@ -10,7 +10,9 @@ GridControl* NamedGrid(const char* name, QWidget* parent) {
     grid->setObjectName(QString::fromLatin1(name));
     // Six channel rows in sight whatever the fonts: the height of a row follows the grid's font,
     // so a fixed height would show fewer rows with the taller fonts of many desktops.
-    grid->SetMinimumRows(6);
+    grid->SetMinimumRows(kGridMinimumRows);
+    // A wider window widens the columns instead of leaving a grey band beside them.
+    grid->SetSpreadColumns(true);
     return grid;
 }
 

@@ -6,6 +6,9 @@ class QPushButton;
 class QString;
 class QWidget;
 
+// The channel rows that a page grid keeps in sight at least, where the screen has the room.
+inline constexpr int kGridMinimumRows = 6;
+
 // Small builders shared by the pages.
 GridControl* NamedGrid(const char* name, QWidget* parent);
 QPushButton* NamedButton(const QString& name, const QString& text, QWidget* parent);

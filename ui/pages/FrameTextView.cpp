@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -81,6 +82,8 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
 
     QFrame* sendBox = Sunken(this);
     QFrame* returnBox = Sunken(this);
+    sendBox_ = sendBox;
+    returnBox_ = returnBox;
     auto* sendStack = new QGridLayout(sendBox);
     auto* returnStack = new QGridLayout(returnBox);
     sendStack->setContentsMargins(1, 1, 1, 1);
@@ -108,7 +111,8 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     layout->setContentsMargins(margins.left(), edge, margins.right(), edge);
     layout->setSpacing(edge);
     layout->addWidget(TabStrip);
-    layout->addLayout(FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox));
+    rows_ = FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox);
+    layout->addLayout(rows_);
 
     SetGroupTabs(2);
     // A click runs the tab change also on the tab already selected (before the first change that
@@ -147,4 +151,39 @@ void FrameTextView::TabChanged(int index) {
         SendLabels[size_t(k)]->setVisible(k == index - 1);
         ReturnLabels[size_t(k)]->setVisible(k == index - 1);
     }
+}
+
+int FrameTextView::SideBySideWidth() const {
+    // A 16-byte line as the frames are shown, two spaces after each byte, with the label's frame.
+    const int line =
+        QFontMetrics(SendLabels[0]->font()).horizontalAdvance(QStringLiteral("00  ")) * 16 +
+        2 * sendBox_->frameWidth() + 2;
+    const QMargins margins = layout()->contentsMargins();
+    return margins.left() + margins.right() + 3 * rows_->horizontalSpacing() +
+           2 * (SendCaption->width() + line);
+}
+
+void FrameTextView::resizeEvent(QResizeEvent* event) {
+    QGroupBox::resizeEvent(event);
+    Arrange(event->size().width() >= SideBySideWidth());
+}
+
+void FrameTextView::Arrange(bool sideBySide) {
+    if (sideBySide == sideBySide_)
+        return;
+    const int before = minimumSizeHint().height();
+    sideBySide_ = sideBySide;
+    for (QWidget* widget :
+         {static_cast<QWidget*>(SendCaption), static_cast<QWidget*>(sendBox_),
+          static_cast<QWidget*>(ReturnCaption), static_cast<QWidget*>(returnBox_)})
+        rows_->removeWidget(widget);
+    rows_->addWidget(SendCaption, 0, 0);
+    rows_->addWidget(sendBox_, 0, 1);
+    rows_->addWidget(ReturnCaption, sideBySide ? 0 : 1, sideBySide ? 2 : 0);
+    rows_->addWidget(returnBox_, sideBySide ? 0 : 1, sideBySide ? 3 : 1);
+    rows_->setColumnStretch(1, 1);
+    rows_->setColumnStretch(3, sideBySide ? 1 : 0);
+    rows_->invalidate();
+    layout()->invalidate();
+    emit NeedChanged(before, minimumSizeHint().height());
 }

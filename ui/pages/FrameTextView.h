@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QTabBar;
@@ -48,8 +49,25 @@ public:
     std::array<QLabel*, kGroups> SendLabels{};
     std::array<QLabel*, kGroups> ReturnLabels{};
 
+signals:
+    // The frame texts need another height: a page wide enough shows the return text beside the
+    // send text instead of below it.
+    void NeedChanged(int before, int now);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void TabChanged(int index);
+    // The width from which the send and return texts stand side by side, each a whole line of
+    // frame text wide.
+    int SideBySideWidth() const;
+    void Arrange(bool sideBySide);
+
+    QGridLayout* rows_ = nullptr;
+    QFrame* sendBox_ = nullptr;
+    QFrame* returnBox_ = nullptr;
+    bool sideBySide_ = false;
 
     int shown_ = 0; // the tab whose labels are shown, 1-based; 0 before the first tab change
 };

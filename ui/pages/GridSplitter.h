@@ -8,5 +8,5 @@ class QWidget;
 QSplitter* GridSplitter(const char* name, QWidget* parent);
 // A taller window goes to the grid; the frame texts take only what the user gives them by the
 // handle. Neither side folds away: each keeps at least its own minimum, so every control stays
-// in reach.
+// in reach. Frame texts that need less height on a wide page give it to the grid.
 void ShareGridSplitter(QSplitter& splitter);

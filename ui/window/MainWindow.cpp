@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -57,6 +58,7 @@
 #include "ui/window/PortStateLabel.h"
 #include "ui/window/QtTranslations.h"
 #include "ui/window/RecentFiles.h"
+#include "ui/window/ScreenRoom.h"
 #include "ui/window/WindowPlacement.h"
 #include "ui/window/WindowSettings.h"
 
@@ -181,6 +183,8 @@ void MainWindow::BuildWidgets() {
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
     resize(WantedSize());
+    room_ = new ScreenRoom(*this, {channelPage_->MSHGridOperate, channelPage_->MSHGridCalibration,
+                                   noOperatePage_->MSHGridNoOperate});
 }
 
 int MainWindow::SearchProgressWidth() const {
@@ -349,6 +353,8 @@ void MainWindow::RestoreLook() {
         WindowSettings::Value(WindowSettings::kChannelSplitter).toByteArray());
     noOperatePage_->Splitter->restoreState(
         WindowSettings::Value(WindowSettings::kNoOperateSplitter).toByteArray());
+    // A geometry from a larger screen, or one that the frame log made taller than this screen.
+    room_->Fit(true);
 }
 
 void MainWindow::DecideLanguage() {
@@ -478,6 +484,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
             help_->close();
     }
     event->accept();
+}
+
+bool MainWindow::event(QEvent* event) {
+    // The layout has settled by now: a window grown to a new minimum (the frame log opened, the
+    // rows of a grid given back) is measured against the screen here.
+    const bool handled = QMainWindow::event(event);
+    if (event->type() == QEvent::LayoutRequest && room_ && isVisible())
+        room_->Fit(false);
+    return handled;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window manager tells the frame once the window is shown; the window is placed again
+    // with it, after the layout has taken its first size.
+    if (!event->spontaneous())
+        QMetaObject::invokeMethod(
+            this, [this] { room_->Fit(true); }, Qt::QueuedConnection);
 }
 
 QComboBox* MainWindow::PortBox() {

@@ -15,6 +15,7 @@ class ConfigFileCommands;
 class Core;
 class ExchangeEngine;
 class RecentFiles;
+class ScreenRoom;
 class FrameLogDock;
 class HelpWindow;
 class InfoPanel;
@@ -75,6 +76,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void BuildWidgets();
@@ -124,6 +127,7 @@ private:
     CommandProgress* progress_ = nullptr;
     RecentFiles* recent_ = nullptr;
     PortWatch* portWatch_ = nullptr;
+    ScreenRoom* room_ = nullptr;
 
     bool closing_ = false;
 };
