@@ -1,8 +1,11 @@
 #include "ui/window/WindowBridge.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -437,9 +440,15 @@ void WindowBridge::SetProgressValue(int value) {
 
 void WindowBridge::SetProgressText(const QString& text) {
     QProgressBar* bar = window_.Progress();
+    // A long port name (a device path) would wrap the text over two clipped lines: its middle
+    // gives way, the card and the count stay, and the whole text is the bar's tool tip.
+    const QFontMetrics metrics = bar->fontMetrics();
+    const QString shown = metrics.elidedText(
+        text, Qt::ElideMiddle, std::max(0, bar->width() - 2 * metrics.averageCharWidth()));
     // The bar draws its format in place of the per cent figure it draws by default; a '%' of
     // the text (a port's name may hold one) stands for itself, not for one of the bar's values.
-    bar->setFormat(QString(text).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    bar->setFormat(QString(shown).replace(QLatin1Char('%'), QStringLiteral("%%")));
+    bar->setToolTip(text);
     bar->setTextVisible(!text.isEmpty());
 }
 
