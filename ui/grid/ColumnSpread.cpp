@@ -1,5 +1,6 @@
 #include "ui/grid/ColumnSpread.h"
 
+#include <cstddef>
 #include <numeric>
 
 std::vector<int> SpreadWidths(const std::vector<int>& design, int room) {
@@ -11,7 +12,7 @@ std::vector<int> SpreadWidths(const std::vector<int>& design, int room) {
     long long given = 0;
     long long before = 0;
     int last = -1;
-    for (size_t c = 0; c < design.size(); ++c) {
+    for (std::size_t c = 0; c < design.size(); ++c) {
         if (design[c] <= 0)
             continue;
         before += design[c];
@@ -22,6 +23,6 @@ std::vector<int> SpreadWidths(const std::vector<int>& design, int room) {
         last = int(c);
     }
     if (last >= 0)
-        widths[size_t(last)] += int(extra - given);
+        widths[std::size_t(last)] += int(extra - given);
     return widths;
 }
