@@ -108,11 +108,13 @@ int LcidForLocale(const QLocale& locale) {
 }
 
 int LanguageForLcid(int lcid) {
+    if (lcid == kLcidSimplifiedChinese || lcid == kLcidSingaporeChinese)
+        return 1;
+    // The texts are Chinese and English only: a user who reads neither is likelier to read
+    // English than Chinese.
     if (lcid == kLcidTraditionalChinese)
         return 0;
-    if (lcid == kLcidUnitedStatesEnglish)
-        return 2;
-    return 1;
+    return 2;
 }
 
 int SystemDefaultLcid() {
