@@ -17,9 +17,9 @@ struct LcidEntry {
 // The identifiers of the common locales. A language met with an unlisted territory takes the
 // identifier of its AnyTerritory row, which is that of its main country.
 constexpr LcidEntry kLcids[] = {
-    {QLocale::Chinese, QLocale::China, 2052},
-    {QLocale::Chinese, QLocale::Singapore, 4100},
-    {QLocale::Chinese, QLocale::AnyTerritory, 2052},
+    {QLocale::Chinese, QLocale::China, kLcidSimplifiedChinese},
+    {QLocale::Chinese, QLocale::Singapore, kLcidSingaporeChinese},
+    {QLocale::Chinese, QLocale::AnyTerritory, kLcidSimplifiedChinese},
     {QLocale::German, QLocale::Germany, 1031},
     {QLocale::German, QLocale::Switzerland, 2055},
     {QLocale::German, QLocale::Austria, 3079},
