@@ -21,6 +21,7 @@
 namespace {
 
 constexpr int kRx820 = 3;
+constexpr int kRx830 = 4;
 
 using Field = std::function<int(const ModuleRecord&)>;
 
@@ -33,9 +34,14 @@ enum class Way {
 
 struct UnsentRig {
     WindowRig rig;
+    int modules;
 
-    explicit UnsentRig(int lcid) : rig(lcid) {
-        rig.AddPort(1, QStringLiteral("ttyT1")).AddModule(5, uint8_t(kRx820));
+    // An RX-820 on card 5, and with `second` an RX-830 on card 7 beside it.
+    explicit UnsentRig(int lcid, bool second = false) : rig(lcid), modules(second ? 2 : 1) {
+        SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+        bus.AddModule(5, uint8_t(kRx820));
+        if (second)
+            bus.AddModule(7, uint8_t(kRx830));
         rig.bus.SetInstant(true);
         rig.window.Load();
         rig.window.resize(1400, 900);
@@ -53,7 +59,7 @@ struct UnsentRig {
         // Offscreen no window manager gives the window back its activation after the search's
         // message box.
         rig.window.activateWindow();
-        return QTest::qWaitForWindowActive(&rig.window) && rig.table.ModuleCount == 1;
+        return QTest::qWaitForWindowActive(&rig.window) && rig.table.ModuleCount == modules;
     }
 
     // A command's button, once the end of the last exchange has given it back, and its end.
@@ -63,6 +69,11 @@ struct UnsentRig {
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(rig.engine.Busy());
         QTRY_VERIFY(!rig.engine.Busy());
+    }
+
+    void ShowModule(int index) {
+        auto* tabs = rig.Find<QTabBar>("TabStripCom");
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     }
 
     void ShowPage(int index) {
@@ -136,6 +147,7 @@ private slots:
     void markUndoRedo();
     void undoTakesBackOneEditAtATime();
     void answersMoveTheMark();
+    void stepsBelongToTheirModule();
     void closeAsksFirst_data();
     void closeAsksFirst();
     void closeWithNothingUnsentAsksNothing();
@@ -345,6 +357,51 @@ void UnsentEditsTest::answersMoveTheMark() {
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Save");
     QVERIFY(!r.rig.window.isWindowModified());
     QCOMPARE(grid->CellMark(2, 2), QString());
+}
+
+void UnsentEditsTest::stepsBelongToTheirModule() {
+    UnsentRig r(kEnglish, true);
+    QVERIFY(r.Found());
+    auto* undo = r.rig.Find<QAction>("MnuEdit_Undo");
+    GridControl* grid = r.Grid(QStringLiteral("MSHGridNoOperate"));
+    const ChannelRecord& first = r.rig.table.Modules[0].Channels[0];
+    const ChannelRecord& second = r.rig.table.Modules[1].Channels[1];
+    const int firstBefore = first.NoOperateZero[0];
+    const int secondBefore = second.NoOperateZero[1];
+    r.ShowModule(0);
+    QCOMPARE(r.rig.table.CurrentModule, 0);
+    r.ShowPage(1);
+    r.TypeIntoCell(grid, 1, 1, QStringLiteral("11"));
+    QCOMPARE(grid->CellMark(1, 1), QStringLiteral("not sent"));
+
+    // The other module has nothing to take back, and nothing of it is unsent; the first one
+    // still is, so the title says so.
+    r.ShowModule(1);
+    QCOMPARE(r.rig.table.CurrentModule, 1);
+    QVERIFY(!undo->isEnabled());
+    QCOMPARE(grid->CellMark(1, 1), QString());
+    QVERIFY(r.rig.window.isWindowModified());
+    r.TypeIntoCell(grid, 2, 2, QStringLiteral("22"));
+    QCOMPARE(second.NoOperateZero[1], 22);
+    UnsentRig::Undo();
+    QCOMPARE(second.NoOperateZero[1], secondBefore);
+    QCOMPARE(first.NoOperateZero[0], 11);
+    QVERIFY(!undo->isEnabled());
+
+    r.ShowModule(0);
+    QTRY_COMPARE(grid->CellMark(1, 1), QStringLiteral("not sent"));
+    QVERIFY(undo->isEnabled());
+    UnsentRig::Undo();
+    QCOMPARE(first.NoOperateZero[0], firstBefore);
+    QVERIFY(!r.rig.window.isWindowModified());
+
+    // A search reads every module afresh: what was unsent is gone with the steps.
+    r.TypeIntoCell(grid, 1, 1, QStringLiteral("12"));
+    QVERIFY(r.rig.window.isWindowModified());
+    QVERIFY(r.Found());
+    QVERIFY(!r.rig.window.isWindowModified());
+    QVERIFY(!undo->isEnabled());
+    QVERIFY(r.rig.answerer.seen.isEmpty());
 }
 
 void UnsentEditsTest::closeAsksFirst_data() {
