@@ -381,6 +381,8 @@ void MainWindow::ConnectEdits() {
     connect(infoPage_, &InfoPanel::UserEdited, edits_, [this] { edits_->EditEnded(true); });
     // A fill gives the boxes their texts, and the list boxes their tool tips, anew.
     connect(infoPage_, &InfoPanel::Edited, marks_, &UnsentMarks::Refresh);
+    // The table as the window finds it is no edit, whether or not the start-up runs.
+    edits_->Reset();
 }
 
 bool MainWindow::CloseConfirmed() {
