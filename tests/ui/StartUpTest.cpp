@@ -72,7 +72,7 @@ void StartUpTest::startUp() {
 
     QVERIFY(rig.answerer.seen.isEmpty());
     QCOMPARE(rig.table.Language, language);
-    QCOMPARE(rig.window.windowTitle(), caption);
+    QCOMPARE(ShownTitle(rig.window), caption);
     QCOMPARE(rig.Find<QPushButton>("cmdSearch")->text(), search);
     QCOMPARE(rig.table.CurrentModule, 0);
     QCOMPARE(rig.table.ModuleCount, 0);

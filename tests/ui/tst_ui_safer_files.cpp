@@ -348,18 +348,18 @@ void SaferFilesTest::titleNamesTheFile() {
     QFETCH(int, lcid);
     QFETCH(QString, program);
     FileRig r(lcid);
-    QCOMPARE(r.rig.window.windowTitle(), program);
+    QCOMPARE(ShownTitle(r.rig.window), program);
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Save");
-    QCOMPARE(r.rig.window.windowTitle(), "TestConfig.cfg - " + program);
+    QCOMPARE(ShownTitle(r.rig.window), "TestConfig.cfg - " + program);
     r.rig.answerer.SetFile(r.rig.folder.filePath(QStringLiteral("second.cfg")));
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_SaveAs");
-    QTRY_COMPARE(r.rig.window.windowTitle(), "second.cfg - " + program);
+    QTRY_COMPARE(ShownTitle(r.rig.window), "second.cfg - " + program);
     r.rig.answerer.SetFile(r.ModelFile(QStringLiteral("third.cfg"), kRx820));
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
-    QTRY_COMPARE(r.rig.window.windowTitle(), "third.cfg - " + program);
+    QTRY_COMPARE(ShownTitle(r.rig.window), "third.cfg - " + program);
     // A save at closing names nothing: the window is going.
     r.rig.window.close();
-    QCOMPARE(r.rig.window.windowTitle(), "third.cfg - " + program);
+    QCOMPARE(ShownTitle(r.rig.window), "third.cfg - " + program);
 }
 
 void SaferFilesTest::saveAsNotesSuggestsAndFilters_data() {

@@ -82,6 +82,8 @@ public:
 signals:
     // The frame preview no longer shows what a send would write.
     void PreviewDue();
+    // An edit of the user's has changed the record (a rebuild is no edit).
+    void Edited();
     // The caption of the page that holds the grid, for the record's model.
     void CaptionChanged(const QString& caption);
 

@@ -266,6 +266,18 @@ void GridControl::SetCellColour(int row, int col, const QColor& colour) {
     cells_->SetColour(row, col, colour);
 }
 
+void GridControl::SetMarkSource(std::function<QString(int row, int col)> source) {
+    cells_->SetMarkSource(std::move(source));
+}
+
+QString GridControl::CellMark(int row, int col) const {
+    return cells_->Mark(row, col);
+}
+
+void GridControl::MarksChanged() {
+    cells_->MarksChanged();
+}
+
 QPixmap GridControl::CellPicture(int row, int col) const {
     return cells_->Picture(row, col);
 }

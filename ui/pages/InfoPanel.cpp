@@ -261,8 +261,10 @@ QString InfoPanel::PortText(int port) const {
 }
 
 void InfoPanel::Announce() {
-    if (!filling_)
-        emit Edited();
+    if (filling_)
+        return;
+    emit Edited();
+    emit UserEdited();
 }
 
 void InfoPanel::FillOptionBox(const OptionBox& option) {

@@ -56,6 +56,8 @@ public:
 
 signals:
     void Edited();
+    // The user's edit alone, not the fill.
+    void UserEdited();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -87,6 +87,7 @@ void ParameterGrid::Clicked() {
     }
     grid_.SetRow(rowEnd);
     emit PreviewDue();
+    emit Edited();
 }
 
 void ParameterGrid::DoubleClicked() {
@@ -134,4 +135,5 @@ void ParameterGrid::BoxLeft() {
         columns_->Store(table_.Current(), editRow_ - 1, editCol_, *value);
     ShowCell(editRow_, editCol_);
     emit PreviewDue();
+    emit Edited();
 }

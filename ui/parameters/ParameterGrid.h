@@ -40,6 +40,8 @@ public:
 signals:
     // The frame preview no longer shows what a send would write.
     void PreviewDue();
+    // An edit of the user's has changed the record (a rebuild is no edit).
+    void Edited();
 
 private:
     void Clicked();
