@@ -32,6 +32,13 @@ inline constexpr LanguageText FrequencyTooLow{"低于最小值", "Too low"};
 // The exchange engine and the search.
 inline constexpr LanguageText WriteFailed{"无法向串口写入请求帧，没有发送。",
                                           "The request could not be written to the port."};
+// Link failures of an exchange whose port opened; the detail names the device and the reason.
+inline constexpr LanguageText WriteCutShort{"请求帧只有一部分写入了串口，没有完整发送。",
+                                            "The request was written to the port only in part."};
+inline constexpr LanguageText PortSettingRefused{
+    "串口不接受通讯设置（4800波特，8位数据，无校验，1位停止位），没有发送。",
+    "The port refused its settings (4800 baud, 8 data bits, no parity, 1 stop bit); nothing "
+    "was sent."};
 inline constexpr LanguageText SerialNumberTooLarge{
     "序列号必须在0到65535之间，模块参数没有发送。",
     "The serial number must lie within 0 .. 65535; nothing was sent."};

@@ -84,9 +84,11 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                 });
             probe.When = live;
             BatchStep count = Steps::Action([this, &table, port, tableFull, portDead, p] {
-                // A link that opens on its own thread tells of a port that did not open only
-                // after the probe has started.
-                if (x_.Engine.LastEnd() == ExchangeEnd::PortNotOpened) {
+                // A link that opens and writes on its own thread tells of a port that did not
+                // open, or of a write that failed, only after the probe has started. Either
+                // way the port's other card numbers are not tried: its message shows once.
+                if (x_.Engine.LastEnd() == ExchangeEnd::PortNotOpened ||
+                    x_.Engine.LastEnd() == ExchangeEnd::LinkFailed) {
                     (*portDead)[size_t(p)] = true;
                     x_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
                     return;
