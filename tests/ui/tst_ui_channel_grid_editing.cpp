@@ -84,6 +84,8 @@ private slots:
     void referenceValuesForSeveralRows();
     void frequencyDialogForSeveralRows();
     void frequencyDialogCancel();
+    void frequencyDialogOf30kFilterStaysShown_data();
+    void frequencyDialogOf30kFilterStaysShown();
 };
 
 void ChannelGridEditingTest::listPickStoresOneChannel() {
@@ -888,6 +890,48 @@ void ChannelGridEditingTest::frequencyDialogCancel() {
     QVERIFY(rig.script.Done());
     QCOMPARE(rig.Grid().RowEnd(), 1);
     QCOMPARE(CutOffs(rig), QList<int>({100, 100, 4, 100, 100, 100, 100, 100}));
+}
+
+void ChannelGridEditingTest::frequencyDialogOf30kFilterStaysShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    // 150000 / 5, / 6, / 7 and / 8: the divisors below 10 that the top frequencies give.
+    QTest::newRow("30000, upper") << "30000" << 0 << 5 << "30000.00000";
+    QTest::newRow("30000, lower") << "30000" << 1 << 6 << "25000.00000";
+    QTest::newRow("20000, upper") << "20000" << 0 << 7 << "21428.57143";
+    QTest::newRow("20000, lower") << "20000" << 1 << 8 << "18750.00000";
+}
+
+// What the dialog stores under the 150 kHz divisors, the grid shows again when it is rebuilt.
+void ChannelGridEditingTest::frequencyDialogOf30kFilterStaysShown() {
+    QFETCH(QString, typed);
+    QFETCH(int, option);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Record().FilterType = 4;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.script.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<FrequencyDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->txtEdit->selectAll();
+        QTest::keyClicks(dialog->txtEdit, typed);
+        QTest::mouseClick(dialog->Option1[size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    });
+    rig.Drag(2, 3, 6);
+    QVERIFY(rig.script.Done());
+    QCOMPARE(rig.Channel(2).CutOff, stored);
+    QCOMPARE(rig.Channel(3).CutOff, stored);
+    QCOMPARE(rig.Grid().CellText(3, 6), shown);
+    rig.Rebuild();
+    QCOMPARE(rig.Grid().CellText(2, 6), shown);
+    QCOMPARE(rig.Grid().CellText(3, 6), shown);
+    VERIFY_AGREES(rig);
 }
 
 QTEST_MAIN(ChannelGridEditingTest)
