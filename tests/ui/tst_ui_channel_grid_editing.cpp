@@ -35,6 +35,16 @@ void AnswerInputBox(ModalScript& script, const QString& answer, bool accept = tr
     });
 }
 
+// The item the list shows, picked from its drop-down as the grid's F4 opens it.
+void PickShownItem(ChannelGridRig& rig) {
+    rig.Grid().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&rig.View(), Qt::Key_F4);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 QList<int> CutOffs(ChannelGridRig& rig) {
     QList<int> values;
     for (int r = 1; r <= ChannelsInUse(rig.Record()); ++r)
@@ -53,6 +63,9 @@ private slots:
     void rx930CutOffListReachesTheGroup();
     void currentSourceKeepsAcCoupling();
     void correctionShowsInCellAndPreview();
+    void openingTheListStoresNothing_data();
+    void openingTheListStoresNothing();
+    void currentSourceOnlyWhenPicked();
     void doubleClickStepsThroughTheList();
     void listLeftForAnotherColumnStoresNothing();
     void listOfAnotherModuleStoresNothing();
@@ -204,10 +217,102 @@ void ChannelGridEditingTest::correctionShowsInCellAndPreview() {
     rig.Rebuild();
     QVERIFY(rig.Ready());
     QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("Unknown"));
+    // Opening the list shows the item the value is corrected to, and stores nothing.
     rig.Click(2, 5);
-    QCOMPARE(int(rig.Channel(2).Gain), 3);
+    QCOMPARE(int(rig.Channel(2).Gain), 9);
     QCOMPARE(rig.List().currentText(), QStringLiteral("10"));
+    QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("Unknown"));
+    VERIFY_AGREES(rig);
+    // Picking that item stores it.
+    PickShownItem(rig);
+    QCOMPARE(int(rig.Channel(2).Gain), 3);
     QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("10"));
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::openingTheListStoresNothing_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("code"); // the column's option code
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("listed"); // the item the list opens on
+    QTest::addColumn<int>("picked");     // the value that picking it stores
+    QTest::newRow("excitation 2 beyond 3") << 1 << 2 << 7 << "1.25V" << 3;
+    QTest::newRow("excitation 3 beyond 6") << 1 << 3 << 9 << "4mA" << 0;
+    QTest::newRow("coupling beyond 1") << 4 << 1 << 4 << "AC Coupling" << 1;
+    QTest::newRow("gain negative") << 5 << 2 << -1 << "10" << 3;
+}
+
+void ChannelGridEditingTest::openingTheListStoresNothing() {
+    QFETCH(int, col);
+    QFETCH(int, code);
+    QFETCH(int, stored);
+    QFETCH(QString, listed);
+    QFETCH(int, picked);
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    ModuleRecord& record = rig.Record();
+    const auto field = [&]() -> int16_t& {
+        ChannelRecord& channel = rig.Channel(3);
+        return col == 1 ? channel.Excitation : col == 4 ? channel.Coupling : channel.Gain;
+    };
+    (col == 1 ? record.ExcitationType : col == 4 ? record.ACType : record.GainType) = uint8_t(code);
+    field() = int16_t(stored);
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    const QByteArray image = RecordToImage(record);
+    const QString preview = rig.Preview(0);
+
+    rig.Click(3, col);
+    QVERIFY(rig.List().isVisible());
+    QCOMPARE(rig.List().currentText(), listed);
+    QCOMPARE(RecordToImage(record), image);
+    QCOMPARE(rig.Preview(0), preview);
+    QCOMPARE(rig.Grid().CellText(3, col), QStringLiteral("Unknown"));
+
+    PickShownItem(rig);
+    QCOMPARE(int(field()), picked);
+    QCOMPARE(rig.Grid().CellText(3, col), listed);
+    VERIFY_AGREES(rig);
+}
+
+// Under excitation type 1 a value beyond the list shows as the 4 mA source: a click leaves the
+// channel as it was, with DC coupling, so that a send writes what the module held; a pick
+// switches the source on, with AC coupling.
+void ChannelGridEditingTest::currentSourceOnlyWhenPicked() {
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Record().ExcitationType = 1;
+    rig.Record().ACType = 1;
+    rig.Channel(2).Excitation = 5;
+    rig.Channel(2).Coupling = 0;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    const QString unchanged = QStringLiteral("AAAA33001201"
+                                             "000000010064000000000000"
+                                             "050000000064000000000000"
+                                             "000000010064000000000000"
+                                             "000000010064000000000000"
+                                             "AB");
+    QCOMPARE(HexOf(rig.Preview(0)), unchanged);
+    rig.Click(2, 1);
+    QCOMPARE(rig.List().currentText(), QStringLiteral("4mA"));
+    QCOMPARE(int(rig.Channel(2).Excitation), 5);
+    QCOMPARE(int(rig.Channel(2).Coupling), 0);
+    QCOMPARE(rig.Grid().CellText(2, 1), QStringLiteral("Unknown"));
+    QCOMPARE(rig.Grid().CellText(2, 4), QStringLiteral("DC Coupling"));
+    QCOMPARE(HexOf(rig.Preview(0)), unchanged);
+
+    PickShownItem(rig);
+    QCOMPARE(int(rig.Channel(2).Excitation), 1);
+    QCOMPARE(int(rig.Channel(2).Coupling), 1);
+    QCOMPARE(rig.Grid().CellText(2, 1), QStringLiteral("4mA"));
+    QCOMPARE(rig.Grid().CellText(2, 4), QStringLiteral("AC Coupling"));
+    QCOMPARE(HexOf(rig.Preview(0)), QStringLiteral("AAAA33001201"
+                                                   "000000010064000000000000"
+                                                   "010000010064000000000000"
+                                                   "000000010064000000000000"
+                                                   "000000010064000000000000"
+                                                   "A8"));
     VERIFY_AGREES(rig);
 }
 

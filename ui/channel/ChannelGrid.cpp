@@ -99,11 +99,6 @@ void ChannelGrid::RangeTyped(int row, const QString& typed) {
     emit PreviewDue();
 }
 
-void ChannelGrid::Corrected(int row) {
-    ShowRow(row);
-    emit PreviewDue();
-}
-
 int ChannelGrid::ChannelRows() const {
     return std::min(grid_.Rows() - 1, ChannelsInUse(table_.Current()));
 }
