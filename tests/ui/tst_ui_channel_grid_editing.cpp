@@ -94,6 +94,8 @@ private slots:
     void inputBoxForSeveralRows_data();
     void inputBoxForSeveralRows();
     void inputBoxEmptyOrCancelledCollapses();
+    void inputBoxRefusesWhatTheTextBoxRefuses_data();
+    void inputBoxRefusesWhatTheTextBoxRefuses();
     void referenceValuesForSeveralRows();
     void frequencyDialogForSeveralRows();
     void frequencyDialogCancel();
@@ -860,7 +862,6 @@ void ChannelGridEditingTest::inputBoxForSeveralRows_data() {
     QTest::newRow("far past 32 bits, clipped") << 41 << "99999999999" << 4095;
     QTest::newRow("far past 32 bits, clipped to 1023") << 40 << "99999999999.4" << 1023;
     QTest::newRow("rounded") << 40 << "12.7" << 13;
-    QTest::newRow("negative taken") << 40 << "-5" << -5;
 }
 
 void ChannelGridEditingTest::inputBoxForSeveralRows() {
@@ -914,6 +915,66 @@ void ChannelGridEditingTest::inputBoxEmptyOrCancelledCollapses() {
     QCOMPARE(rig.Grid().RowEnd(), 3);
     for (int r = 1; r <= 8; ++r)
         QCOMPARE(rig.Channel(r).Balance, 0);
+}
+
+void ChannelGridEditingTest::inputBoxRefusesWhatTheTextBoxRefuses_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("negative balance") << kEnglish << 2 << "-5"
+                                      << "Allowed: 0 .. 4095 for the RX-820 of version 41.";
+    QTest::newRow("balance below 32 bits") << kEnglish << 2 << "-99999999999"
+                                           << "Allowed: 0 .. 4095 for the RX-820 of version 41.";
+    QTest::newRow("balance, no number") << kEnglish << 2 << "abc"
+                                        << "Allowed: 0 .. 4095 for the RX-820 of version 41.";
+    QTest::newRow("balance, Chinese")
+        << kSimplified << 2 << "-1"
+        << QString::fromUtf8("允许范围：0 .. 4095（RX-820，版本 41）。");
+    QTest::newRow("negative range") << kEnglish << 14 << "-2.5"
+                                    << "Allowed: 0 or more.";
+    QTest::newRow("range, no number") << kEnglish << 14 << "-x"
+                                      << "Allowed: 0 or more.";
+}
+
+// The input box for several rows refuses what the text box over one of them refuses, with the
+// same message, and then stores nothing: no channel, no cell, no preview changes.
+void ChannelGridEditingTest::inputBoxRefusesWhatTheTextBoxRefuses() {
+    QFETCH(int, lcid);
+    QFETCH(int, col);
+    QFETCH(QString, answer);
+    QFETCH(QString, details);
+    ChannelGridRig rig(lcid);
+    ModuleRecord& record = rig.Record();
+    record.TypeCode = 3; // RX-820: its reference columns take a click
+    record.ChannelCount = 8;
+    record.BalanceType = 1;
+    record.GainType = 3;
+    record.ExcitationType = 2;
+    record.Version = 41;
+    for (int r = 1; r <= 8; ++r)
+        rig.Channel(r).Balance = 100 + r;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    const QByteArray image = RecordToImage(record);
+    const QString preview = rig.Preview(0);
+    QStringList cells;
+    for (int r = 1; r <= 8; ++r)
+        cells << rig.Grid().CellText(r, col);
+
+    AnswerInputBox(rig.script, answer);
+    rig.Drag(2, 5, col);
+    QVERIFY(rig.script.Done());
+    QTRY_COMPARE(rig.script.messages.size(), 1);
+    QCOMPARE(rig.script.messages.first(), lcid == kEnglish ? QStringLiteral("Input data error.")
+                                                           : QString::fromUtf8("输入数据错误"));
+    QCOMPARE(rig.script.details.first(), details);
+    QCOMPARE(RecordToImage(record), image);
+    QCOMPARE(rig.Preview(0), preview);
+    for (int r = 1; r <= 8; ++r)
+        QCOMPARE(rig.Grid().CellText(r, col), cells.at(r - 1));
+    QCOMPARE(rig.Grid().RowEnd(), rig.Grid().Row());
+    VERIFY_AGREES(rig);
 }
 
 void ChannelGridEditingTest::referenceValuesForSeveralRows() {
