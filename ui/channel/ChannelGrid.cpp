@@ -101,12 +101,6 @@ void ChannelGrid::RangeTyped(int row, const QString& typed) {
     emit Edited();
 }
 
-void ChannelGrid::Corrected(int row) {
-    ShowRow(row);
-    emit PreviewDue();
-    emit Edited();
-}
-
 int ChannelGrid::ChannelRows() const {
     return std::min(grid_.Rows() - 1, ChannelsInUse(table_.Current()));
 }

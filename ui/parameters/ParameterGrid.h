@@ -48,6 +48,8 @@ private:
     void DoubleClicked();
     void BoxEdited(const QString& text);
     void BoxLeft();
+    // "Input data error.", with what the column takes.
+    void Refuse(int col);
     void ShowCell(int row, int col);
     int Channels() const;
 
