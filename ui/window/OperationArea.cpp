@@ -61,6 +61,9 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmbModuleIndex->setMaxVisibleItems(16);
     cmbModuleIndex->setMinimumContentsLength(4);
     cmbModuleIndex->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lblCardNumberNote = new QLabel(this);
+    lblCardNumberNote->setObjectName(QStringLiteral("lblCardNumberNote"));
+    lblCardNumberNote->setVisible(false);
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(Twips(this, 90));
@@ -78,6 +81,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     addresses->addSpacing(Twips(this, 240));
     addresses->addWidget(lblModule11);
     addresses->addWidget(cmbModuleIndex);
+    addresses->addWidget(lblCardNumberNote);
     addresses->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -100,4 +104,11 @@ void OperationArea::ApplyTexts(int language) {
     Text1->setText(WindowTexts::Text1.In(language));
     Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(Text1->text()) + 8);
     lblModule11->setText(WindowTexts::lblModule11.In(language));
+}
+
+void OperationArea::ShowCardNumberNote(const QString& note) {
+    lblCardNumberNote->setText(note);
+    lblCardNumberNote->setVisible(!note.isEmpty());
+    // Read out with the list, for those who do not see the label beside it.
+    cmbModuleIndex->setAccessibleDescription(note);
 }
