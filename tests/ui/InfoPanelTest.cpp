@@ -239,7 +239,7 @@ void InfoPanelTest::choosingTheShownEntryStoresIt() {
     emit combo->activated(shown);
     QCOMPARE(stored(), code);
     if (box == "cmbModuleIndex")
-        QCOMPARE(rig.Find<QLabel>("lblCardNumberNote")->text(),
+        QCOMPARE(rig.Find<QLabel>("lblCardNumberNote")->toolTip(),
                  QStringLiteral("The module is card 3; the card number change sets 17."));
 }
 

@@ -69,7 +69,9 @@ private slots:
         StepCardList(rig, -1);
         QCOMPARE(rig.Find<QComboBox>("cmbModuleIndex")->currentText(), QStringLiteral("1"));
         QCOMPARE(int(rig.table.Current().CardNumber), 2);
-        QCOMPARE(Note(rig), QStringLiteral("The module is card 2; the card number change sets 1."));
+        QCOMPARE(Note(rig), QStringLiteral("(the module is card 2)"));
+        QCOMPARE(rig.Find<QLabel>("lblCardNumberNote")->toolTip(),
+                 QStringLiteral("The module is card 2; the card number change sets 1."));
 
         const qsizetype before = rig.link.Written.size();
         QTest::mouseClick(rig.Find<QPushButton>(button), Qt::LeftButton);
@@ -92,20 +94,22 @@ private slots:
         QTest::addColumn<QStringList>("questions");
         QTest::addColumn<int>("card"); // the module's card number afterwards
         QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("detail"); // the note's tool tip
         QTest::newRow("English 17, OK")
             << kEnglish << 15 << false
             << QStringList{QStringLiteral("Card number 17 is above 16: a search will not find "
                                           "the module there. Change it?"),
                            QStringLiteral("Only one module.")}
-            << 17 << QString();
+            << 17 << QString() << QString();
         QTest::newRow("Chinese 17, Cancel")
             << kSimplified << 15 << true
             << QStringList{QString::fromUtf8(
                    "卡号17大于16：搜索将找不到该卡号上的模块。确定修改吗？")}
-            << 2 << QString::fromUtf8("模块现为2号卡；修改模块卡号后改为17。");
+            << 2 << QString::fromUtf8("（模块现为2号卡）")
+            << QString::fromUtf8("模块现为2号卡；修改模块卡号后改为17。");
         QTest::newRow("English 16, not asked")
             << kEnglish << 14 << false << QStringList{QStringLiteral("Only one module.")} << 16
-            << QString();
+            << QString() << QString();
     }
 
     void changeBeyondTheSearchAsks() {
@@ -115,6 +119,7 @@ private slots:
         QFETCH(QStringList, questions);
         QFETCH(int, card);
         QFETCH(QString, note);
+        QFETCH(QString, detail);
         WindowRig rig(language);
         SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
         bus.AddModule(2, 1);
@@ -136,6 +141,7 @@ private slots:
         QVERIFY(bus.FindModule(uint8_t(card)));
         QCOMPARE(int(rig.table.Current().CardNumber), card);
         QCOMPARE(Note(rig), note);
+        QCOMPARE(rig.Find<QLabel>("lblCardNumberNote")->toolTip(), detail);
     }
 };
 

@@ -311,9 +311,12 @@ void InfoPanel::CardNumberSelected() {
     // shows another one says so, or a Send would seem to go to the number shown.
     const std::optional<int> chosen = ChosenCardNumber();
     const int moduleCard = table_.Current().CardNumber;
-    emit CardNumberNote(chosen && *chosen != moduleCard ? CardNumberTexts::ChosenNotYetTaken(
-                                                              table_.Language, moduleCard, *chosen)
-                                                        : QString());
+    if (!chosen || *chosen == moduleCard) {
+        emit CardNumberNote(QString(), QString());
+        return;
+    }
+    emit CardNumberNote(CardNumberTexts::ModuleCard(table_.Language, moduleCard),
+                        CardNumberTexts::ChosenNotYetTaken(table_.Language, moduleCard, *chosen));
 }
 
 bool InfoPanel::NumberAccepted(const QLineEdit* box, double* value) const {

@@ -60,8 +60,9 @@ public:
 
 signals:
     void Edited();
-    // The note beside the card number list: empty while the list shows the module's number.
-    void CardNumberNote(const QString& note);
+    // The note beside the card number list and its longer form: empty while the list shows the
+    // module's number.
+    void CardNumberNote(const QString& note, const QString& detail);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

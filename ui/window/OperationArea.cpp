@@ -64,6 +64,8 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     lblCardNumberNote = new QLabel(this);
     lblCardNumberNote->setObjectName(QStringLiteral("lblCardNumberNote"));
     lblCardNumberNote->setVisible(false);
+    // In a narrow window the note gives way; the port box keeps its room.
+    lblCardNumberNote->setMinimumWidth(1);
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(Twips(this, 90));
@@ -106,9 +108,10 @@ void OperationArea::ApplyTexts(int language) {
     lblModule11->setText(WindowTexts::lblModule11.In(language));
 }
 
-void OperationArea::ShowCardNumberNote(const QString& note) {
+void OperationArea::ShowCardNumberNote(const QString& note, const QString& detail) {
     lblCardNumberNote->setText(note);
+    lblCardNumberNote->setToolTip(detail);
     lblCardNumberNote->setVisible(!note.isEmpty());
     // Read out with the list, for those who do not see the label beside it.
-    cmbModuleIndex->setAccessibleDescription(note);
+    cmbModuleIndex->setAccessibleDescription(detail);
 }
