@@ -138,11 +138,13 @@ void ExchangeEngine::EndExchangeWindow() {
         return;
     // The information page comes back as the channel page does, once a search has found a
     // module: greyed until the next search, its fields could not be edited after a read, nor its
-    // own read repeated. Its buttons stay under the busy lock.
+    // own read repeated. Its buttons stay under the busy lock. The channel and non-operate pages
+    // stay greyed while a search runs: its answers overwrite the records they show, edits with
+    // them.
     const bool found = !table_.Searching && table_.ModuleCount > 0;
     emit ControlsChanged({{ControlId::TabStrip1, true},
                           {ControlId::Frame1, !table_.Searching},
-                          {ControlId::Frame2, true},
+                          {ControlId::Frame2, !table_.Searching},
                           {ControlId::Frame3, found}});
 }
 

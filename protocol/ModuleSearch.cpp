@@ -22,8 +22,10 @@ std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, boo
         return std::nullopt;
     }
     table.Current().ComPort = ports.first().Number;
-    x_.Engine.ChangeControls(
-        {{ControlId::Frame1, false}, {ControlId::Frame3, false}, {ControlId::Frame6, false}});
+    x_.Engine.ChangeControls({{ControlId::Frame1, false},
+                              {ControlId::Frame2, false},
+                              {ControlId::Frame3, false},
+                              {ControlId::Frame6, false}});
 
     table.Searching = true;
     table.CurrentModule = 0;
@@ -160,7 +162,8 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
     // A probe whose port did not open leaves the page tabs as its start steps set them; the
     // search gives them back so that the pages stay reachable whatever the ports did.
     const bool found = table.ModuleCount > 0;
-    ControlStates states{{ControlId::TabStrip1, true}};
+    // The non-operate page takes input without a module, as it does after start-up.
+    ControlStates states{{ControlId::TabStrip1, true}, {ControlId::Frame2, true}};
     for (ControlId control :
          {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6, ControlId::MnuOperate_Balance,
           ControlId::MnuOperate_Read, ControlId::MnuOperate_Send})

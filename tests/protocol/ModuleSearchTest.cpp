@@ -74,6 +74,7 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Module Setup"));
     for (ControlId c : kFoundControls)
         QVERIFY(rig.window.IsEnabled(c));
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
     QVERIFY(rig.window.IsEnabled(ControlId::cmdFrame3Receive));
     QVERIFY(rig.window.IsVisible(ControlId::cmdBalance));
     QVERIFY(rig.window.InfoPanelFills >= 1);
@@ -142,6 +143,8 @@ void ModuleSearchTest::emptyPortFindsNothing() {
     QCOMPARE(rig.table.ModuleCount, 0);
     for (ControlId c : kFoundControls)
         QVERIFY(!rig.window.IsEnabled(c));
+    // The non-operate page takes input without a module, as after start-up.
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
     QVERIFY(!rig.window.IsEnabled(ControlId::cmdFrame3Receive));
     QVERIFY(!rig.window.IsVisible(ControlId::cmdBalance)); // the start-up RX-930
     QCOMPARE(rig.window.TabSelections, 0);
@@ -157,6 +160,7 @@ void ModuleSearchTest::noPortAtAll() {
     QCOMPARE(rig.engine.tmrOver().interval(), 1000);
     QVERIFY(rig.window.ProgressValues.isEmpty());
     QVERIFY(rig.window.Enabled.count(ControlId::Frame1) == 0);
+    QVERIFY(rig.window.Enabled.count(ControlId::Frame2) == 0);
 }
 
 void ModuleSearchTest::fullTableStopsAtLastSlot() {

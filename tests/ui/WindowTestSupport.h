@@ -14,6 +14,7 @@
 inline constexpr int kEnglish = 1033;
 inline constexpr int kTraditional = 1028;
 inline constexpr int kSimplified = 2052;
+inline constexpr int kSingaporeChinese = 4100;
 inline constexpr int kGerman = 1031;
 
 // Every control that the busy lock covers, by objectName.

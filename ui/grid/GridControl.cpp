@@ -28,6 +28,19 @@ void FixHeader(QHeaderView* header) {
     header->setMinimumSectionSize(1);
 }
 
+bool IsInputEvent(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 GridControl::GridControl(QWidget* parent)
@@ -405,6 +418,10 @@ GridControl::Cell GridControl::NearestCellTo(QPoint viewportPos) const {
 }
 
 bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees a greyed grid's input before the view would drop it: a double-click
+    // there would open an editor over a page that a command has disabled.
+    if (!isEnabled() && IsInputEvent(event->type()))
+        return false;
     if (watched == view_->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:
