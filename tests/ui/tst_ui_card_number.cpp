@@ -49,23 +49,34 @@ class CardNumberTest : public QObject {
     Q_OBJECT
 private slots:
     void otherCommandsKeepTheModulesNumber_data() {
+        QTest::addColumn<int>("page"); // the page tab the button is on; -1: the operation area
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("status"); // how the status bar starts after it; empty: any
-        QTest::newRow("send all") << "cmdFrame1Send"
+        QTest::newRow("send all") << -1 << "cmdFrame1Send"
                                   << "Sent card 2 RX-720: ";
-        QTest::newRow("read all") << "cmdFrame3Receive"
+        QTest::newRow("read all") << -1 << "cmdFrame3Receive"
                                   << "Read card 2 RX-720: ";
-        QTest::newRow("read module information") << "cmdModuleInfoReceive"
+        QTest::newRow("read module information") << 2 << "cmdModuleInfoReceive"
                                                  << "";
+        QTest::newRow("send channels 1-4") << 0 << "cmdSend_0"
+                                           << "";
+        QTest::newRow("read non-operate 5-8") << 1 << "cmdNoOperateReceive_1"
+                                              << "";
     }
 
     // Choosing "1" on the RX-720's tab neither renumbers the record nor sends its settings to
     // the RX-830 at card 1.
     void otherCommandsKeepTheModulesNumber() {
+        QFETCH(int, page);
         QFETCH(QString, button);
         QFETCH(QString, status);
         WindowRig rig(kEnglish);
         SearchTwoModules(rig);
+        if (page >= 0) {
+            auto* pages = rig.Find<QTabBar>("TabStrip1");
+            QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(page).center());
+            QCOMPARE(pages->currentIndex(), page);
+        }
         StepCardList(rig, -1);
         QCOMPARE(rig.Find<QComboBox>("cmbModuleIndex")->currentText(), QStringLiteral("1"));
         QCOMPARE(int(rig.table.Current().CardNumber), 2);
@@ -74,7 +85,9 @@ private slots:
                  QStringLiteral("The module is card 2; the card number change sets 1."));
 
         const qsizetype before = rig.link.Written.size();
-        QTest::mouseClick(rig.Find<QPushButton>(button), Qt::LeftButton);
+        auto* command = rig.Find<QPushButton>(button);
+        QTRY_VERIFY(command->isVisible() && command->isEnabled());
+        QTest::mouseClick(command, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
         QVERIFY(rig.link.Written.size() > before);
         for (qsizetype i = before; i < rig.link.Written.size(); ++i)
