@@ -23,6 +23,17 @@ inline constexpr LanguageText NoComPort{"当前系统中没有串口，无法正
 inline constexpr LanguageText NoModuleFound{"没有发现模块。", "No module to be found."};
 inline constexpr LanguageText OnlyOneModule{"确定当前串口中连接的模块只有一个。",
                                             "Only one module."};
+// The card number change to a number that the search does not probe.
+inline QString CardBeyondSearch(int language, int card, int highestSearched) {
+    return language == 1
+               ? QString::fromUtf8("卡号%1大于%2：搜索将找不到该卡号上的模块。确定修改吗？")
+                     .arg(card)
+                     .arg(highestSearched)
+               : QStringLiteral("Card number %1 is above %2: a search will not find the module "
+                                "there. Change it?")
+                     .arg(card)
+                     .arg(highestSearched);
+}
 inline constexpr LanguageText InputDataError{"输入数据错误", "Input data error."};
 inline constexpr LanguageText OpenConfigFail{"打开配置文件操作失败!", "Open configure file fail!"};
 // Shown in place of the two offered frequencies when a wanted cut-off lies outside the filter.

@@ -224,7 +224,10 @@ void MainWindow::ConnectHandlers() {
     };
     connect(searchButton_, &QPushButton::clicked, this, [this] { commands_.Search(); });
     command(operationArea_->cmdFrame3Receive, &ModuleCommands::ReadAll);
-    command(operationArea_->cmdFrame3Send, &ModuleCommands::ChangeCardNumber);
+    // The card number change sends the number chosen in the list; every other command goes to
+    // the record's own.
+    connect(operationArea_->cmdFrame3Send, &QPushButton::clicked, this,
+            [this] { commands_.ChangeCardNumber(Current(), infoPage_->ChosenCardNumber()); });
     command(operationArea_->cmdBeckon, &ModuleCommands::Beckon);
     command(infoPage_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
     command(infoPage_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
@@ -293,6 +296,8 @@ void MainWindow::ConnectHandlers() {
         connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::RefreshNow);
 
     connect(infoPage_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
+    connect(infoPage_, &InfoPanel::CardNumberNote, operationArea_,
+            &OperationArea::ShowCardNumberNote);
 }
 
 void MainWindow::Load() {
