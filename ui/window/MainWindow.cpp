@@ -132,10 +132,6 @@ void MainWindow::BuildWidgets() {
     searchProgress_->setObjectName(QStringLiteral("ProgressBarModule"));
     searchProgress_->setTextVisible(false);
     searchProgress_->setVisible(false);
-    // Hidden, the bar keeps its place, so the row does not jump when a search starts.
-    QSizePolicy keepPlace = searchProgress_->sizePolicy();
-    keepPlace.setRetainSizeWhenHidden(true);
-    searchProgress_->setSizePolicy(keepPlace);
 
     operationArea_ = new OperationArea(moduleFrame);
     operationArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -168,9 +164,11 @@ void MainWindow::BuildWidgets() {
     searchProgress_->setFixedWidth(SearchProgressWidth());
     auto* tabRow = new QHBoxLayout;
     tabRow->setSpacing(Twips(this, 90));
+    // The bar stands before the button and takes its room from the tabs, which a search has
+    // cleared: hidden, it leaves the tabs the whole row, and the button never moves.
     tabRow->addWidget(moduleTabs_, 1, Qt::AlignBottom);
-    tabRow->addWidget(searchButton_);
     tabRow->addWidget(searchProgress_);
+    tabRow->addWidget(searchButton_);
 
     // The pages are 455 twips narrower than the window's inner width, the tab strip 210.
     auto* inner = new QVBoxLayout(moduleFrame);
