@@ -1,27 +1,20 @@
 #pragma once
 
+#include <utility>
+
 #include <QByteArray>
 #include <QList>
 
 #include "model/ModuleTable.h"
 #include "protocol/Core.h"
 #include "protocol/CoreWait.h"
+#include "tests/protocol/AnswerBytes.h"
 #include "tests/protocol/RecordingWindow.h"
 #include "tests/support/FakeSerialLink.h"
 
-// Hex text with any spacing: "AA AA 03 05 11 00 16".
-inline QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A 55-byte information answer with its payload as given (padded with zeros to 51 bytes) and
-// the checksum summed here, independently of the code under test.
+// An information answer: the answer of an information read, its payload as given.
 inline QByteArray InfoAnswer(QByteArray payload) {
-    payload = payload.leftJustified(51, '\0', true);
-    unsigned sum = 0;
-    for (char c : payload)
-        sum += static_cast<uint8_t>(c);
-    return Hex("AA AA 33") + payload + char(sum & 0xFF);
+    return AnswerOf(std::move(payload));
 }
 
 // The core over a fake port and a recording window, English texts.

@@ -7,27 +7,13 @@
 #include "model/RecordImage.h"
 #include "protocol/CalibrationFrame.h"
 #include "protocol/NoOperateFrame.h"
+#include "tests/protocol/AnswerBytes.h"
 
 Q_DECLARE_METATYPE(RefusedValue)
 Q_DECLARE_METATYPE(AnswerFault)
 Q_DECLARE_METATYPE(Rejection)
 
 namespace {
-
-// Hex text with any spacing: "AA AA 03 05 11 00 16".
-QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A 55-byte answer with its payload as given (padded with zeros to 51 bytes) and the checksum
-// summed here, independently of the code under test.
-QByteArray Answer(const char* payloadHex) {
-    const QByteArray payload = Hex(payloadHex).leftJustified(51, '\0', true);
-    unsigned sum = 0;
-    for (char c : payload)
-        sum += static_cast<uint8_t>(c);
-    return Hex("AA AA 33") + payload + char(sum & 0xFF);
-}
 
 ModuleRecord StartUpRecord() {
     auto table = std::make_unique<ModuleTable>();

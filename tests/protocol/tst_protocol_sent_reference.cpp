@@ -11,25 +11,13 @@
 #include "protocol/ChannelFrame.h"
 #include "protocol/Frame.h"
 #include "protocol/SentReference.h"
+#include "tests/protocol/AnswerBytes.h"
 
 using Edit = std::function<void(ModuleRecord&)>;
 Q_DECLARE_METATYPE(Edit)
 Q_DECLARE_METATYPE(SentField)
 
 namespace {
-
-QByteArray Hex(const char* text) {
-    return QByteArray::fromHex(QByteArray(text).replace(' ', ""));
-}
-
-// A 55-byte answer with its payload as given and the checksum summed here.
-QByteArray Answer(const char* payloadHex) {
-    const QByteArray payload = Hex(payloadHex).leftJustified(51, '\0', true);
-    unsigned sum = 0;
-    for (char c : payload)
-        sum += static_cast<uint8_t>(c);
-    return Hex("AA AA 33") + payload + char(sum & 0xFF);
-}
 
 ModuleRecord StartRecord() {
     ModuleTable table;

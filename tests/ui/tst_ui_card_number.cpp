@@ -12,6 +12,16 @@
 
 namespace {
 
+// Shows the window and searches its bus by a click on the search button.
+void ShowAndSearch(WindowRig& rig) {
+    rig.window.Load();
+    rig.window.show();
+    rig.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
+    QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+}
+
 // Two modules on one port: card 1 an RX-830, card 2 an RX-720; after the search the tab of the
 // RX-720 is chosen.
 void SearchTwoModules(WindowRig& rig) {
@@ -19,12 +29,7 @@ void SearchTwoModules(WindowRig& rig) {
     bus.AddModule(1, 4);
     bus.AddModule(2, 1);
     rig.bus.SetInstant(true);
-    rig.window.Load();
-    rig.window.show();
-    rig.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&rig.window));
-    QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+    ShowAndSearch(rig);
     QCOMPARE(rig.table.ModuleCount, 2);
     QVERIFY(rig.Find<QTabBar>("TabStripCom")->tabText(1).startsWith(QStringLiteral("2 RX-720")));
     rig.answerer.seen.clear();
@@ -137,12 +142,7 @@ private slots:
         SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
         bus.AddModule(2, 1);
         rig.bus.SetInstant(true);
-        rig.window.Load();
-        rig.window.show();
-        rig.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&rig.window));
-        QTest::mouseClick(rig.Find<QPushButton>("cmdSearch"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.Busy(), 20000);
+        ShowAndSearch(rig);
         QCOMPARE(rig.table.ModuleCount, 1);
         rig.answerer.seen.clear();
 
