@@ -16,7 +16,8 @@ int Report(const CommandParser& parser, const ModuleRecord& a, const ModuleRecor
                                                                        : DiffScope::WithoutIdentity;
     const QList<FieldDifference> differences = RecordDifferences(a, b, scope);
     if (parser.IsSet(QStringLiteral("json")))
-        PrintOut(JsonArrayLines(DifferenceObjects(differences), 0) + QLatin1Char('\n'));
+        PrintOut(
+            JsonDocumentText({{QStringLiteral("Differences"), DifferenceObjects(differences)}}));
     else
         PrintOut(DifferenceLines(differences));
     return differences.isEmpty() ? Exit::Done : Exit::Differences;

@@ -237,12 +237,25 @@ private slots:
         QTest::newRow("identity with --all-fields")
             << QByteArray("22:0900,28:39300000") << QStringList{"--all-fields"} << 1
             << QByteArray("CardNumber: 0 -> 9\nSerialNumber: 0 -> 12345\n");
-        QTest::newRow("json")
-            << QByteArray("1614:05,600:0c000000") << QStringList{"--json"} << 1
-            << QByteArray("[\n  {\"Field\": \"Channels[1].CutOff\", \"A\": 100, \"B\": 12},\n"
-                          "  {\"Field\": \"Channels[3].Gain\", \"A\": 0, \"B\": 5}\n]\n");
+        QTest::newRow("json") << QByteArray("1614:05,600:0c000000") << QStringList{"--json"} << 1
+                              << QByteArray("{\n"
+                                            "    \"Differences\": [\n"
+                                            "        {\n"
+                                            "            \"A\": 100,\n"
+                                            "            \"B\": 12,\n"
+                                            "            \"Field\": \"Channels[1].CutOff\"\n"
+                                            "        },\n"
+                                            "        {\n"
+                                            "            \"A\": 0,\n"
+                                            "            \"B\": 5,\n"
+                                            "            \"Field\": \"Channels[3].Gain\"\n"
+                                            "        }\n"
+                                            "    ],\n"
+                                            "    \"FormatVersion\": 1\n"
+                                            "}\n");
         QTest::newRow("json, equal")
-            << QByteArray() << QStringList{"--json"} << 0 << QByteArray("[]\n");
+            << QByteArray() << QStringList{"--json"} << 0
+            << QByteArray("{\n    \"Differences\": [\n    ],\n    \"FormatVersion\": 1\n}\n");
     }
     void diffOfFiles() {
         QFETCH(QByteArray, edits);
@@ -367,13 +380,24 @@ private slots:
         const CliRun json =
             RunCli({"info", "--port", sim.Paths[0], "--card", "5", "--json", "--log", "-"});
         QCOMPARE(json.Status, 0);
-        QCOMPARE(json.Out, QByteArray("{\"ModelName\": \"RX-830\", \"TypeCode\": 4, "
-                                      "\"CardNumber\": 5, \"ChannelCount\": 16, "
-                                      "\"SerialNumber\": 2449, \"Version\": 14, "
-                                      "\"ExcitationType\": 3, \"BalanceType\": 1, \"ACType\": 1, "
-                                      "\"GainType\": 4, \"FilterType\": 1, \"HoldType\": 1, "
-                                      "\"ZeroType\": 1, \"AdjustType\": 2, "
-                                      "\"IntegralType\": 1}\n"));
+        QCOMPARE(json.Out, QByteArray("{\n"
+                                      "    \"ACType\": 1,\n"
+                                      "    \"AdjustType\": 2,\n"
+                                      "    \"BalanceType\": 1,\n"
+                                      "    \"CardNumber\": 5,\n"
+                                      "    \"ChannelCount\": 16,\n"
+                                      "    \"ExcitationType\": 3,\n"
+                                      "    \"FilterType\": 1,\n"
+                                      "    \"FormatVersion\": 1,\n"
+                                      "    \"GainType\": 4,\n"
+                                      "    \"HoldType\": 1,\n"
+                                      "    \"IntegralType\": 1,\n"
+                                      "    \"ModelName\": \"RX-830\",\n"
+                                      "    \"SerialNumber\": 2449,\n"
+                                      "    \"TypeCode\": 4,\n"
+                                      "    \"Version\": 14,\n"
+                                      "    \"ZeroType\": 1\n"
+                                      "}\n"));
         const QStringList lines = json.ErrText().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].endsWith(QStringLiteral("\tcard 5\ttx\tread block 0\t"
