@@ -8,6 +8,7 @@
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -40,6 +41,9 @@ PortOpenError OpenErrorOf(const QSerialPort& port, const QString& device) {
     if (::stat(path.constData(), &status) == 0) {
         if (const group* owner = ::getgrgid(status.st_gid))
             error.Group = QString::fromLocal8Bit(owner->gr_name);
+        if (const passwd* user = ::getpwuid(status.st_uid))
+            error.Owner = QString::fromLocal8Bit(user->pw_name);
+        error.Mode = int(status.st_mode & 07777);
     }
 #endif
     return error;

@@ -21,6 +21,8 @@ struct PortOpenError {
     QString Group;  // the group that owns the device (Unix), for the advice on joining it
     // The live process that the port's lock file names (Unix), when it is InUse; 0 when unknown.
     qint64 HolderPid = 0;
+    QString Owner{}; // the user who owns the device (Unix)
+    int Mode = -1;   // its permission bits (Unix: 0660 for crw-rw----); -1 when unknown
 };
 
 // The only way the program touches a serial port. One port is open at a time; the operations
