@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include "serial/SerialLinkLog.h"
 #include "serial/SerialLockFile.h"
 
 #ifdef Q_OS_UNIX
@@ -78,6 +79,7 @@ void QtSerialLink::OnError(QSerialPort::SerialPortError error) {
     // enough. The close waits for the next turn because this runs inside the port's own
     // notifier, which closing would delete under its feet.
     vanished_ = true;
+    qCDebug(lcSerialLink) << "vanished:" << device_ << port_.errorString();
     QMetaObject::invokeMethod(
         &port_, [this] { Usable(); }, Qt::QueuedConnection);
 }
@@ -108,6 +110,10 @@ bool QtSerialLink::OpenDevice(const QString& device) {
         openError_ = OpenErrorOf(port_, device);
         if (openError_.What == PortOpenError::Kind::InUse)
             openError_.HolderPid = SerialLockFile::HolderOf(port_.portName());
+        qCDebug(lcSerialLink).nospace()
+            << "open of " << device << " failed: " << openError_.Reason << " (kind "
+            << int(openError_.What) << ", group " << openError_.Group << ", mode " << Qt::oct
+            << openError_.Mode << Qt::dec << ", holder " << openError_.HolderPid << ")";
         port_.clearError();
         return false;
     }
@@ -119,12 +125,16 @@ bool QtSerialLink::OpenDevice(const QString& device) {
     port_.setStopBits(QSerialPort::OneStop);
     port_.clear(QSerialPort::AllDirections);
     port_.clearError();
+    device_ = device;
+    qCDebug(lcSerialLink) << "opened" << device;
     return true;
 }
 
 bool QtSerialLink::ClosePort() {
-    if (port_.isOpen())
+    if (port_.isOpen()) {
         port_.close();
+        qCDebug(lcSerialLink) << "closed" << device_;
+    }
     port_.clearError();
     vanished_ = false;
     return true;
@@ -135,6 +145,7 @@ bool QtSerialLink::WritePort(const QByteArray& bytes) {
         return false;
     port_.write(bytes);
     port_.waitForBytesWritten(kWriteWaitMs);
+    qCDebug(lcSerialLink).noquote() << "wrote" << bytes.size() << "bytes:" << bytes.toHex(' ');
     return true;
 }
 

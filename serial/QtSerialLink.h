@@ -50,6 +50,7 @@ private:
 
     const PortRegistry& ports_;
     QSerialPort port_;
+    QString device_; // the path of the open device, as the diagnostic log names it
     bool vanished_ = false;
     PortOpenError openError_;
     std::function<void()> onActivity_;

@@ -366,6 +366,35 @@ private slots:
         QCOMPARE(FileBytes(lineRate), FileBytes(ticks));
     }
 
+    // The diagnostic categories say nothing unless QT_LOGGING_RULES turns them on; then the
+    // link and the engine tell the exchange from the open to the close.
+    void diagnosticLogOnlyWhenAsked() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=5,type=4", "--instant"});
+        QCOMPARE(sim.Paths.size(), 1);
+        const QStringList info{"info", "--port", sim.Paths[0], "--card", "5"};
+        qunsetenv("QT_LOGGING_RULES");
+        QCOMPARE(RunCli(info).Err, QByteArray());
+
+        qputenv("QT_LOGGING_RULES", "tarvex.serial.debug=true;tarvex.engine.debug=true");
+        const CliRun run = RunCli(info);
+        qunsetenv("QT_LOGGING_RULES");
+        QCOMPARE(run.Status, 0);
+        const QStringList lines = run.ErrText().split('\n', Qt::SkipEmptyParts);
+        // The port by its number in this machine's port list, which the log line gives.
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(
+            QRegularExpression("^tarvex\\.engine: request to port \\d+ card 5 code 11 block 0 : "
+                               "aa aa 03 05 11 00 16$")
+                .match(lines[0])
+                .hasMatch(),
+            qPrintable(lines[0]));
+        QCOMPARE(lines.mid(1),
+                 QStringList({QStringLiteral("tarvex.serial: opened \"%1\"").arg(sim.Paths[0]),
+                              "tarvex.serial: wrote 7 bytes: aa aa 03 05 11 00 16",
+                              "tarvex.engine: exchange ended: accepted",
+                              QStringLiteral("tarvex.serial: closed \"%1\"").arg(sim.Paths[0])}));
+    }
+
     void infoNamesTheModule() {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=5,type=4", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);
