@@ -36,8 +36,12 @@ class CliJsonTest : public QObject {
     QString file_;
     QString backup_;
 
-    // %PTY%, %FILE%, %DIR% and %REPORT% in a row's arguments.
+    // %PTY%, %FILE%, %DIR% and %REPORT% in a row's arguments; a command on the bus takes each
+    // answer as soon as it is complete, which changes no document.
     QStringList Expanded(QStringList arguments) const {
+        if (arguments.first() != "ports" && arguments.first() != "config" &&
+            !(arguments.first() == "diff" && !arguments.contains("--port")))
+            arguments << "--line-rate";
         for (QString& a : arguments)
             a.replace("%PTY%", pty_)
                 .replace("%FILE%", file_)
@@ -54,9 +58,10 @@ private slots:
         QCOMPARE(sim_->Paths.size(), 1);
         pty_ = sim_->Paths[0];
         file_ = dir_.filePath("one.cfg");
-        QCOMPARE(RunCli({"read", "--port", pty_, "--card", "1", "-o", file_}).Status, 0);
+        QCOMPARE(RunCli({"read", "--port", pty_, "--card", "1", "-o", file_, "--line-rate"}).Status,
+                 0);
         backup_ = dir_.filePath("line");
-        QCOMPARE(RunCli({"backup", backup_, "--port", pty_}).Status, 0);
+        QCOMPARE(RunCli({"backup", backup_, "--port", pty_, "--line-rate"}).Status, 0);
     }
 
     void everyDocumentCarriesItsVersion_data() {
@@ -144,7 +149,7 @@ private slots:
 
     // The lists inside: modules found, differences, outcomes, each an object per entry.
     void theListsHoldObjects() {
-        const CliRun search = RunCli({"search", "--port", pty_, "--json"});
+        const CliRun search = RunCli({"search", "--port", pty_, "--json", "--line-rate"});
         const QJsonArray modules = QJsonDocument::fromJson(search.Out)["Modules"].toArray();
         QCOMPARE(modules.size(), 2);
         QCOMPARE(modules[0]["CardNumber"], QJsonValue(1));
@@ -152,7 +157,7 @@ private slots:
         QCOMPARE(modules[1]["CardNumber"], QJsonValue(2));
         QCOMPARE(modules[1]["ModelName"], QJsonValue("RX-710"));
 
-        const CliRun restore = RunCli({"restore", backup_, "--json"});
+        const CliRun restore = RunCli({"restore", backup_, "--json", "--line-rate"});
         const QJsonObject outcome = QJsonDocument::fromJson(restore.Out).object();
         QCOMPARE(outcome["Verified"], QJsonValue(2));
         QCOMPARE(outcome["Failed"], QJsonValue(0));
