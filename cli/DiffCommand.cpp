@@ -67,8 +67,10 @@ int RunDiffCommand(const QStringList& args) {
     parser.AddPositional(QStringLiteral("B"), QStringLiteral("Another one, without --port."));
     parser.Add(Options::Port());
     parser.Add(Options::Card());
-    parser.Add({QStringLiteral("json"),
-                QStringLiteral("Print a JSON array of {\"Field\", \"A\", \"B\"} objects.")});
+    parser.Add(
+        {QStringLiteral("json"),
+         QStringLiteral("Print a JSON object whose list Differences holds {\"Field\", \"A\", "
+                        "\"B\"} objects.")});
     parser.Add({QStringLiteral("all-fields"),
                 QStringLiteral("Compare ComPort, CardNumber and SerialNumber too.")});
     parser.AddSessionOptions();

@@ -115,7 +115,8 @@ int RunSearchCommand(const QStringList& args) {
                        "found; else 6 when answers were not taken, 5 when nothing answered, 4 "
                        "when no port opened."));
     parser.Add(Options::Port());
-    parser.Add({QStringLiteral("json"), QStringLiteral("Print a JSON array.")});
+    parser.Add({QStringLiteral("json"),
+                QStringLiteral("Print a JSON object whose list Modules holds the modules.")});
     parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;
