@@ -140,6 +140,8 @@ private slots:
     void columnsShareTheWidth();
     void maximisedShowsTenRows_data();
     void maximisedShowsTenRows();
+    void moduleTabsShowWhole_data();
+    void moduleTabsShowWhole();
 };
 
 void WindowLayoutTest::startGeometry_data() {
@@ -554,6 +556,37 @@ void WindowLayoutTest::maximisedShowsTenRows() {
     QTRY_VERIFY2(WholeRows(*grid) >= 10, qPrintable(QString::number(WholeRows(*grid))));
     QTRY_VERIFY(std::abs(LastColumnEdge(*grid).first - LastColumnEdge(*grid).second) <= 2);
     QVERIFY2(Outside(shown.rig.window).isEmpty(), qPrintable(Outside(shown.rig.window)));
+}
+
+void WindowLayoutTest::moduleTabsShowWhole_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::newRow("English") << 1033;
+    QTest::newRow("Chinese") << 2052;
+}
+
+// Three modules at the size the window opens with: the search's hidden bar leaves the tabs their
+// room, and none of them is scrolled out of sight or cut.
+void WindowLayoutTest::moduleTabsShowWhole() {
+    QFETCH(int, lcid);
+    WindowRig rig(lcid);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(1, 3);
+    bus.AddModule(2, 8);
+    bus.AddModule(5, 4);
+    rig.bus.SetInstant(true);
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    Search(rig);
+    QCOMPARE(rig.table.ModuleCount, 3);
+    auto* tabs = rig.Find<QTabBar>("TabStripCom");
+    QCOMPARE(tabs->count(), 3);
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        QVERIFY2(tabs->rect().contains(tabs->tabRect(tab)),
+                 qPrintable(QStringLiteral("tab %1 at %2 in a strip of %3")
+                                .arg(tab)
+                                .arg(QDebug::toString(tabs->tabRect(tab)),
+                                     QDebug::toString(tabs->rect()))));
 }
 
 int main(int argc, char* argv[]) {
