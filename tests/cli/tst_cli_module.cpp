@@ -392,7 +392,7 @@ private slots:
             qPrintable(lines[0]));
         QCOMPARE(lines.mid(1),
                  QStringList({QStringLiteral("tarvex.serial: opened \"%1\"").arg(sim.Paths[0]),
-                              "tarvex.serial: wrote 7 bytes: aa aa 03 05 11 00 16",
+                              "tarvex.serial: wrote 7 of 7 bytes: aa aa 03 05 11 00 16",
                               "tarvex.engine: exchange ended: accepted",
                               QStringLiteral("tarvex.serial: closed \"%1\"").arg(sim.Paths[0])}));
     }
