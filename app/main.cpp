@@ -4,6 +4,7 @@
 #include "app/DesktopIdentity.h"
 #include "app/InfoOptions.h"
 #include "app/LeftoverArguments.h"
+#include "appinfo/AppInfo.h"
 #include "protocol/Core.h"
 #include "ui/window/MainWindow.h"
 
@@ -17,9 +18,10 @@ int main(int argc, char* argv[]) {
         return kBadArguments;
     }
     ApplyDesktopIdentity();
-    // Where QSettings keeps what the window remembers between runs.
+    // Where QSettings keeps what the window remembers between runs; the application name is also
+    // the window's class, by which a dock ties the window to the desktop entry.
     QApplication::setOrganizationName(QStringLiteral("Tarvex"));
-    QApplication::setApplicationName(QStringLiteral("Tarvex"));
+    QApplication::setApplicationName(QString::fromLatin1(kTarvexWindowClass));
 
     // The core first; the window follows it.
     Core core;

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRegularExpression>
 
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
 
 namespace {
-
-constexpr int kReportFormat = 1;
 
 qsizetype Verified(const QList<ModuleOutcome>& outcomes) {
     return std::count_if(outcomes.begin(), outcomes.end(),
@@ -27,35 +27,36 @@ QString Details(const ModuleOutcome& outcome) {
     return outcome.Reason;
 }
 
-QString JsonInts(const QList<int>& values) {
-    QStringList items;
+QJsonArray JsonInts(const QList<int>& values) {
+    QJsonArray items;
     for (int v : values)
-        items << QString::number(v);
-    return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+        items.append(v);
+    return items;
 }
 
-QString JsonNumberOrNull(int value) {
-    return value < 0 ? QStringLiteral("null") : QString::number(value);
+QJsonValue NumberOrNull(int value) {
+    return value < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(value);
 }
 
-QString StopJson(const ModuleOutcome& o) {
+QJsonValue StopJson(const ModuleOutcome& o) {
     if (!o.StoppedAt)
-        return QStringLiteral("null");
-    return JsonInlineObject({{QStringLiteral("Block"), QString::number(o.StoppedAt->Block)},
-                             {QStringLiteral("Reason"), JsonString(o.StoppedAt->Reason)}});
+        return QJsonValue(QJsonValue::Null);
+    return QJsonObject{{QStringLiteral("Block"), o.StoppedAt->Block},
+                       {QStringLiteral("Reason"), o.StoppedAt->Reason}};
 }
 
-QList<QPair<QString, QString>> OutcomeMembers(const ModuleOutcome& o) {
-    return {{QStringLiteral("Port"), JsonString(o.Port)},
-            {QStringLiteral("CardNumber"), QString::number(o.Card)},
-            {QStringLiteral("ModelName"), JsonString(o.Model)},
-            {QStringLiteral("SerialNumber"), JsonNumberOrNull(o.SerialNumber)},
-            {QStringLiteral("Version"), JsonNumberOrNull(o.Version)},
-            {QStringLiteral("Result"), JsonString(ResultWord(o))},
-            {QStringLiteral("ExitStatus"), QString::number(o.Status)},
-            {QStringLiteral("Reason"), JsonString(o.Reason)},
+QJsonObject OutcomeObject(const ModuleOutcome& o) {
+    return {{QStringLiteral("Port"), o.Port},
+            {QStringLiteral("CardNumber"), o.Card},
+            {QStringLiteral("ModelName"), o.Model},
+            {QStringLiteral("SerialNumber"), NumberOrNull(o.SerialNumber)},
+            {QStringLiteral("Version"), NumberOrNull(o.Version)},
+            {QStringLiteral("Result"), ResultWord(o)},
+            {QStringLiteral("ExitStatus"), o.Status},
+            {QStringLiteral("Reason"), o.Reason},
             {QStringLiteral("BlocksWritten"), JsonInts(o.BlocksWritten)},
-            {QStringLiteral("StoppedAt"), StopJson(o)}};
+            {QStringLiteral("StoppedAt"), StopJson(o)},
+            {QStringLiteral("Differences"), DifferenceObjects(o.Differences)}};
 }
 
 QString TimeText(const QDateTime& time) {
@@ -117,45 +118,29 @@ QString SummaryLine(const QList<ModuleOutcome>& outcomes) {
 }
 
 QString OutcomesJson(const QList<ModuleOutcome>& outcomes) {
-    QStringList modules;
-    for (const ModuleOutcome& o : outcomes) {
-        QList<QPair<QString, QString>> members = OutcomeMembers(o);
-        members.append(
-            {QStringLiteral("Differences"), JsonArrayLines(DifferenceObjects(o.Differences), 4)});
-        modules << JsonObjectLines(members, 2);
-    }
+    QJsonArray modules;
+    for (const ModuleOutcome& o : outcomes)
+        modules.append(OutcomeObject(o));
     const qsizetype verified = Verified(outcomes);
-    return JsonObjectLines(
-               {{QStringLiteral("FormatVersion"), QString::number(kReportFormat)},
-                {QStringLiteral("Modules"), JsonArrayLines(modules, 2)},
-                {QStringLiteral("Verified"), QString::number(verified)},
-                {QStringLiteral("Failed"), QString::number(outcomes.size() - verified)}},
-               0) +
-           QLatin1Char('\n');
+    return JsonDocumentText({{QStringLiteral("Modules"), modules},
+                             {QStringLiteral("Verified"), qint64(verified)},
+                             {QStringLiteral("Failed"), qint64(outcomes.size() - verified)}});
 }
 
 QString OutcomeReportLine(const ModuleOutcome& outcome) {
-    QList<QPair<QString, QString>> members{
-        {QStringLiteral("FormatVersion"), QString::number(kReportFormat)},
-        {QStringLiteral("Time"), JsonString(TimeText(outcome.Finished))}};
-    members += OutcomeMembers(outcome);
-    QStringList differences = DifferenceObjects(outcome.Differences);
-    members.append({QStringLiteral("Differences"),
-                    QLatin1Char('[') + differences.join(QStringLiteral(", ")) + QLatin1Char(']')});
-    return JsonInlineObject(members) + QLatin1Char('\n');
+    QJsonObject line = OutcomeObject(outcome);
+    line.insert(QStringLiteral("Time"), TimeText(outcome.Finished));
+    return JsonLineText(line);
 }
 
 QString SummaryReportLine(const QList<ModuleOutcome>& outcomes, const QDateTime& finished) {
     const qsizetype verified = Verified(outcomes);
-    return JsonInlineObject(
-               {{QStringLiteral("FormatVersion"), QString::number(kReportFormat)},
-                {QStringLiteral("Time"), JsonString(TimeText(finished))},
-                {QStringLiteral("Summary"), QStringLiteral("true")},
-                {QStringLiteral("Modules"), QString::number(outcomes.size())},
-                {QStringLiteral("Verified"), QString::number(verified)},
-                {QStringLiteral("Failed"), QString::number(outcomes.size() - verified)},
-                {QStringLiteral("ExitStatus"), QString::number(RunStatus(outcomes))}}) +
-           QLatin1Char('\n');
+    return JsonLineText({{QStringLiteral("Time"), TimeText(finished)},
+                         {QStringLiteral("Summary"), true},
+                         {QStringLiteral("Modules"), qint64(outcomes.size())},
+                         {QStringLiteral("Verified"), qint64(verified)},
+                         {QStringLiteral("Failed"), qint64(outcomes.size() - verified)},
+                         {QStringLiteral("ExitStatus"), RunStatus(outcomes)}});
 }
 
 int RunStatus(const QList<ModuleOutcome>& outcomes) {

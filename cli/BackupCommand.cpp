@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "cli/ApplyReport.h"
@@ -17,6 +16,7 @@
 #include "cli/CliOutput.h"
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
+#include "cli/JsonText.h"
 #include "cli/PortSessions.h"
 #include "cli/SearchTally.h"
 #include "model/ConfigFile.h"
@@ -119,9 +119,7 @@ QByteArray Manifest(const QList<SavedModule>& modules) {
             {QStringLiteral("Time"),
              o.Finished.toOffsetFromUtc(o.Finished.offsetFromUtc()).toString(Qt::ISODateWithMs)}});
     }
-    const QJsonObject manifest{{QStringLiteral("FormatVersion"), 1},
-                               {QStringLiteral("Modules"), entries}};
-    return QJsonDocument(manifest).toJson(QJsonDocument::Indented);
+    return JsonDocumentText({{QStringLiteral("Modules"), entries}}).toUtf8();
 }
 
 } // namespace

@@ -16,7 +16,8 @@ int Report(const CommandParser& parser, const ModuleRecord& a, const ModuleRecor
                                                                        : DiffScope::WithoutIdentity;
     const QList<FieldDifference> differences = RecordDifferences(a, b, scope);
     if (parser.IsSet(QStringLiteral("json")))
-        PrintOut(JsonArrayLines(DifferenceObjects(differences), 0) + QLatin1Char('\n'));
+        PrintOut(
+            JsonDocumentText({{QStringLiteral("Differences"), DifferenceObjects(differences)}}));
     else
         PrintOut(DifferenceLines(differences));
     return differences.isEmpty() ? Exit::Done : Exit::Differences;
@@ -66,8 +67,10 @@ int RunDiffCommand(const QStringList& args) {
     parser.AddPositional(QStringLiteral("B"), QStringLiteral("Another one, without --port."));
     parser.Add(Options::Port());
     parser.Add(Options::Card());
-    parser.Add({QStringLiteral("json"),
-                QStringLiteral("Print a JSON array of {\"Field\", \"A\", \"B\"} objects.")});
+    parser.Add(
+        {QStringLiteral("json"),
+         QStringLiteral("Print a JSON object whose list Differences holds {\"Field\", \"A\", "
+                        "\"B\"} objects.")});
     parser.Add({QStringLiteral("all-fields"),
                 QStringLiteral("Compare ComPort, CardNumber and SerialNumber too.")});
     parser.AddSessionOptions();

@@ -11,12 +11,11 @@
 namespace {
 
 // The information block as the module reported it, in frame order.
-QList<QPair<QString, QString>> InfoFields(const ModuleRecord& r, bool json) {
+QList<QPair<QString, QJsonValue>> InfoFields(const ModuleRecord& r) {
     // The record keeps the name it had for a code that is no model; the code decides.
-    const QString model = ModelNameForCode(r.TypeCode);
-    const auto number = [](long long value) { return QString::number(value); };
+    const auto number = [](long long value) { return QJsonValue(qint64(value)); };
     return {
-        {QStringLiteral("ModelName"), json ? JsonString(model) : model},
+        {QStringLiteral("ModelName"), ModelNameForCode(r.TypeCode)},
         {QStringLiteral("TypeCode"), number(r.TypeCode)},
         {QStringLiteral("CardNumber"), number(r.CardNumber)},
         {QStringLiteral("ChannelCount"), number(r.ChannelCount)},
@@ -36,9 +35,18 @@ QList<QPair<QString, QString>> InfoFields(const ModuleRecord& r, bool json) {
 
 QString InfoLines(const ModuleRecord& record) {
     QString text;
-    for (const auto& [name, value] : InfoFields(record, false))
-        text += name + QStringLiteral(": ") + value + QLatin1Char('\n');
+    for (const auto& [name, value] : InfoFields(record))
+        text += name + QStringLiteral(": ") +
+                (value.isString() ? value.toString() : QString::number(value.toInteger())) +
+                QLatin1Char('\n');
     return text;
+}
+
+QJsonObject InfoObject(const ModuleRecord& record) {
+    QJsonObject object;
+    for (const auto& [name, value] : InfoFields(record))
+        object.insert(name, value);
+    return object;
 }
 
 } // namespace
@@ -69,7 +77,7 @@ int RunInfoCommand(const QStringList& args) {
         return parser.Fail(session.Describe(result), ExitForEnd(result.End));
     const ModuleRecord& record = session.Table().Modules[size_t(slot)];
     if (parser.IsSet(QStringLiteral("json")))
-        PrintOut(JsonInlineObject(InfoFields(record, true)) + QLatin1Char('\n'));
+        PrintOut(JsonDocumentText(InfoObject(record)));
     else
         PrintOut(InfoLines(record));
     return Exit::Done;

@@ -1,18 +1,19 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
-#include <QStringList>
 
-// Pieces of the JSON the tool prints. QJsonObject would sort the keys; the tool writes them in
-// the order a person reads them, and only strings go through QJsonDocument for their escaping.
+// Every JSON document the tool writes is an object that says which shape it has: a reader
+// checks "FormatVersion" before it reads the keys. The keys of a version stay; a new key may
+// join them, and a change to one makes a new version.
+inline constexpr int kJsonFormatVersion = 1;
 
-// A JSON string literal, quotes included.
-QString JsonString(const QString& text);
-// A stored float as a JSON number; null for NaN and the infinities, which JSON cannot hold.
-QString JsonFloat(float value);
-// {"Key": value, ...} on one line; the values are JSON already.
-QString JsonInlineObject(const QList<QPair<QString, QString>>& members);
-// {"Key": value, ...} with each member on a line of its own, the object's braces at `indent`.
-QString JsonObjectLines(const QList<QPair<QString, QString>>& members, int indent);
-// [item, ...] with each item on a line of its own, indented; "[]" when empty.
-QString JsonArrayLines(const QStringList& items, int indent);
+// A stored float as a JSON number, as short as it reads back; null for NaN and the infinities,
+// which JSON cannot hold.
+QJsonValue JsonFloat(float value);
+// An output document: `members` and "FormatVersion", indented by QJsonDocument, with its
+// closing newline.
+QString JsonDocumentText(QJsonObject members);
+// One line of a JSON-lines file: `members` and "FormatVersion", compact, with its newline.
+QString JsonLineText(QJsonObject members);

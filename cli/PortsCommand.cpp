@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include <QJsonArray>
 #include <QSerialPortInfo>
 
 #include "cli/CliOutput.h"
@@ -46,14 +47,13 @@ int RunPortsCommand(const QStringList& args) {
             QStringLiteral("unexpected argument \"%1\"").arg(parser.Positional().first()));
     const QList<ListedPort> ports = ListedPorts();
     if (parser.IsSet(QStringLiteral("json"))) {
-        QStringList objects;
+        QJsonArray objects;
         for (const ListedPort& port : ports)
-            objects << JsonInlineObject(
-                {{QStringLiteral("Number"), QString::number(port.Entry.Number)},
-                 {QStringLiteral("Device"), JsonString(port.Entry.Device)},
-                 {QStringLiteral("Name"), JsonString(port.Entry.Name)},
-                 {QStringLiteral("Description"), JsonString(port.Description)}});
-        PrintOut(JsonArrayLines(objects, 0) + QLatin1Char('\n'));
+            objects.append(QJsonObject{{QStringLiteral("Number"), port.Entry.Number},
+                                       {QStringLiteral("Device"), port.Entry.Device},
+                                       {QStringLiteral("Name"), port.Entry.Name},
+                                       {QStringLiteral("Description"), port.Description}});
+        PrintOut(JsonDocumentText({{QStringLiteral("Ports"), objects}}));
         return Exit::Done;
     }
     QString text;

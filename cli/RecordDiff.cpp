@@ -1,6 +1,7 @@
 #include "cli/RecordDiff.h"
 
-#include "cli/JsonText.h"
+#include <QJsonObject>
+
 #include "cli/RecordFields.h"
 
 QList<FieldDifference> RecordDifferences(const ModuleRecord& a, const ModuleRecord& b,
@@ -36,11 +37,11 @@ QString DifferencesInline(const QList<FieldDifference>& differences) {
     return parts.join(QStringLiteral("; "));
 }
 
-QStringList DifferenceObjects(const QList<FieldDifference>& differences) {
-    QStringList objects;
+QJsonArray DifferenceObjects(const QList<FieldDifference>& differences) {
+    QJsonArray objects;
     for (const FieldDifference& d : differences)
-        objects << JsonInlineObject({{QStringLiteral("Field"), JsonString(d.Field)},
-                                     {QStringLiteral("A"), d.JsonA},
-                                     {QStringLiteral("B"), d.JsonB}});
+        objects.append(QJsonObject{{QStringLiteral("Field"), d.Field},
+                                   {QStringLiteral("A"), d.JsonA},
+                                   {QStringLiteral("B"), d.JsonB}});
     return objects;
 }

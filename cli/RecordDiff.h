@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QJsonArray>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -11,8 +13,8 @@ struct FieldDifference {
     QString Field;
     QString A; // as a line shows it
     QString B;
-    QString JsonA; // as JSON shows it
-    QString JsonB;
+    QJsonValue JsonA; // as JSON shows it
+    QJsonValue JsonB;
 };
 
 enum class DiffScope {
@@ -28,5 +30,5 @@ QList<FieldDifference> RecordDifferences(const ModuleRecord& a, const ModuleReco
 QString DifferenceLines(const QList<FieldDifference>& differences);
 // The same joined by "; " for a line that holds several.
 QString DifferencesInline(const QList<FieldDifference>& differences);
-// {"Field": "Channels[3].Gain", "A": 2, "B": 5} each, as the items of a JSON array.
-QStringList DifferenceObjects(const QList<FieldDifference>& differences);
+// [{"Field": "Channels[3].Gain", "A": 2, "B": 5}, ...]
+QJsonArray DifferenceObjects(const QList<FieldDifference>& differences);

@@ -15,20 +15,19 @@ public:
 
     void Number(const QString& name, long long value, bool sent = false,
                 RecordField::Kind kind = RecordField::Kind::Other) {
-        const QString text = QString::number(value);
-        fields_.append({name, text, text, kind, sent});
+        fields_.append({name, QString::number(value), qint64(value), kind, sent});
     }
     void Float(const QString& name, float value) {
         fields_.append({name, FloatText(value), JsonFloat(value), RecordField::Kind::Other});
     }
     void Text(const QString& name, const TextField& value) {
         fields_.append({name, QLatin1Char('"') + FieldText(value) + QLatin1Char('"'),
-                        JsonString(TrimmedFieldText(value)), RecordField::Kind::Other});
+                        TrimmedFieldText(value), RecordField::Kind::Other});
     }
     void Bytes(const QString& name, const uint8_t* bytes, size_t size) {
         const QString hex = QString::fromLatin1(
             QByteArray(reinterpret_cast<const char*>(bytes), qsizetype(size)).toHex(' '));
-        fields_.append({name, hex, JsonString(hex), RecordField::Kind::Other});
+        fields_.append({name, hex, hex, RecordField::Kind::Other});
     }
     // Entry i is sent when i < `sentEntries`.
     template <typename Array>

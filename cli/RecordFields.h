@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 
@@ -14,8 +15,8 @@ struct RecordField {
         Other,
     };
     QString Name;
-    QString Text; // as a line shows it
-    QString Json; // as JSON shows it
+    QString Text;    // as a line shows it
+    QJsonValue Json; // as JSON shows it
     Kind FieldKind = Kind::Other;
     // The send of everything writes it to the module: the channel block, non-operate and
     // calibration values of the channels in use, as the record's model lays them out.

@@ -18,6 +18,7 @@
 #include "cli/CommandParser.h"
 #include "cli/ConfigInput.h"
 #include "cli/ExitCode.h"
+#include "cli/JsonText.h"
 #include "cli/PortApply.h"
 #include "cli/SessionOptions.h"
 
@@ -39,8 +40,8 @@ std::optional<std::map<QString, PortFiles>> ReadManifest(const QString& folder, 
     }
     QJsonParseError parse;
     const QJsonObject manifest = QJsonDocument::fromJson(file.readAll(), &parse).object();
-    if (parse.error != QJsonParseError::NoError || manifest["FormatVersion"].toInt() != 1 ||
-        !manifest["Modules"].isArray()) {
+    if (parse.error != QJsonParseError::NoError ||
+        manifest["FormatVersion"].toInt() != kJsonFormatVersion || !manifest["Modules"].isArray()) {
         error = QStringLiteral("%1 is not a manifest of a backup (format 1)").arg(path);
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <QEventLoop>
+#include <QJsonArray>
 
 #include "cli/BusSession.h"
 #include "cli/CliOutput.h"
@@ -50,17 +51,16 @@ QString AsLines(const QList<FoundModule>& found) {
 }
 
 QString AsJson(const QList<FoundModule>& found) {
-    QStringList objects;
+    QJsonArray modules;
     for (const FoundModule& m : found)
-        objects << JsonInlineObject(
-            {{QStringLiteral("Port"), JsonString(m.Port)},
-             {QStringLiteral("ComPort"), QString::number(m.ComPort)},
-             {QStringLiteral("CardNumber"), QString::number(m.CardNumber)},
-             {QStringLiteral("ModelName"), JsonString(m.ModelName)},
-             {QStringLiteral("TypeCode"), QString::number(m.TypeCode)},
-             {QStringLiteral("SerialNumber"), QString::number(m.SerialNumber)},
-             {QStringLiteral("Version"), QString::number(m.Version)}});
-    return JsonArrayLines(objects, 0) + QLatin1Char('\n');
+        modules.append(QJsonObject{{QStringLiteral("Port"), m.Port},
+                                   {QStringLiteral("ComPort"), m.ComPort},
+                                   {QStringLiteral("CardNumber"), m.CardNumber},
+                                   {QStringLiteral("ModelName"), m.ModelName},
+                                   {QStringLiteral("TypeCode"), m.TypeCode},
+                                   {QStringLiteral("SerialNumber"), qint64(m.SerialNumber)},
+                                   {QStringLiteral("Version"), m.Version}});
+    return JsonDocumentText({{QStringLiteral("Modules"), modules}});
 }
 
 // Every port at once, one session a port; the modules are listed port by port in the order of
@@ -115,7 +115,8 @@ int RunSearchCommand(const QStringList& args) {
                        "found; else 6 when answers were not taken, 5 when nothing answered, 4 "
                        "when no port opened."));
     parser.Add(Options::Port());
-    parser.Add({QStringLiteral("json"), QStringLiteral("Print a JSON array.")});
+    parser.Add({QStringLiteral("json"),
+                QStringLiteral("Print a JSON object whose list Modules holds the modules.")});
     parser.AddSessionOptions();
     if (const std::optional<int> status = parser.Parse(args))
         return *status;

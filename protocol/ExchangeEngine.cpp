@@ -9,6 +9,7 @@
 #include "model/ModuleTable.h"
 #include "protocol/AnswerComplete.h"
 #include "protocol/AnswerMatch.h"
+#include "protocol/EngineLog.h"
 #include "protocol/ExchangeWhere.h"
 #include "protocol/PortOpenDetail.h"
 #include "protocol/PortWriteDetail.h"
@@ -30,6 +31,29 @@ FrameVerdict VerdictOfForeign(ForeignKind kind) {
         break;
     }
     return FrameVerdict::IgnoredBlock;
+}
+
+// How an exchange ended, in the words of the diagnostic log.
+const char* EndName(ExchangeEnd end) {
+    switch (end) {
+    case ExchangeEnd::InFlight:
+        return "in flight";
+    case ExchangeEnd::Accepted:
+        return "accepted";
+    case ExchangeEnd::Rejected:
+        return "rejected";
+    case ExchangeEnd::TimedOut:
+        return "timed out";
+    case ExchangeEnd::PortNotOpened:
+        return "port not opened";
+    case ExchangeEnd::LinkFailed:
+        return "link failed";
+    case ExchangeEnd::CommandFailed:
+        return "command failed";
+    case ExchangeEnd::Aborted:
+        return "aborted";
+    }
+    return "?";
 }
 
 } // namespace
@@ -195,6 +219,9 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
     request_ = frame;
     requestCard_ = frame.size() > 3 ? uint8_t(frame[3]) : 0;
     requestBlock_ = frame.size() > 5 ? uint8_t(frame[5]) : 0;
+    qCDebug(lcEngine).noquote() << "request to port" << port << "card" << requestCard_ << "code"
+                                << Qt::hex << int(pendingCommand_) << "block" << Qt::dec
+                                << requestBlock_ << ":" << frame.toHex(' ');
     if (showText)
         emit RequestPrepared(frame);
     // A link that opens on its own thread answers later, from the event loop; the request goes
@@ -462,6 +489,7 @@ bool ExchangeEngine::AwaitRestOfAnswer() {
 }
 
 void ExchangeEngine::EndWithoutAnswer() {
+    qCDebug(lcEngine) << "time-out: no complete answer";
     StopTimers();
     received_ = true;
     exchangeFailed_ = true;
@@ -527,5 +555,6 @@ void ExchangeEngine::Finish(ExchangeEnd end) {
         exchangeFailed_ = true;
     inFlight_ = false;
     lastEnd_ = end;
+    qCDebug(lcEngine) << "exchange ended:" << EndName(end);
     emit ExchangeEnded();
 }

@@ -9,9 +9,46 @@ QString Sentence(const QString& text, bool chinese) {
     return text + (chinese ? QString(QChar(0x3002)) : QStringLiteral("."));
 }
 
+// A device's group gives its members nothing when it is root's own group (joining it would make
+// a user as good as root) or when the mode leaves the group without read and write.
+bool GroupCannotOpen(const PortOpenError& error) {
+    return error.Group == QLatin1String("root") || (error.Mode >= 0 && (error.Mode & 060) != 060);
+}
+
+// The udev rule that lets the group dialout open the device, named by its kernel name.
+QString UdevRule(const PortOpenError& error) {
+    const QString kernelName = error.Device.section(QLatin1Char('/'), -1);
+    return QStringLiteral("KERNEL==\"%1\", GROUP=\"dialout\", MODE=\"0660\"").arg(kernelName);
+}
+
+QString OnlyOwnerAdvice(const PortOpenError& error, bool chinese) {
+    const QString owner = error.Owner.isEmpty() ? QStringLiteral("root") : error.Owner;
+    const bool root = owner == QLatin1String("root");
+    const QString mode =
+        error.Mode < 0 ? QString() : QStringLiteral("%1").arg(error.Mode, 4, 8, QLatin1Char('0'));
+    if (chinese)
+        return QString::fromUtf8("该设备属于 %1:%2%3：%4可以打开它，加入用户组也无济于事。"
+                                 "要让用户组“dialout”使用它，可在 /etc/udev/rules.d/ 中写一条 "
+                                 "udev 规则（%5），运行“sudo udevadm trigger”，再加入该组。")
+            .arg(owner, error.Group,
+                 mode.isEmpty() ? QString() : QString::fromUtf8("，权限 %1").arg(mode),
+                 root ? QString::fromUtf8("只有 root ")
+                      : QString::fromUtf8("只有 %1 和 root ").arg(owner),
+                 UdevRule(error));
+    return QStringLiteral("The device is owned by %1:%2%3: %4 may open it, and no group gives "
+                          "access. A udev rule in /etc/udev/rules.d/ (%5), then \"sudo udevadm "
+                          "trigger\", lets the group \"dialout\" open it; then join that group.")
+        .arg(owner, error.Group,
+             mode.isEmpty() ? QString() : QStringLiteral(" with mode %1").arg(mode),
+             root ? QStringLiteral("only root") : QStringLiteral("only %1 and root").arg(owner),
+             UdevRule(error));
+}
+
 QString Advice(const PortOpenError& error, bool chinese) {
     switch (error.What) {
     case PortOpenError::Kind::PermissionDenied:
+        if (!error.Group.isEmpty() && GroupCannotOpen(error))
+            return OnlyOwnerAdvice(error, chinese);
         if (error.Group.isEmpty())
             return chinese ? QString::fromUtf8("请向管理员申请该设备的访问权限。")
                            : QStringLiteral("Ask for the right to use the device.");

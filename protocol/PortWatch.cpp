@@ -1,6 +1,7 @@
 #include "protocol/PortWatch.h"
 
 #include "protocol/ModuleCommands.h"
+#include "protocol/PortWatchLog.h"
 
 PortWatch::PortWatch(ModuleCommands& commands, QObject* parent)
     : QObject(parent), commands_(commands) {
@@ -17,9 +18,14 @@ void PortWatch::Stop() {
 }
 
 bool PortWatch::Refresh() {
-    return commands_.RefreshSerialPorts();
+    const bool asked = commands_.RefreshSerialPorts();
+    qCDebug(lcPortWatch) << "listing the ports (every" << kIntervalMs
+                         << "ms):" << (asked ? "asked" : "not now");
+    return asked;
 }
 
 bool PortWatch::RefreshNow() {
-    return commands_.RefreshSerialPorts(true);
+    const bool asked = commands_.RefreshSerialPorts(true);
+    qCDebug(lcPortWatch) << "listing the ports now:" << (asked ? "asked" : "not now");
+    return asked;
 }

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, testing and running Tarvex need, when missing.
-# With --fuzz (or TARVEX_FUZZ=1) also clang and its sanitizer runtimes, for the fuzz build.
+# With --fuzz (or TARVEX_FUZZ=1) also clang and its sanitizer runtimes, for the fuzz build;
+# with --package (or TARVEX_PACKAGE=1) lintian and hardening-check (devscripts), which the
+# package check (-DTARVEX_PACKAGE_TEST=ON) asks.
 set -euo pipefail
 fuzz=${TARVEX_FUZZ:-0}
+package=${TARVEX_PACKAGE:-0}
 for arg in "$@"; do
     case "$arg" in
     --fuzz) fuzz=1 ;;
+    --package) package=1 ;;
     *)
-        echo "install-deps: unknown argument $arg (only --fuzz)" >&2
+        echo "install-deps: unknown argument $arg (only --fuzz, --package)" >&2
         exit 2
         ;;
     esac
@@ -24,6 +28,9 @@ packages=(cmake g++ make ninja-build lld qt6-base-dev qt6-serialport-dev qt6-tra
     xvfb xauth imagemagick librsvg2-bin help2man desktop-file-utils appstream)
 # libFuzzer and the sanitizers' runtimes come with clang 14's runtime package on Debian 12.
 [ "$fuzz" = 1 ] && packages+=(clang libclang-rt-14-dev)
+# dpkg-dev's dpkg-buildflags gives the build Debian's hardening flags.
+packages+=(dpkg-dev)
+[ "$package" = 1 ] && packages+=(lintian devscripts)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include "serial/SerialLinkLog.h"
 #include "serial/SerialLockFile.h"
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -43,6 +45,9 @@ PortOpenError OpenErrorOf(const QSerialPort& port, const QString& device) {
     if (::stat(path.constData(), &status) == 0) {
         if (const group* owner = ::getgrgid(status.st_gid))
             error.Group = QString::fromLocal8Bit(owner->gr_name);
+        if (const passwd* user = ::getpwuid(status.st_uid))
+            error.Owner = QString::fromLocal8Bit(user->pw_name);
+        error.Mode = int(status.st_mode & 07777);
     }
 #endif
     return error;
@@ -77,6 +82,7 @@ void QtSerialLink::OnError(QSerialPort::SerialPortError error) {
     // enough. The close waits for the next turn because this runs inside the port's own
     // notifier, which closing would delete under its feet.
     vanished_ = true;
+    qCDebug(lcSerialLink) << "vanished:" << device_ << port_.errorString();
     QMetaObject::invokeMethod(
         &port_, [this] { Usable(); }, Qt::QueuedConnection);
 }
@@ -107,6 +113,10 @@ bool QtSerialLink::OpenDevice(const QString& device) {
         openError_ = OpenErrorOf(port_, device);
         if (openError_.What == PortOpenError::Kind::InUse)
             openError_.HolderPid = SerialLockFile::HolderOf(port_.portName());
+        qCDebug(lcSerialLink).nospace()
+            << "open of " << device << " failed: " << openError_.Reason << " (kind "
+            << int(openError_.What) << ", group " << openError_.Group << ", mode " << Qt::oct
+            << openError_.Mode << Qt::dec << ", holder " << openError_.HolderPid << ")";
         port_.clearError();
         return false;
     }
@@ -129,12 +139,15 @@ bool QtSerialLink::OpenDevice(const QString& device) {
     }
     port_.clear(QSerialPort::AllDirections);
     port_.clearError();
+    qCDebug(lcSerialLink) << "opened" << device;
     return true;
 }
 
 bool QtSerialLink::ClosePort() {
-    if (port_.isOpen())
+    if (port_.isOpen()) {
         port_.close();
+        qCDebug(lcSerialLink) << "closed" << device_;
+    }
     port_.clearError();
     vanished_ = false;
     return true;
@@ -154,6 +167,8 @@ bool QtSerialLink::WritePort(const QByteArray& bytes) {
     }
     const qint64 wanted = bytes.size();
     const qint64 written = taken < 0 ? 0 : std::max<qint64>(0, taken - port_.bytesToWrite());
+    qCDebug(lcSerialLink).noquote()
+        << "wrote" << written << "of" << wanted << "bytes:" << bytes.toHex(' ');
     if (written == wanted)
         return true;
     writeError_.What = written == 0 ? PortWriteError::Kind::Failed : PortWriteError::Kind::CutShort;

@@ -56,6 +56,6 @@ private:
     bool vanished_ = false;
     PortOpenError openError_;
     PortWriteError writeError_;
-    QString device_; // of the port open
+    QString device_; // of the port open (the write errors and the diagnostic log name it)
     std::function<void()> onActivity_;
 };

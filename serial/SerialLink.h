@@ -32,6 +32,8 @@ struct PortOpenError {
     // The live process that the port's lock file names (Unix), when it is InUse; 0 when unknown.
     qint64 HolderPid = 0;
     LineSetting Refused = LineSetting::None; // of SettingRefused
+    QString Owner{};                         // the user who owns the device (Unix)
+    int Mode = -1; // its permission bits (Unix: 0660 for crw-rw----); -1 when unknown
 };
 
 // Why the last WritePort did not hand the whole request to the port, as the system told it.

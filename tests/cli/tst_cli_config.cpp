@@ -168,7 +168,7 @@ private slots:
                  Sorted({"ModelName", "ComPort", "CardNumber", "ChannelCount", "SerialNumber",
                          "TypeCode", "Version", "ExcitationType", "BalanceType", "ACType",
                          "GainType", "FilterType", "HoldType", "ZeroType", "AdjustType",
-                         "IntegralType", "InfoReserved", "Channels"}));
+                         "IntegralType", "InfoReserved", "Channels", "FormatVersion"}));
         QCOMPARE(record["ModelName"].toString(), QStringLiteral("RX-930"));
         QCOMPARE(record["ChannelCount"].toInt(), 16);
         QCOMPARE(record["InfoReserved"].toArray().size(), 36);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -31,6 +32,14 @@ class CliExitCodesTest : public QObject {
 
     QTemporaryDir dir_;
     QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+    // The permission bits of a device as ls -l shows them in octal: "0620".
+    static QString ModeText(const QString& device) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(device).constData(), &status) != 0)
+            return QString();
+        return QStringLiteral("%1").arg(int(status.st_mode & 07777), 4, 8, QLatin1Char('0'));
+    }
 
     // How to run tarvex-cli as a user without the right to a device owned by this one.
     static QStringList WithoutRights(const QString& device) {
@@ -135,11 +144,7 @@ private slots:
             << true;
         QTest::newRow("4: a port the user may not open")
             << rx830 << QStringList{"info", "--port", "{pty}", "--card", "1"} << Opener::Refused
-            << 4
-            << "tarvex-cli info: {pty}: Permission denied. The device belongs to the group "
-               "\"{group}\": join it with \"sudo usermod -aG {group} $USER\", then log out and "
-               "in again."
-            << true;
+            << 4 << "tarvex-cli info: {pty}: Permission denied. {advice}" << true;
         QTest::newRow("4: a port another program holds")
             << rx830 << readOut << Opener::Held << 4 << "tarvex-cli read: {pty}: " << false;
         QTest::newRow("5: a silent module")
@@ -186,9 +191,6 @@ private slots:
         for (QString& argument : command)
             argument.replace(QStringLiteral("{pty}"), pty)
                 .replace(QStringLiteral("{dir}"), dir_.path());
-        line.replace(QStringLiteral("{pty}"), pty)
-            .replace(QStringLiteral("{dir}"), dir_.path())
-            .replace(QStringLiteral("{group}"), QFileInfo(pty).group());
 
         QStringList prefix;
         QSerialPort holder(pty);
@@ -199,6 +201,34 @@ private slots:
         } else if (opener == Opener::Held) {
             QVERIFY(holder.open(QIODevice::ReadWrite));
         }
+        // Told after the rights were taken away. A pseudo-terminal's group (tty, or root) gives its
+        // members no read, so the advice is a udev rule; a device that the group may open would
+        // have them join it.
+        const QFileInfo device(pty);
+        const bool groupOpens = device.group() != QLatin1String("root") &&
+                                device.permission(QFile::ReadGroup) &&
+                                device.permission(QFile::WriteGroup);
+        const QString advice =
+            groupOpens ? QStringLiteral("The device belongs to the group \"{group}\": join it "
+                                        "with \"sudo usermod -aG {group} $USER\", then log out "
+                                        "and in again.")
+                       : QStringLiteral("The device is owned by {owner}:{group} with mode {mode}: "
+                                        "{only} may open it, and no group gives access. A udev "
+                                        "rule in /etc/udev/rules.d/ (KERNEL==\"{name}\", "
+                                        "GROUP=\"dialout\", MODE=\"0660\"), then \"sudo udevadm "
+                                        "trigger\", lets the group \"dialout\" open it; then join "
+                                        "that group.");
+        line.replace(QStringLiteral("{advice}"), advice)
+            .replace(QStringLiteral("{pty}"), pty)
+            .replace(QStringLiteral("{dir}"), dir_.path())
+            .replace(QStringLiteral("{owner}"), device.owner())
+            .replace(QStringLiteral("{only}"),
+                     device.owner() == QLatin1String("root")
+                         ? QStringLiteral("only root")
+                         : QStringLiteral("only %1 and root").arg(device.owner()))
+            .replace(QStringLiteral("{group}"), device.group())
+            .replace(QStringLiteral("{name}"), device.fileName())
+            .replace(QStringLiteral("{mode}"), ModeText(pty));
         const CliRun run = RunCli(command, prefix);
         holder.close();
 

@@ -239,12 +239,25 @@ private slots:
         QTest::newRow("identity with --all-fields")
             << QByteArray("22:0900,28:39300000") << QStringList{"--all-fields"} << 1
             << QByteArray("CardNumber: 0 -> 9\nSerialNumber: 0 -> 12345\n");
-        QTest::newRow("json")
-            << QByteArray("1614:05,600:0c000000") << QStringList{"--json"} << 1
-            << QByteArray("[\n  {\"Field\": \"Channels[1].CutOff\", \"A\": 100, \"B\": 12},\n"
-                          "  {\"Field\": \"Channels[3].Gain\", \"A\": 0, \"B\": 5}\n]\n");
+        QTest::newRow("json") << QByteArray("1614:05,600:0c000000") << QStringList{"--json"} << 1
+                              << QByteArray("{\n"
+                                            "    \"Differences\": [\n"
+                                            "        {\n"
+                                            "            \"A\": 100,\n"
+                                            "            \"B\": 12,\n"
+                                            "            \"Field\": \"Channels[1].CutOff\"\n"
+                                            "        },\n"
+                                            "        {\n"
+                                            "            \"A\": 0,\n"
+                                            "            \"B\": 5,\n"
+                                            "            \"Field\": \"Channels[3].Gain\"\n"
+                                            "        }\n"
+                                            "    ],\n"
+                                            "    \"FormatVersion\": 1\n"
+                                            "}\n");
         QTest::newRow("json, equal")
-            << QByteArray() << QStringList{"--json"} << 0 << QByteArray("[]\n");
+            << QByteArray() << QStringList{"--json"} << 0
+            << QByteArray("{\n    \"Differences\": [\n    ],\n    \"FormatVersion\": 1\n}\n");
     }
     void diffOfFiles() {
         QFETCH(QByteArray, edits);
@@ -355,6 +368,35 @@ private slots:
         QCOMPARE(FileBytes(lineRate), FileBytes(ticks));
     }
 
+    // The diagnostic categories say nothing unless QT_LOGGING_RULES turns them on; then the
+    // link and the engine tell the exchange from the open to the close.
+    void diagnosticLogOnlyWhenAsked() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=5,type=4", "--instant"});
+        QCOMPARE(sim.Paths.size(), 1);
+        const QStringList info{"info", "--port", sim.Paths[0], "--card", "5"};
+        qunsetenv("QT_LOGGING_RULES");
+        QCOMPARE(RunCli(info).Err, QByteArray());
+
+        qputenv("QT_LOGGING_RULES", "tarvex.serial.debug=true;tarvex.engine.debug=true");
+        const CliRun run = RunCli(info);
+        qunsetenv("QT_LOGGING_RULES");
+        QCOMPARE(run.Status, 0);
+        const QStringList lines = run.ErrText().split('\n', Qt::SkipEmptyParts);
+        // The port by its number in this machine's port list, which the log line gives.
+        QCOMPARE(lines.size(), 5);
+        QVERIFY2(
+            QRegularExpression("^tarvex\\.engine: request to port \\d+ card 5 code 11 block 0 : "
+                               "aa aa 03 05 11 00 16$")
+                .match(lines[0])
+                .hasMatch(),
+            qPrintable(lines[0]));
+        QCOMPARE(lines.mid(1),
+                 QStringList({QStringLiteral("tarvex.serial: opened \"%1\"").arg(sim.Paths[0]),
+                              "tarvex.serial: wrote 7 of 7 bytes: aa aa 03 05 11 00 16",
+                              "tarvex.engine: exchange ended: accepted",
+                              QStringLiteral("tarvex.serial: closed \"%1\"").arg(sim.Paths[0])}));
+    }
+
     void infoNamesTheModule() {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=5,type=4", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);
@@ -369,13 +411,24 @@ private slots:
         const CliRun json =
             RunCli({"info", "--port", sim.Paths[0], "--card", "5", "--json", "--log", "-"});
         QCOMPARE(json.Status, 0);
-        QCOMPARE(json.Out, QByteArray("{\"ModelName\": \"RX-830\", \"TypeCode\": 4, "
-                                      "\"CardNumber\": 5, \"ChannelCount\": 16, "
-                                      "\"SerialNumber\": 2449, \"Version\": 14, "
-                                      "\"ExcitationType\": 3, \"BalanceType\": 1, \"ACType\": 1, "
-                                      "\"GainType\": 4, \"FilterType\": 1, \"HoldType\": 1, "
-                                      "\"ZeroType\": 1, \"AdjustType\": 2, "
-                                      "\"IntegralType\": 1}\n"));
+        QCOMPARE(json.Out, QByteArray("{\n"
+                                      "    \"ACType\": 1,\n"
+                                      "    \"AdjustType\": 2,\n"
+                                      "    \"BalanceType\": 1,\n"
+                                      "    \"CardNumber\": 5,\n"
+                                      "    \"ChannelCount\": 16,\n"
+                                      "    \"ExcitationType\": 3,\n"
+                                      "    \"FilterType\": 1,\n"
+                                      "    \"FormatVersion\": 1,\n"
+                                      "    \"GainType\": 4,\n"
+                                      "    \"HoldType\": 1,\n"
+                                      "    \"IntegralType\": 1,\n"
+                                      "    \"ModelName\": \"RX-830\",\n"
+                                      "    \"SerialNumber\": 2449,\n"
+                                      "    \"TypeCode\": 4,\n"
+                                      "    \"Version\": 14,\n"
+                                      "    \"ZeroType\": 1\n"
+                                      "}\n"));
         const QStringList lines = json.ErrText().split('\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 2);
         QVERIFY2(lines[0].endsWith(QStringLiteral("\tcard 5\ttx\tread block 0\t"

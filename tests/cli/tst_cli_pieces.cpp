@@ -163,10 +163,10 @@ private slots:
         ModuleRecord b = a;
         b.Channels[3].Gain = 5;
         b.Channels[3].Unit = Field("\"N\"");
-        QCOMPARE(DifferenceObjects(RecordDifferences(a, b, DiffScope::AllFields)),
-                 QStringList({"{\"Field\": \"Channels[3].Gain\", \"A\": 2, \"B\": 5}",
-                              "{\"Field\": \"Channels[3].Unit\", \"A\": \"mm\", "
-                              "\"B\": \"\\\"N\\\"\"}"}));
+        QCOMPARE(QJsonDocument(DifferenceObjects(RecordDifferences(a, b, DiffScope::AllFields)))
+                     .toJson(QJsonDocument::Compact),
+                 QByteArray("[{\"A\":2,\"B\":5,\"Field\":\"Channels[3].Gain\"},"
+                            "{\"A\":\"mm\",\"B\":\"\\\"N\\\"\",\"Field\":\"Channels[3].Unit\"}]"));
     }
 
     void floatTexts_data() {

@@ -66,8 +66,10 @@ private slots:
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(run.Out.toUtf8(), &error);
         QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(run.Out));
-        QCOMPARE(doc.array().size(), 1);
-        const QJsonObject module = doc.array().first().toObject();
+        QCOMPARE(doc.object().value("FormatVersion"), QJsonValue(1));
+        const QJsonArray modules = doc.object().value("Modules").toArray();
+        QCOMPARE(modules.size(), 1);
+        const QJsonObject module = modules.first().toObject();
         QCOMPARE(module.value("Port").toString(), sim.Paths.first());
         QCOMPARE(module.value("CardNumber").toInt(), 16);
         QCOMPARE(module.value("ModelName").toString(), QStringLiteral("RX-710"));

@@ -3,10 +3,12 @@
 # and man expect: exactly these files, programs that answer --help and --version without a
 # display, icons of the size their folder names, a desktop entry and metainfo that name each
 # other and the installed icon, and manual pages that render without warnings.
-# Usage: check_install_tree.sh BUILD_DIR VERSION
+# Usage: check_install_tree.sh BUILD_DIR VERSION HARDENED (ON when built with dpkg-buildflags)
 set -uo pipefail
 build=$1
 version=$2
+hardened=${3:-OFF}
+source=$(cd "$(dirname "$0")/../.." && pwd)
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -28,11 +30,14 @@ expected='bin/tarvex
 bin/tarvex-cli
 bin/tarvex-sim
 share/applications/org.tarvex.Tarvex.desktop
-share/doc/tarvex/README.md
+share/bash-completion/completions/tarvex-cli
+share/doc/tarvex-cli/NEWS.gz
+share/doc/tarvex-cli/README.md.gz
 share/doc/tarvex/help/help_en.html
 share/doc/tarvex/help/help_zh.html
 share/icons/hicolor/128x128/apps/org.tarvex.Tarvex.png
 share/icons/hicolor/16x16/apps/org.tarvex.Tarvex.png
+share/icons/hicolor/24x24/apps/org.tarvex.Tarvex.png
 share/icons/hicolor/256x256/apps/org.tarvex.Tarvex.png
 share/icons/hicolor/32x32/apps/org.tarvex.Tarvex.png
 share/icons/hicolor/48x48/apps/org.tarvex.Tarvex.png
@@ -58,6 +63,24 @@ for program in tarvex tarvex-cli tarvex-sim; do
     out=$("${no_display[@]}" "$prefix/bin/$program" --version 2>&1)
     [ "$out" = "$program $version" ] || fail "$program --version printed '$out'"
 done
+# The command line and the simulator run on a production PC without a desktop: they link no
+# graphical Qt library.
+for program in tarvex-cli tarvex-sim; do
+    needed=$(readelf -d "$prefix/bin/$program" 2>/dev/null | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    grep -q '^libQt6Core\.so' <<<"$needed" || fail "$program does not link QtCore: $needed"
+    if grep -E '^libQt6(Gui|Widgets|OpenGL)' <<<"$needed" >&2; then
+        fail "$program links a graphical Qt library"
+    fi
+done
+# Built with dpkg-buildflags, every program passes Debian's hardening-check. Not its control
+# flow check: Debian 12's C start files (crt1.o) carry no IBT/SHSTK property, so no program
+# linked there has it, Debian's own /usr/bin/ls neither.
+if [ "$hardened" = ON ] && command -v hardening-check >/dev/null 2>&1; then
+    for program in tarvex tarvex-cli tarvex-sim; do
+        report=$(hardening-check --nocfprotection "$prefix/bin/$program" 2>&1) ||
+            fail "hardening-check $program: $report"
+    done
+fi
 help=$("${no_display[@]}" "$prefix/bin/tarvex" --help 2>&1) || fail "tarvex --help failed: $help"
 for word in 'Usage: tarvex' '--version' 'locale' 'TARVEX_PORTS' 'dialout'; do
     grep -qF -- "$word" <<<"$help" || fail "tarvex --help does not mention '$word'"
@@ -69,7 +92,7 @@ done
 
 # --- the icons: PNG pictures of the size their folder names ---
 icons=$prefix/share/icons/hicolor
-for size in 16 32 48 64 128 256; do
+for size in 16 24 32 48 64 128 256; do
     png=$icons/${size}x${size}/apps/org.tarvex.Tarvex.png
     [ -f "$png" ] || continue
     signature=$(od -An -tx1 -N8 "$png" | tr -d ' \n')
@@ -82,6 +105,28 @@ for size in 16 32 48 64 128 256; do
         fail "${size}x${size} icon is ${width}x${height}"
 done
 grep -q '<svg' "$icons/scalable/apps/org.tarvex.Tarvex.svg" 2>/dev/null || fail "scalable icon is not SVG"
+# The 24 px icon is drawn on its own pixel grid: the gauge's 2 px strokes cover whole pixels,
+# pure white, with the pure background beside them (a 64 px drawing scaled down blurs them).
+if command -v convert >/dev/null 2>&1; then
+    pixel() { convert "$icons/24x24/apps/org.tarvex.Tarvex.png" -format "%[hex:p{$1,$2}]" info:; }
+    for at in '5 10' '6 10' '9 12' '10 12' '13 12' '14 12' '17 10' '18 10'; do
+        # shellcheck disable=SC2086
+        [ "$(pixel $at)" = FFFFFFFF ] || fail "24 px icon: stroke pixel ($at) is $(pixel $at)"
+    done
+    for at in '4 10' '7 10' '8 12' '11 12' '12 12' '15 12' '16 10' '19 10'; do
+        # shellcheck disable=SC2086
+        [ "$(pixel $at)" = 1B4F8AFF ] || fail "24 px icon: background pixel ($at) is $(pixel $at)"
+    done
+fi
+
+# --- the documents: compressed as Debian asks (gzip -9n: no name, no time) ---
+for document in README.md NEWS; do
+    gz=$prefix/share/doc/tarvex-cli/$document.gz
+    [ -f "$gz" ] || continue
+    cmp -s <(gzip -dc "$gz") "$source/$document" || fail "$document.gz is not $document"
+    read -r flags t1 t2 t3 t4 < <(od -An -tu1 -j3 -N5 "$gz")
+    [ $((flags & 8)) = 0 ] && [ "$t1$t2$t3$t4" = 0000 ] || fail "$document.gz keeps a name or time"
+done
 
 # --- the desktop entry: English and Chinese, and every name in it installed ---
 desktop=$prefix/share/applications/org.tarvex.Tarvex.desktop
@@ -95,6 +140,8 @@ if [ -f "$desktop" ]; then
     icon=$(key Icon)
     [ -f "$icons/scalable/apps/$icon.svg" ] && [ -f "$icons/48x48/apps/$icon.png" ] ||
         fail "desktop entry's icon '$icon' is not installed"
+    # The window's class (its application name), by which a dock ties it to this entry.
+    [ "$(key StartupWMClass)" = Tarvex ] || fail "StartupWMClass is '$(key StartupWMClass)'"
     for category in Electronics Engineering; do
         grep -qx "$category" <<<"$(key Categories | tr ';' '\n')" || fail "desktop entry not in $category"
     done
@@ -138,6 +185,9 @@ for program in tarvex tarvex-cli tarvex-sim; do
     grep -qF ".TH $upper \"1\"" <<<"$title" && grep -qF "\"$program $version\"" <<<"$title" ||
         fail "$program(1) is titled '$title'"
     grep -q '^\.SH SYNOPSIS' <<<"$text" || fail "$program(1) has no synopsis"
+    grep -q '^\.SH FILES' <<<"$text" || fail "$program(1) has no FILES section"
+    see_also=$(sed -n '/^\.SH "SEE ALSO"/,/^\.SH/p' <<<"$text")
+    grep -qF ".BR $program (1)" <<<"$see_also" && fail "$program(1) lists itself under SEE ALSO"
     if command -v man >/dev/null 2>&1; then
         warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "man warns about $program(1): $warnings"
@@ -145,6 +195,25 @@ for program in tarvex tarvex-cli tarvex-sim; do
 done
 grep -qF 'TARVEX_PORTS' <<<"$(gzip -dc "$prefix/share/man/man1/tarvex.1.gz" 2>/dev/null)" ||
     fail "tarvex(1) does not describe TARVEX_PORTS"
+# The pages as man shows them: each synopsis line of diff a tag of its own, with the
+# description under both; the fault kinds one level in, under --fault.
+render() { LC_ALL=C.UTF-8 MANWIDTH=100 man -E UTF-8 -l -Tutf8 "$prefix/share/man/man1/$1.1.gz" 2>/dev/null |
+    sed 's/\x1b\[[0-9;]*m//g; s/.\x08//g'; }
+if command -v man >/dev/null 2>&1; then
+    cli=$(render tarvex-cli)
+    grep -A2 -E '^       diff A B \[--json\] \[--all-fields\]$' <<<"$cli" | sed -n 2,3p >"$prefix/.diff"
+    grep -qE '^       diff FILE --port P --card N \[--json\] \[--all-fields\]$' "$prefix/.diff" &&
+        grep -qE '^              Compare two files' "$prefix/.diff" ||
+        fail "tarvex-cli(1): diff's two synopsis lines are not an entry of their own: $(cat "$prefix/.diff")"
+    rm -f "$prefix/.diff"
+    grep -qE '^       send FILE --port P --card N \[--verify\]$' <<<"$cli" ||
+        fail "tarvex-cli(1): send's synopsis is not a line of its own"
+    sim=$(render tarvex-sim)
+    grep -qE '^       --fault KIND' <<<"$sim" || fail "tarvex-sim(1) has no --fault entry"
+    for kind in no-answer late,ms=T bad-checksum other-card,as=N; do
+        grep -qE "^              $kind\$" <<<"$sim" || fail "tarvex-sim(1): $kind is not listed under --fault"
+    done
+fi
 
 if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed" >&2

@@ -1,0 +1,3 @@
+#include "protocol/EngineLog.h"
+
+Q_LOGGING_CATEGORY(lcEngine, "tarvex.engine", QtWarningMsg)

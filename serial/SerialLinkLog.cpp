@@ -1,0 +1,3 @@
+#include "serial/SerialLinkLog.h"
+
+Q_LOGGING_CATEGORY(lcSerialLink, "tarvex.serial", QtWarningMsg)
