@@ -45,7 +45,7 @@ private:
             seen.append({box->windowTitle(), box->text(), {}, box->detailedText()});
             box->buttons().first()->click();
         } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
-            seen.append({input->windowTitle(), input->labelText(), input->textValue()});
+            seen.append({input->windowTitle(), input->labelText(), input->textValue(), {}});
             if (answers.isEmpty()) {
                 input->reject();
             } else {
