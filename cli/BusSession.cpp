@@ -145,10 +145,16 @@ QString BusSession::Describe(const BusResult& result) {
     const QString where = QStringLiteral("card %1 on %2").arg(result.Card).arg(port);
     const QString request = FrameCommandText(result.Code, result.Block);
     switch (result.End) {
-    case ExchangeEnd::TimedOut:
-        return QStringLiteral("%1: no answer to %2 (%3)")
-            .arg(where, request,
-                 result.Verdict.isEmpty() ? QStringLiteral("time-out") : result.Verdict);
+    case ExchangeEnd::TimedOut: {
+        const QString line =
+            QStringLiteral("%1: no answer to %2 (%3)")
+                .arg(where, request,
+                     result.Verdict.isEmpty() ? QStringLiteral("time-out") : result.Verdict);
+        // A network port whose connection dropped says why.
+        return result.Problem.Detail.isEmpty()
+                   ? line
+                   : line + QStringLiteral("; ") + result.Problem.Detail;
+    }
     case ExchangeEnd::Rejected:
         return QStringLiteral("%1: the answer to %2 was not taken (%3)")
             .arg(where, request, result.Verdict);
