@@ -1,5 +1,6 @@
 #include "cli/BusSession.h"
 
+#include "cli/PortChoice.h"
 #include "protocol/CoreWait.h"
 #include "protocol/Frame.h"
 #include "protocol/FrameLogLine.h"
@@ -13,6 +14,7 @@ BusSession::BusSession(ConsoleWindow::Messages messages)
     QObject::connect(&core_, &Core::Frame, [this](const FrameEvent& event) { TakeFrame(event); });
     QObject::connect(&core_.Engine(), &ExchangeEngine::ExchangeEnded, [this] { TakeEnd(); });
     progress_ = std::make_unique<ProgressLine>(core_, nullptr);
+    AddSavedNetworkPorts(core_.Ports());
 }
 
 BusSession::~BusSession() = default;

@@ -2,7 +2,10 @@
 
 #include <QRegularExpression>
 
+#include <QSettings>
+
 #include "serial/NetworkAddress.h"
+#include "serial/SavedNetworkPorts.h"
 
 std::optional<ChosenPort> ChoosePort(PortRegistry& ports, const QString& value, QString& error) {
     if (value.isEmpty()) {
@@ -31,4 +34,11 @@ std::optional<ChosenPort> ChoosePort(PortRegistry& ports, const QString& value, 
         return std::nullopt;
     }
     return ChosenPort{number, ports.DeviceFor(number)};
+}
+
+void AddSavedNetworkPorts(PortRegistry& ports) {
+    const QSettings settings(QLatin1String(SavedNetworkPorts::kOrganisation),
+                             QLatin1String(SavedNetworkPorts::kApplication));
+    for (const QString& address : SavedNetworkPorts::Read(settings))
+        ports.AddDevice(address);
 }

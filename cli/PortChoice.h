@@ -19,3 +19,7 @@ struct ChosenPort {
 // or an adapter the system does not report can be used, and a device that is not there fails to
 // open like any other port. Nothing, with `error` set, for a number the list does not hold.
 std::optional<ChosenPort> ChoosePort(PortRegistry& ports, const QString& value, QString& error);
+
+// The network ports that the window remembers (File > Add network port...) join the list, after
+// those of TARVEX_PORTS, so that the numbers of "tarvex-cli ports" are those --port takes.
+void AddSavedNetworkPorts(PortRegistry& ports);

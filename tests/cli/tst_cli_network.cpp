@@ -1,4 +1,6 @@
+#include <QProcess>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/cli/CliProcess.h"
@@ -98,6 +100,42 @@ private slots:
         QVERIFY2(run.ErrText().contains("the server closed the connection"), run.Err.constData());
         // The module information went; the channel group that followed met the drop.
         QCOMPARE(SimFrames(sim.Log(), "<-").size(), 2);
+    }
+
+    // The addresses of TARVEX_PORTS and of the window's settings are listed, and --port takes
+    // the number listed.
+    void portsListsAndNumbersTheNetworkPorts() {
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), Bus(), 3);
+        QCOMPARE(sim.Paths.size(), 3);
+        QTemporaryDir config;
+        QVERIFY(QDir().mkpath(config.filePath("Tarvex")));
+        QVERIFY(WriteFileBytes(config.filePath("Tarvex/Tarvex.conf"),
+                               "[Ports]\nNetwork=" + sim.Paths[2].toUtf8() + "\n"));
+        const auto run = [&](const QStringList& arguments) {
+            QProcess process;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("XDG_CONFIG_HOME", config.path());
+            env.insert("TARVEX_PORTS", sim.Paths[1] + ":" + sim.Paths[0]);
+            process.setProcessEnvironment(env);
+            process.start(QStringLiteral(TARVEX_CLI_PATH), arguments);
+            process.waitForFinished(30000);
+            return QString::fromUtf8(process.readAllStandardOutput());
+        };
+        const QStringList lines = run({"ports"}).split('\n', Qt::SkipEmptyParts);
+        QStringList network;
+        QString settingsNumber;
+        for (const QString& line : lines) {
+            const QStringList fields = line.split('\t');
+            if (fields.value(1).contains("://"))
+                network << fields.mid(1).join('\t');
+            if (fields.value(1) == sim.Paths[2])
+                settingsNumber = fields[0];
+        }
+        QCOMPARE(network, QStringList({sim.Paths[1] + "\tnetwork, raw (TARVEX_PORTS)",
+                                       sim.Paths[2] + "\tnetwork, RFC 2217 (settings)"}));
+        QVERIFY(!settingsNumber.isEmpty());
+        const QString info = run({"info", "--port", settingsNumber, "--card", "2"});
+        QVERIFY2(info.contains("ModelName: RX-820"), qPrintable(info));
     }
 
     void badAddressesGiveOneLine_data() {
