@@ -116,7 +116,9 @@ void BusSession::TakeEnd() {
     const QList<ProblemReport>& problems = window_.Problems();
     if (!problems.isEmpty())
         result_.Problem = problems.last();
-    const bool wentOut = end != ExchangeEnd::PortNotOpened && end != ExchangeEnd::CommandFailed;
+    // A link failure's request went out in part at most, and maybe not as a frame of the log.
+    const bool wentOut = end != ExchangeEnd::PortNotOpened && end != ExchangeEnd::CommandFailed &&
+                         end != ExchangeEnd::LinkFailed;
     if (wentOut) {
         result_.Code = lastSent_.Code;
         result_.Block = lastSent_.Block;
@@ -160,6 +162,12 @@ QString BusSession::Describe(const BusResult& result) {
     case ExchangeEnd::Rejected:
         return QStringLiteral("%1: the answer to %2 was not taken (%3)")
             .arg(where, request, result.Verdict);
+    case ExchangeEnd::LinkFailed:
+        // The device and the system's reason follow, as for a port that did not open.
+        if (!result.Problem.Detail.isEmpty())
+            return QStringLiteral("%1: %2 %3")
+                .arg(where, result.Problem.Text, result.Problem.Detail);
+        return QStringLiteral("%1: %2").arg(where, result.Problem.Text);
     default:
         return QStringLiteral("%1: %2").arg(where, result.Problem.Text);
     }

@@ -9,6 +9,8 @@ inline constexpr LanguageText Range{"允许范围：%1 .. %2%3。", "Allowed: %1
 inline constexpr LanguageText ForVersion{"（版本 %1）", " for version %1"};
 inline constexpr LanguageText ForModelVersion{"（%2，版本 %1）", " for the %2 of version %1"};
 inline constexpr LanguageText From{"允许范围：%1 或更大。", "Allowed: %1 or more."};
+inline constexpr LanguageText Below{"允许范围：%1 或更大，小于 %2。",
+                                    "Allowed: %1 or more, below %2."};
 
 } // namespace
 
@@ -23,4 +25,12 @@ QString AllowedRangeText(const AllowedRange& range, int language) {
 
 QString AllowedFromText(int64_t lowest, int language) {
     return From.In(language).arg(lowest);
+}
+
+QString AllowedDecimalsText(const QString& lowest, const QString& highest, int language) {
+    return Range.In(language).arg(lowest, highest, QString());
+}
+
+QString AllowedBelowText(const QString& lowest, const QString& bound, int language) {
+    return Below.In(language).arg(lowest, bound);
 }

@@ -21,3 +21,8 @@ struct AllowedRange {
 QString AllowedRangeText(const AllowedRange& range, int language);
 // For values with a lower bound only: "Allowed: 0 or more."
 QString AllowedFromText(int64_t lowest, int language);
+// For decimal values, each given as it is shown: "Allowed: 0 .. 655.35."
+QString AllowedDecimalsText(const QString& lowest, const QString& highest, int language);
+// For decimal values from a lowest one up to, and not at, a bound: "Allowed: 0 or more, below
+// 327."
+QString AllowedBelowText(const QString& lowest, const QString& bound, int language);

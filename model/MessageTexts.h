@@ -23,6 +23,17 @@ inline constexpr LanguageText NoComPort{"当前系统中没有串口，无法正
 inline constexpr LanguageText NoModuleFound{"没有发现模块。", "No module to be found."};
 inline constexpr LanguageText OnlyOneModule{"确定当前串口中连接的模块只有一个。",
                                             "Only one module."};
+// The card number change to a number that the search does not probe.
+inline QString CardBeyondSearch(int language, int card, int highestSearched) {
+    return language == 1
+               ? QString::fromUtf8("卡号%1大于%2：搜索将找不到该卡号上的模块。确定修改吗？")
+                     .arg(card)
+                     .arg(highestSearched)
+               : QStringLiteral("Card number %1 is above %2: a search will not find the module "
+                                "there. Change it?")
+                     .arg(card)
+                     .arg(highestSearched);
+}
 inline constexpr LanguageText InputDataError{"输入数据错误", "Input data error."};
 inline constexpr LanguageText OpenConfigFail{"打开配置文件操作失败!", "Open configure file fail!"};
 // Shown in place of the two offered frequencies when a wanted cut-off lies outside the filter.
@@ -32,6 +43,13 @@ inline constexpr LanguageText FrequencyTooLow{"低于最小值", "Too low"};
 // The exchange engine and the search.
 inline constexpr LanguageText WriteFailed{"无法向串口写入请求帧，没有发送。",
                                           "The request could not be written to the port."};
+// Link failures of an exchange whose port opened; the detail names the device and the reason.
+inline constexpr LanguageText WriteCutShort{"请求帧只有一部分写入了串口，没有完整发送。",
+                                            "The request was written to the port only in part."};
+inline constexpr LanguageText PortSettingRefused{
+    "串口不接受通讯设置（4800波特，8位数据，无校验，1位停止位），没有发送。",
+    "The port refused its settings (4800 baud, 8 data bits, no parity, 1 stop bit); nothing "
+    "was sent."};
 inline constexpr LanguageText SerialNumberTooLarge{
     "序列号必须在0到65535之间，模块参数没有发送。",
     "The serial number must lie within 0 .. 65535; nothing was sent."};

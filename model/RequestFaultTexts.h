@@ -27,6 +27,9 @@ inline constexpr LanguageText HoldDivisionOutOfRange{
 inline constexpr LanguageText ZeroAdjustNegative{
     "通道%1的零点调整值%2不能为负，请求没有发送。",
     "Channel %1: the zero adjustment %2 must not be negative; nothing was sent."};
+inline constexpr LanguageText ZeroAdjustOutOfRange{
+    "通道%1的零点调整值%2超出0到255，请求没有发送。",
+    "Channel %1: the zero adjustment %2 does not lie within 0 .. 255; nothing was sent."};
 inline constexpr LanguageText GainAdjustOutOfRange{
     "通道%1的增益调整值%2超出0到65535，请求没有发送。",
     "Channel %1: the gain adjustment %2 does not lie within 0 .. 65535; nothing was sent."};

@@ -134,7 +134,8 @@ QString CutOffText(const ModuleRecord& record, int channel, int language) {
     case 3:
         return FrequencyText(100000.0, value, 2, language);
     case 4:
-        return FrequencyText(150000.0, value, 10, language);
+        // From the divisor of 30 kHz on, the top frequency that the cut-off entries offer.
+        return FrequencyText(150000.0, value, 5, language);
     default:
         return Unrecognised(language);
     }

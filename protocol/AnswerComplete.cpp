@@ -35,3 +35,18 @@ bool AnswerComplete(const QByteArray& received, int awaited) {
                                                   : awaited;
     return fromStart >= frameBytes;
 }
+
+bool AnswerBegun(const QByteArray& received, const QByteArray& request) {
+    const qsizetype first = received.indexOf(char(kFrameStart));
+    if (first < 0)
+        return false;
+    const QByteArray fromStart = received.mid(first);
+    if (request.isEmpty())
+        return true;
+    // The echo, whole or in part, says nothing of a module; what follows a whole one may.
+    if (request.startsWith(fromStart))
+        return false;
+    if (fromStart.startsWith(request))
+        return AnswerBegun(fromStart.mid(request.size()), QByteArray());
+    return true;
+}

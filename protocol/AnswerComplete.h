@@ -10,3 +10,8 @@
 // over, not rejected). Anything that is no frame of those lengths is judged, and rejected, once
 // `awaited` bytes are in, as the poll has always done.
 bool AnswerComplete(const QByteArray& received, int awaited);
+
+// Whether the bytes read so far hold the start of an answer that is not yet complete: a frame
+// start (0xAA) that is not the request's own bytes coming back on the line. Noise without a
+// frame start, or an echo of `request` and nothing after it, is no answer begun.
+bool AnswerBegun(const QByteArray& received, const QByteArray& request);

@@ -10,6 +10,7 @@
 #include "protocol/ChannelExchange.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/InfoExchange.h"
+#include "protocol/ModuleSearch.h"
 
 namespace {
 
@@ -152,14 +153,24 @@ StepList BridgeBalance(const ModuleExchanges& x) {
     return steps;
 }
 
-StepList ChangeCardNumber(const ModuleExchanges& x) {
+StepList ChangeCardNumber(const ModuleExchanges& x, std::optional<int> cardToTake) {
     auto confirmed = std::make_shared<bool>(false);
-    BatchStep write = Steps::Exchange(QStringLiteral("WriteModuleInformation"),
-                                      [x] { return x.Info.StartInfoWrite(); });
+    BatchStep write = Steps::Exchange(QStringLiteral("WriteModuleInformation"), [x, cardToTake] {
+        return x.Info.StartInfoWrite(cardToTake);
+    });
     write.When = [confirmed](const ModuleRecord&) { return *confirmed; };
     return {
-        Steps::Action([x, confirmed] {
+        Steps::Action([x, confirmed, cardToTake] {
             ExchangeEngine& engine = x.Engine;
+            const int card = cardToTake.value_or(engine.Target().CardNumber);
+            // No search would find the module there again; only the beckon would.
+            constexpr int highestSearched = ModuleSearch::kProbesPerPort - 1;
+            if (card > highestSearched && card != engine.Target().CardNumber &&
+                engine.Window().ShowMessage(
+                    MessageTexts::CardBeyondSearch(engine.Language(), card, highestSearched),
+                    engine.Text(MessageTexts::TitleModuleSetup),
+                    MessageButtons::OkCancel) != MessageAnswer::Ok)
+                return;
             *confirmed = engine.Window().ShowMessage(engine.Text(MessageTexts::OnlyOneModule),
                                                      engine.Text(MessageTexts::TitleModuleSetup),
                                                      MessageButtons::OkCancel) == MessageAnswer::Ok;

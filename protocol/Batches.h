@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "protocol/BatchStep.h"
 
 class BalanceExchange;
@@ -34,7 +36,9 @@ StepList ReadAllCalibration(const ModuleExchanges& x); // within ReadEverything
 // request ends it at once.
 StepList BridgeBalance(const ModuleExchanges& x);
 // The card number change: asks "Only one module." and writes the module information to the
-// any-module address when the answer is OK.
-StepList ChangeCardNumber(const ModuleExchanges& x);
+// any-module address when the answer is OK, with `cardToTake` (the record's own number when
+// none is given) for the module to take. A number that the search does not probe is asked
+// about first. The record's card number follows the module's answer.
+StepList ChangeCardNumber(const ModuleExchanges& x, std::optional<int> cardToTake = std::nullopt);
 
 } // namespace Batches

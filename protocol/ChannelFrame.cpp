@@ -57,6 +57,8 @@ Fault FirstUnfitField(const ChannelRecord& ch) {
         return {ChannelRequestFault::HoldDivisionOutOfRange, ch.HoldDivision};
     if (ch.ZeroAdjust < 0)
         return {ChannelRequestFault::ZeroAdjustNegative, ch.ZeroAdjust};
+    if (ch.ZeroAdjust > 0xFF)
+        return {ChannelRequestFault::ZeroAdjustOutOfRange, ch.ZeroAdjust};
     if (!Fits(ch.GainAdjust, 0xFFFF))
         return {ChannelRequestFault::GainAdjustOutOfRange, ch.GainAdjust};
     return {};
@@ -80,7 +82,6 @@ void AppendChannelBlock(QByteArray& data, const ChannelRecord& ch) {
     data.append(Low8(ch.CutOff));
     data.append(High8(ch.CutOff));
     data.append(Low8(ch.HoldDivision));
-    // One byte of ZeroAdjust travels: a value above 255 goes modulo 256.
     data.append(Low8(ch.ZeroAdjust));
     data.append(Low8(ch.GainAdjust));
     data.append(High8(ch.GainAdjust));
@@ -128,6 +129,8 @@ const LanguageText* FaultTextOf(ChannelRequestFault fault) {
         return &T::HoldDivisionOutOfRange;
     case ChannelRequestFault::ZeroAdjustNegative:
         return &T::ZeroAdjustNegative;
+    case ChannelRequestFault::ZeroAdjustOutOfRange:
+        return &T::ZeroAdjustOutOfRange;
     case ChannelRequestFault::GainAdjustOutOfRange:
         return &T::GainAdjustOutOfRange;
     }

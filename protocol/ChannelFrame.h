@@ -25,7 +25,8 @@ enum class ChannelRequestFault {
     GainOutOfRange,         // not 0..255
     CutOffOutOfRange,       // not 0..65535
     HoldDivisionOutOfRange, // not 0..255
-    ZeroAdjustNegative,     // only its low byte travels, but a negative value has no meaning
+    ZeroAdjustNegative,     // below 0: one byte travels
+    ZeroAdjustOutOfRange,   // above 255: one byte travels
     GainAdjustOutOfRange,   // not 0..65535
 };
 

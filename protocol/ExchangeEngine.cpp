@@ -11,6 +11,7 @@
 #include "protocol/AnswerMatch.h"
 #include "protocol/ExchangeWhere.h"
 #include "protocol/PortOpenDetail.h"
+#include "protocol/PortWriteDetail.h"
 #include "serial/SerialLink.h"
 
 namespace {
@@ -53,6 +54,10 @@ ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTim
     tmrOver_.setInterval(timing_.FirstTimeoutMs);
     connect(&tmrNewData_, &QTimer::timeout, this, &ExchangeEngine::PollTick);
     connect(&tmrOver_, &QTimer::timeout, this, &ExchangeEngine::TimeoutTick);
+    restTimer_.setTimerType(Qt::PreciseTimer);
+    restTimer_.setSingleShot(true);
+    connect(&restTimer_, &QTimer::timeout, this, &ExchangeEngine::EndWithoutAnswer);
+    link_.SetWriteFailureNotice([this] { WriteFailedLater(); });
     clock_.start();
     // Once the application leaves its event loop no timer will end the exchange in flight: it
     // ends now, and the port is closed.
@@ -69,6 +74,7 @@ ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, WindowInter
 ExchangeEngine::~ExchangeEngine() {
     StopTimers();
     link_.SetArrivalNotice({});
+    link_.SetWriteFailureNotice({});
     if (link_.IsOpen() || openPending_)
         link_.ClosePort();
 }
@@ -138,11 +144,13 @@ void ExchangeEngine::EndExchangeWindow() {
         return;
     // The information page comes back as the channel page does, once a search has found a
     // module: greyed until the next search, its fields could not be edited after a read, nor its
-    // own read repeated. Its buttons stay under the busy lock.
+    // own read repeated. Its buttons stay under the busy lock. The channel and non-operate pages
+    // stay greyed while a search runs: its answers overwrite the records they show, edits with
+    // them.
     const bool found = !table_.Searching && table_.ModuleCount > 0;
     emit ControlsChanged({{ControlId::TabStrip1, true},
                           {ControlId::Frame1, !table_.Searching},
-                          {ControlId::Frame2, true},
+                          {ControlId::Frame2, !table_.Searching},
                           {ControlId::Frame3, found}});
 }
 
@@ -183,6 +191,7 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
         return false;
     }
     requestPort_ = port;
+    restoreWindow_ = restoreWindow;
     request_ = frame;
     requestCard_ = frame.size() > 3 ? uint8_t(frame[3]) : 0;
     requestBlock_ = frame.size() > 5 ? uint8_t(frame[5]) : 0;
@@ -209,8 +218,15 @@ bool ExchangeEngine::SendRequest(const QByteArray& frame, bool showText, int16_t
 bool ExchangeEngine::SendOnOpenPort(bool opened, const QByteArray& frame,
                                     const OpenFailure& failure, bool restoreWindow) {
     if (!opened) {
+        const PortOpenError error = link_.LastOpenError();
+        // The port was there and opened: it is the link that failed, not the open.
+        if (error.What == PortOpenError::Kind::SettingRefused) {
+            FailLink(Text(MessageTexts::PortSettingRefused), PortOpenDetail(error, Language()),
+                     false, restoreWindow);
+            return false;
+        }
         ProblemReport problem = ProblemOf(failure.Text, failure.Title);
-        problem.Detail = PortOpenDetail(link_.LastOpenError(), Language());
+        problem.Detail = PortOpenDetail(error, Language());
         // The detail names the device; the card was never reached.
         problem.Where.clear();
         ReportProblem(problem, [this, restoreWindow] {
@@ -221,15 +237,54 @@ bool ExchangeEngine::SendOnOpenPort(bool opened, const QByteArray& frame,
         return false;
     }
     if (!link_.WritePort(frame)) {
-        // The device went away between the open and the write.
+        // The device went away between the open and the write, or took the request in part or
+        // not at all: a module answers no part of a request.
+        const PortWriteError error = link_.LastWriteError();
         link_.ClosePort();
-        Fail(Text(MessageTexts::WriteFailed), restoreWindow, ExchangeEnd::LinkFailed);
+        FailWrite(error, restoreWindow);
         return false;
     }
     EmitFrame(FrameDirection::Sent, frame, FrameVerdict::Sent);
     tmrNewData_.start();
     tmrOver_.start();
     return true;
+}
+
+void ExchangeEngine::WriteFailedLater() {
+    // Only the exchange that awaits its answer has written; nothing else writes while it runs.
+    if (aborted_ || !inFlight_ || !tmrNewData_.isActive())
+        return;
+    StopTimers();
+    answerBytes_.clear();
+    const PortWriteError error = link_.LastWriteError();
+    link_.ClosePort();
+    FailWrite(error, restoreWindow_);
+}
+
+void ExchangeEngine::FailWrite(const PortWriteError& error, bool restoreWindow) {
+    const LanguageText& text = error.What == PortWriteError::Kind::CutShort
+                                   ? MessageTexts::WriteCutShort
+                                   : MessageTexts::WriteFailed;
+    FailLink(Text(text), PortWriteDetail(error, Language()), true, restoreWindow);
+}
+
+void ExchangeEngine::FailLink(const QString& text, const QString& detail, bool sayWhere,
+                              bool restoreWindow) {
+    if (aborted_) {
+        Finish(ExchangeEnd::Aborted);
+        return;
+    }
+    ProblemReport problem = ProblemOf(text, QString::fromUtf8(MessageTexts::TitleError));
+    problem.Detail = detail;
+    // A port that refused its settings was never written to: the detail names the device, and
+    // the card was never reached.
+    if (!sayWhere)
+        problem.Where.clear();
+    ReportProblem(problem, [this, restoreWindow] {
+        if (restoreWindow)
+            EndExchangeWindow();
+        Finish(ExchangeEnd::LinkFailed);
+    });
 }
 
 void ExchangeEngine::FailCommand(const QString& description, bool restoreWindow) {
@@ -321,28 +376,38 @@ BlockRule ExchangeEngine::RuleOfOperation() const {
     }
 }
 
-void ExchangeEngine::PollTick() {
-    showingResponse_ = true;
-    const int awaited = pendingCommand_ == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
-    // What has come is read at once: whether the answer is in depends on where its frame starts.
+void ExchangeEngine::TakeArrivedBytes() {
     if (link_.BytesWaiting() > 0)
         answerBytes_ += link_.ReadWaiting(0);
+}
+
+bool ExchangeEngine::PassOverForeignAnswers(QByteArray& candidate) {
+    const int awaited = pendingCommand_ == FrameCode::Balance ? kBalanceThreshold : kDataThreshold;
     const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
-    QByteArray candidate;
     // Answers that belong to other exchanges (a late one, another card's, another request's) are
     // passed over; this exchange's answer may still follow them before the time-out.
     for (;;) {
-        if (!AnswerComplete(answerBytes_, awaited)) {
-            showingResponse_ = false;
-            return;
-        }
+        if (!AnswerComplete(answerBytes_, awaited))
+            return false;
         candidate = LocateFrame(answerBytes_);
         const ForeignAnswer foreign =
             ForeignAnswerOf(candidate, request_, responseCode, RuleOfOperation());
         if (foreign.Kind == ForeignKind::None)
-            break;
+            return true;
         EmitReceived(candidate.left(foreign.Length), VerdictOfForeign(foreign.Kind));
         answerBytes_ = candidate.mid(foreign.Length);
+    }
+}
+
+void ExchangeEngine::PollTick() {
+    showingResponse_ = true;
+    // What has come is read at once: whether the answer is in depends on where its frame starts.
+    TakeArrivedBytes();
+    const auto responseCode = static_cast<uint8_t>(pendingCommand_ + FrameCode::ResponseOffset);
+    QByteArray candidate;
+    if (!PassOverForeignAnswers(candidate)) {
+        showingResponse_ = false;
+        return;
     }
     StopTimers();
     const QByteArray bytes = std::exchange(answerBytes_, {});
@@ -373,6 +438,30 @@ void ExchangeEngine::PollTick() {
 }
 
 void ExchangeEngine::TimeoutTick() {
+    if (AwaitRestOfAnswer())
+        return;
+    EndWithoutAnswer();
+}
+
+bool ExchangeEngine::AwaitRestOfAnswer() {
+    // The search's short time-out is what a card without a module costs. A module that has begun
+    // to answer by then is slow to turn round, not absent: it gets the time-out of an exchange
+    // outside the search, counted from the request, and the poll ticks go on taking its answer.
+    if (!table_.Searching || aborted_ || !tmrOver_.isActive())
+        return false;
+    const int restMs = timing_.AfterSearchTimeoutMs - tmrOver_.interval();
+    if (restMs <= 0)
+        return false;
+    TakeArrivedBytes();
+    QByteArray candidate;
+    if (!PassOverForeignAnswers(candidate) && !AnswerBegun(answerBytes_, request_))
+        return false;
+    tmrOver_.stop();
+    restTimer_.start(restMs);
+    return true;
+}
+
+void ExchangeEngine::EndWithoutAnswer() {
     StopTimers();
     received_ = true;
     exchangeFailed_ = true;
@@ -434,6 +523,7 @@ void ExchangeEngine::AbortAll() {
 void ExchangeEngine::StopTimers() {
     tmrNewData_.stop();
     tmrOver_.stop();
+    restTimer_.stop();
 }
 
 void ExchangeEngine::Finish(ExchangeEnd end) {

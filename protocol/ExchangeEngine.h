@@ -19,6 +19,7 @@
 class ModuleTable;
 struct ModuleRecord;
 class SerialLink;
+struct PortWriteError;
 
 // How the last exchange ended. Link failures (the port) and protocol failures (the answer) are
 // kept apart even where the window shows one message for both.
@@ -28,7 +29,7 @@ enum class ExchangeEnd {
     Rejected,      // protocol: the answer failed the acceptance steps
     TimedOut,      // protocol: no complete answer in time
     PortNotOpened, // link
-    LinkFailed,    // link: the port refused the write
+    LinkFailed,    // link: the port refused a line setting or the write, or cut the write short
     CommandFailed, // the request could not be built from the record
     Aborted,       // the window is closing
 };
@@ -207,7 +208,23 @@ private:
     bool SendOnOpenPort(bool opened, const QByteArray& frame, const OpenFailure& failure,
                         bool restoreWindow);
     void AnswerArrived();
+    // Reads whatever the port has received into the answer's bytes.
+    void TakeArrivedBytes();
+    // Passes over the whole answers of other exchanges at the front of what has been read; true
+    // once this exchange's own answer, or what stands in its place, is in (`candidate`).
+    bool PassOverForeignAnswers(QByteArray& candidate);
+    // At the search's time-out: true when part of an answer is in, and the exchange then waits
+    // for the rest (restTimer_) instead of ending.
+    bool AwaitRestOfAnswer();
+    // The end of an exchange that got no complete answer in time.
+    void EndWithoutAnswer();
     void Fail(const QString& description, bool restoreWindow, ExchangeEnd end);
+    // A write that the link's own thread found failed after WritePort had taken it.
+    void WriteFailedLater();
+    void FailWrite(const PortWriteError& error, bool restoreWindow);
+    // The link failed the exchange: its message under "Error", the device and the system's
+    // reason in the detail; with `sayWhere` also the card and request it was for.
+    void FailLink(const QString& text, const QString& detail, bool sayWhere, bool restoreWindow);
     void EmitReceived(const QByteArray& bytes, FrameVerdict verdict);
     void EmitFrame(FrameDirection direction, const QByteArray& bytes, FrameVerdict verdict);
     BlockRule RuleOfOperation() const;
@@ -230,6 +247,9 @@ private:
     bool showingResponse_ = false;
     QTimer tmrNewData_;
     QTimer tmrOver_;
+    // A search probe's answer that has begun by the search's time-out: the rest of the normal
+    // exchange time-out.
+    QTimer restTimer_;
 
     ResponseHandler handlers_[5];
     bool inFlight_ = false;
@@ -248,6 +268,7 @@ private:
     std::function<void()> afterProblem_;
     // The request in flight, for the frame events and the problem reports.
     int16_t requestPort_ = 0;
+    bool restoreWindow_ = true;
     uint8_t requestBlock_ = 0;
     uint8_t requestCard_ = 0;
     QByteArray request_;

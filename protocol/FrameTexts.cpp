@@ -1,22 +1,12 @@
 #include "protocol/FrameTexts.h"
 
-#include <algorithm>
-
 #include "model/ModuleRecord.h"
-#include "protocol/CalibrationFrame.h"
 #include "protocol/ChannelFrame.h"
 #include "protocol/Frame.h"
 #include "protocol/InfoFrame.h"
 #include "protocol/NoOperateFrame.h"
 
 namespace {
-
-constexpr int kChannelsPerGroup = 4;
-constexpr int kFrameGroups = 4;
-
-bool IsResponse(uint8_t code) {
-    return code >= FrameCode::Beckon + FrameCode::ResponseOffset;
-}
 
 LabelId Nth(LabelId first, int n) {
     return LabelId(int(first) + n);
@@ -27,15 +17,16 @@ LabelId VisibleOf(const LabelShown& shown, LabelId first, LabelId second) {
     return !shown || shown(first) ? first : second;
 }
 
-// The groups whose frames an answer's texts rebuild: the first two always, as the previews, and
-// the further ones of a module that has them, so that every group tab of a 16-channel module
-// shows the record after its answer.
-int RenderedGroups(const ModuleRecord& record, uint8_t code) {
-    constexpr int kPreviewGroups = 2;
-    if (!IsResponse(code))
-        return kPreviewGroups;
-    return std::clamp((ChannelsInUse(record) + kChannelsPerGroup - 1) / kChannelsPerGroup,
-                      kPreviewGroups, kFrameGroups);
+// The previews are of the first two groups only; the labels of the further ones keep the
+// requests and answers that went by.
+constexpr int kPreviewGroups = 2;
+
+// The accepted frame among the bytes read: from its start to its checksum, without what came
+// before or after it.
+QByteArray AnsweredFrame(const QByteArray& received) {
+    const QByteArray frame = LocateFrame(received);
+    constexpr int kEnvelopeBytes = 4; // AA AA N ... checksum
+    return frame.size() > 2 ? frame.left(uint8_t(frame[2]) + kEnvelopeBytes) : frame;
 }
 
 } // namespace
@@ -48,25 +39,23 @@ QString InfoFrameText(const ModuleRecord& record, uint8_t code) {
 }
 
 LabelTexts ChannelFrameTexts(const ModuleRecord& record, uint8_t code) {
-    const LabelId first = IsResponse(code) ? LabelId::lblModuleOperateReturnString_0
-                                           : LabelId::lblModuleOperateString_0;
     LabelTexts texts;
-    for (int group = 0; group < RenderedGroups(record, code); ++group) {
+    for (int group = 0; group < kPreviewGroups; ++group) {
         const ChannelRequest frame = ChannelGroupFrame(record, group, code);
         if (frame.Ok())
-            texts.push_back({Nth(first, group), FrameText(frame.Frame)});
+            texts.push_back(
+                {Nth(LabelId::lblModuleOperateString_0, group), FrameText(frame.Frame)});
     }
     return texts;
 }
 
 LabelTexts NoOperateFrameTexts(const ModuleRecord& record, uint8_t code) {
-    const LabelId first = IsResponse(code) ? LabelId::lblModuleNoOperateReturnString_0
-                                           : LabelId::lblModuleNoOperateString_0;
     LabelTexts texts;
-    for (int group = 0; group < RenderedGroups(record, code); ++group) {
+    for (int group = 0; group < kPreviewGroups; ++group) {
         const BuiltRequest frame = NoOperateFrame(record, group, code);
         if (frame.Built())
-            texts.push_back({Nth(first, group), FrameText(frame.Frame)});
+            texts.push_back(
+                {Nth(LabelId::lblModuleNoOperateString_0, group), FrameText(frame.Frame)});
     }
     return texts;
 }
@@ -103,14 +92,19 @@ LabelTexts AnswerTexts(const ModuleRecord& record, const FrameEvent& answer,
         return {{VisibleOf(shown, LabelId::lblModuleOperateReturnString_1,
                            LabelId::lblModuleOperateReturnString_0),
                  FrameText(LocateFrame(answer.Bytes).left(kBalanceFrameBytes))}};
-    switch (RecordPart::OfBlock(answer.Block).PartKind) {
+    const RecordPart part = RecordPart::OfBlock(answer.Block);
+    switch (part.PartKind) {
     case RecordPart::Kind::Information:
         return {{LabelId::lblModuleReturnString, InfoFrameText(record, responseCode)}};
+    // A group's return label shows the frame as it came, and only its own: a text rebuilt from
+    // the record would show frames that the module never sent.
     case RecordPart::Kind::ChannelGroup:
-        return ChannelFrameTexts(record, responseCode);
+        return {{Nth(LabelId::lblModuleOperateReturnString_0, part.Group),
+                 FrameText(AnsweredFrame(answer.Bytes))}};
     case RecordPart::Kind::NoOperateGroup:
-    case RecordPart::Kind::CalibrationGroup:
-        return NoOperateFrameTexts(record, responseCode);
+        return {{Nth(LabelId::lblModuleNoOperateReturnString_0, part.Group),
+                 FrameText(AnsweredFrame(answer.Bytes))}};
+    // The calibration blocks have no labels, as their requests show none.
     default:
         return {};
     }

@@ -30,10 +30,8 @@ using LabelShown = std::function<bool(LabelId)>;
 // when the serial number fits no frame.
 QString InfoFrameText(const ModuleRecord& record, uint8_t code);
 
-// The frames of channel groups 1-4 and 5-8 with `code`, in the send labels for a request code;
-// in the return labels for a response code, together with groups 9-12 and 13-16 of a module
-// that has them. A group with a value that no frame can carry is left out: its label keeps its
-// text.
+// The frames of channel groups 1-4 and 5-8 with `code`, in their send labels. A group with a
+// value that no frame can carry is left out: its label keeps its text.
 LabelTexts ChannelFrameTexts(const ModuleRecord& record, uint8_t code);
 // The same for the non-operate groups.
 LabelTexts NoOperateFrameTexts(const ModuleRecord& record, uint8_t code);
@@ -42,7 +40,8 @@ LabelTexts NoOperateFrameTexts(const ModuleRecord& record, uint8_t code);
 // blocks, which show no request.
 LabelTexts RequestTexts(const QByteArray& request, const LabelShown& shown);
 
-// The texts that an accepted answer shows, built from the record it was stored into (the
-// balance shows the answer's own bytes).
+// The texts that an accepted answer shows: a group's answer and the balance's as their frames
+// came, in the one return label of their own; the module information rebuilt from the record it
+// was stored into.
 LabelTexts AnswerTexts(const ModuleRecord& record, const FrameEvent& answer,
                        const LabelShown& shown);

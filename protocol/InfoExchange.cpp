@@ -30,24 +30,25 @@ bool InfoExchange::StartInfoRead() {
     const ModuleRecord& record = engine_.Target();
     const std::optional<uint8_t> address = RequestAddress(record);
     if (!address) {
-        FailCardNumber(record);
+        FailCardNumber(record.CardNumber);
         return false;
     }
     return engine_.SendRequest(InfoReadRequest(*address), true, record.ComPort,
                                InfoOpenFailure(engine_));
 }
 
-bool InfoExchange::StartInfoWrite() {
+bool InfoExchange::StartInfoWrite(std::optional<int> cardToTake) {
     if (!engine_.BeginExchange(FrameCode::Write, ExchangeEngine::ModuleInformation,
                                ControlId::Frame3))
         return false;
     const ModuleRecord& record = engine_.Target();
     // The frame carries the card number for the module to take: another one must not go out.
-    if (!RequestAddress(record)) {
-        FailCardNumber(record);
+    const int card = cardToTake.value_or(record.CardNumber);
+    if (card < 0 || card > 0xFF) {
+        FailCardNumber(card);
         return false;
     }
-    const auto frame = InfoWriteRequest(record);
+    const auto frame = InfoWriteRequest(record, uint8_t(card));
     if (!frame) {
         engine_.FailCommand(engine_.Text(MessageTexts::SerialNumberTooLarge));
         return false;
@@ -55,9 +56,8 @@ bool InfoExchange::StartInfoWrite() {
     return engine_.SendRequest(*frame, true, record.ComPort, InfoOpenFailure(engine_));
 }
 
-void InfoExchange::FailCardNumber(const ModuleRecord& record) {
-    engine_.FailCommand(
-        engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(record.CardNumber));
+void InfoExchange::FailCardNumber(int cardNumber) {
+    engine_.FailCommand(engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(cardNumber));
 }
 
 bool InfoExchange::StartBeckon() {

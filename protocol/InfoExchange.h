@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include <QByteArray>
 #include <QString>
@@ -20,7 +21,9 @@ public:
     explicit InfoExchange(ExchangeEngine& engine);
 
     bool StartInfoRead();
-    bool StartInfoWrite();
+    // `cardToTake`: the card number for the module to take (the card number change); without
+    // it the module keeps the record's own.
+    bool StartInfoWrite(std::optional<int> cardToTake = std::nullopt);
     bool StartBeckon();
     // One read of card number `cardNumber` on `port`; on a port that does not open it says so
     // and leaves the window as the search has set it.
@@ -33,7 +36,7 @@ public:
 
 private:
     // "Error": a card number outside its byte would reach another module.
-    void FailCardNumber(const ModuleRecord& record);
+    void FailCardNumber(int cardNumber);
 
     ExchangeEngine& engine_;
 };

@@ -19,6 +19,26 @@ uint8_t Low8(int value) {
     return static_cast<uint8_t>(value & 0xFF);
 }
 
+std::optional<QByteArray> InfoFrameCarrying(const ModuleRecord& record, uint8_t cardNumber,
+                                            uint8_t address, uint8_t code) {
+    if (!InfoFitsFrame(record))
+        return std::nullopt;
+    QByteArray data;
+    data.reserve(3 + 9 + kReservedInFrame + 2);
+    data.append(char(cardNumber));
+    data.append(char(Low8(record.SerialNumber)));
+    data.append(char(Low8(record.SerialNumber >> 8)));
+    data.append(char(record.TypeCode));
+    data.append(char(record.Version));
+    for (uint8_t option : {record.ExcitationType, record.BalanceType, record.ACType,
+                           record.GainType, record.FilterType, record.HoldType, record.ZeroType,
+                           record.AdjustType, record.IntegralType})
+        data.append(char(option));
+    for (int i = 0; i < kReservedInFrame; ++i)
+        data.append(char(record.InfoReserved[size_t(i)]));
+    return BuildRequest(address, code, 0, data);
+}
+
 } // namespace
 
 QByteArray InfoReadRequest(uint8_t cardNumber) {
@@ -34,26 +54,15 @@ bool InfoFitsFrame(const ModuleRecord& record) {
 }
 
 std::optional<QByteArray> InfoFrame(const ModuleRecord& record, uint8_t address, uint8_t code) {
-    if (!InfoFitsFrame(record))
-        return std::nullopt;
-    QByteArray data;
-    data.reserve(3 + 9 + kReservedInFrame + 2);
-    data.append(char(Low8(record.CardNumber)));
-    data.append(char(Low8(record.SerialNumber)));
-    data.append(char(Low8(record.SerialNumber >> 8)));
-    data.append(char(record.TypeCode));
-    data.append(char(record.Version));
-    for (uint8_t option : {record.ExcitationType, record.BalanceType, record.ACType,
-                           record.GainType, record.FilterType, record.HoldType, record.ZeroType,
-                           record.AdjustType, record.IntegralType})
-        data.append(char(option));
-    for (int i = 0; i < kReservedInFrame; ++i)
-        data.append(char(record.InfoReserved[size_t(i)]));
-    return BuildRequest(address, code, 0, data);
+    return InfoFrameCarrying(record, Low8(record.CardNumber), address, code);
 }
 
 std::optional<QByteArray> InfoWriteRequest(const ModuleRecord& record) {
     return InfoFrame(record, kAnyModule, FrameCode::Write);
+}
+
+std::optional<QByteArray> InfoWriteRequest(const ModuleRecord& record, uint8_t cardToTake) {
+    return InfoFrameCarrying(record, cardToTake, kAnyModule, FrameCode::Write);
 }
 
 void StoreInfoPayload(ModuleRecord& record, const CheckedResponse& response) {

@@ -26,6 +26,9 @@ std::optional<QByteArray> InfoFrame(const ModuleRecord& record, uint8_t address,
 
 // The write request: the information frame addressed to every module with code 0x12.
 std::optional<QByteArray> InfoWriteRequest(const ModuleRecord& record);
+// The same with another card number for the module to take in payload 3: the card number
+// change, which leaves the record's own number (its address) to the module's answer.
+std::optional<QByteArray> InfoWriteRequest(const ModuleRecord& record, uint8_t cardToTake);
 
 // Stores an accepted information payload into the record (not the model; see ApplyInfoResponse).
 void StoreInfoPayload(ModuleRecord& record, const CheckedResponse& response);

@@ -113,9 +113,9 @@ void ModuleCommands::StartSearch(const QList<PortEntry>& ports, bool readFound) 
         runner_.Start(std::move(*steps), [this] { search_.Abandon(); });
 }
 
-void ModuleCommands::ChangeCardNumber(int slot) {
+void ModuleCommands::ChangeCardNumber(int slot, std::optional<int> cardToTake) {
     if (MayStart(slot))
-        RunList(Batches::ChangeCardNumber(exchanges_));
+        RunList(Batches::ChangeCardNumber(exchanges_, cardToTake));
 }
 
 void ModuleCommands::ReadAll(int slot) {

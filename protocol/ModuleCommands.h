@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include <QList>
 
@@ -43,10 +44,12 @@ public:
     void Search();                    // cmdSearch, MnuOperate_Search
     // The search's probes alone: no module found is read in full.
     void ProbeModules();
-    void ChangeCardNumber(int slot); // cmdFrame3Send
-    void ReadAll(int slot);          // cmdFrame3Receive, MnuOperate_Read, tool bar 4
-    void SendAll(int slot);          // cmdFrame1Send, MnuOperate_Send, tool bar 5
-    void Balance(int slot);          // cmdBalance, MnuOperate_Balance
+    // cmdFrame3Send: `cardToTake` is the number chosen in the card number list (the record's own
+    // when none is given); the record keeps its number until the module answers with the new one.
+    void ChangeCardNumber(int slot, std::optional<int> cardToTake = std::nullopt);
+    void ReadAll(int slot); // cmdFrame3Receive, MnuOperate_Read, tool bar 4
+    void SendAll(int slot); // cmdFrame1Send, MnuOperate_Send, tool bar 5
+    void Balance(int slot); // cmdBalance, MnuOperate_Balance
 
     // The channel page.
     void SendGroup(int slot, int group);    // cmdSend(0..1)

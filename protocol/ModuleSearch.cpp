@@ -22,8 +22,10 @@ std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, boo
         return std::nullopt;
     }
     table.Current().ComPort = ports.first().Number;
-    x_.Engine.ChangeControls(
-        {{ControlId::Frame1, false}, {ControlId::Frame3, false}, {ControlId::Frame6, false}});
+    x_.Engine.ChangeControls({{ControlId::Frame1, false},
+                              {ControlId::Frame2, false},
+                              {ControlId::Frame3, false},
+                              {ControlId::Frame6, false}});
 
     table.Searching = true;
     table.CurrentModule = 0;
@@ -82,9 +84,11 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                 });
             probe.When = live;
             BatchStep count = Steps::Action([this, &table, port, tableFull, portDead, p] {
-                // A link that opens on its own thread tells of a port that did not open only
-                // after the probe has started.
-                if (x_.Engine.LastEnd() == ExchangeEnd::PortNotOpened) {
+                // A link that opens and writes on its own thread tells of a port that did not
+                // open, or of a write that failed, only after the probe has started. Either
+                // way the port's other card numbers are not tried: its message shows once.
+                if (x_.Engine.LastEnd() == ExchangeEnd::PortNotOpened ||
+                    x_.Engine.LastEnd() == ExchangeEnd::LinkFailed) {
                     (*portDead)[size_t(p)] = true;
                     x_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
                     return;
@@ -160,7 +164,8 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
     // A probe whose port did not open leaves the page tabs as its start steps set them; the
     // search gives them back so that the pages stay reachable whatever the ports did.
     const bool found = table.ModuleCount > 0;
-    ControlStates states{{ControlId::TabStrip1, true}};
+    // The non-operate page takes input without a module, as it does after start-up.
+    ControlStates states{{ControlId::TabStrip1, true}, {ControlId::Frame2, true}};
     for (ControlId control :
          {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6, ControlId::MnuOperate_Balance,
           ControlId::MnuOperate_Read, ControlId::MnuOperate_Send})

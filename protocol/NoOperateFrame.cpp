@@ -14,6 +14,7 @@ constexpr int kChannelBlockBytes = 12; // four zero bytes, four two-byte gains
 constexpr int kDataBytes = 48;         // frame offsets 6 .. 53
 constexpr int kWholeAnswer = 51;
 constexpr int kTwoByteMax = 0xFFFF;
+constexpr int kOneByteMax = 0xFF;
 // Payload index of a channel's first value: address, code and block come first.
 constexpr int kFirstValue = 3;
 constexpr int kFirstGain = kFirstValue + kValuesPerKind;
@@ -32,9 +33,8 @@ std::optional<RequestRefusal> FirstMisfit(const ModuleRecord& record, int group)
         const int c = kChannelsPerGroup * group + k;
         const ChannelRecord& channel = record.Channels[size_t(c)];
         for (int j = 0; j < kValuesPerKind; ++j) {
-            // The zero values travel modulo 256; only a negative one has no byte.
             const int32_t zero = channel.NoOperateZero[size_t(j)];
-            if (zero < 0)
+            if (zero < 0 || zero > kOneByteMax)
                 return RequestRefusal{RefusedValue::NoOperateZero, c, j, zero};
         }
         for (int j = 0; j < kValuesPerKind; ++j) {
@@ -66,7 +66,7 @@ BuiltRequest NoOperateFrame(const ModuleRecord& record, int group, uint8_t code)
         const ChannelRecord& channel = record.Channels[size_t(kChannelsPerGroup * group + k)];
         const int base = kChannelBlockBytes * k;
         for (int j = 0; j < kValuesPerKind; ++j) {
-            data[base + j] = char(channel.NoOperateZero[size_t(j)] % 256);
+            data[base + j] = char(channel.NoOperateZero[size_t(j)]);
             const int32_t gain = channel.NoOperateGain[size_t(j)];
             data[base + kValuesPerKind + 2 * j] = char(gain % 256);
             data[base + kValuesPerKind + 2 * j + 1] = char(gain / 256);

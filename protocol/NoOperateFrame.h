@@ -20,9 +20,9 @@ constexpr uint8_t kFirstNoOperateBlock = 5;
 BuiltRequest NoOperateReadRequest(const ModuleRecord& record, int group);
 
 // The 55-byte frame of group g with the given code: AA AA 33, card number, code, g+5, the
-// 12-byte channel blocks of record indexes 4g .. 4g+3 (NoOperateZero[0..3] one byte each,
-// modulo 256; NoOperateGain[0..3] low byte first), checksum. Refused for a negative zero value
-// or a gain outside 0 .. 65535; the first offending value, in frame order, is reported.
+// 12-byte channel blocks of record indexes 4g .. 4g+3 (NoOperateZero[0..3] one byte each;
+// NoOperateGain[0..3] low byte first), checksum. Refused for a zero value outside 0 .. 255 or a
+// gain outside 0 .. 65535; the first offending value, in frame order, is reported.
 BuiltRequest NoOperateFrame(const ModuleRecord& record, int group, uint8_t code);
 
 // The write request: NoOperateFrame with code 0x12.

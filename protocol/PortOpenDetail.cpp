@@ -34,6 +34,32 @@ QString Advice(const PortOpenError& error, bool chinese) {
     }
 }
 
+QString SettingName(LineSetting setting, bool chinese) {
+    switch (setting) {
+    case LineSetting::BaudRate:
+        return chinese ? QString::fromUtf8("4800波特") : QStringLiteral("4800 baud");
+    case LineSetting::DataBits:
+        return chinese ? QString::fromUtf8("8位数据") : QStringLiteral("8 data bits");
+    case LineSetting::Parity:
+        return chinese ? QString::fromUtf8("无校验") : QStringLiteral("no parity");
+    case LineSetting::StopBits:
+        return chinese ? QString::fromUtf8("1位停止位") : QStringLiteral("1 stop bit");
+    case LineSetting::None:
+        break;
+    }
+    return chinese ? QString::fromUtf8("通讯") : QStringLiteral("line");
+}
+
+// "refused the setting "no parity"", with the system's words after it when it gave any.
+QString RefusedSetting(const PortOpenError& error, bool chinese) {
+    const QString name = SettingName(error.Refused, chinese);
+    const QString refused = chinese ? QString::fromUtf8("不接受“%1”设置").arg(name)
+                                    : QStringLiteral("refused the setting \"%1\"").arg(name);
+    if (error.Reason.isEmpty())
+        return refused;
+    return refused + (chinese ? QString(QChar(0xFF1A)) : QStringLiteral(": ")) + error.Reason;
+}
+
 } // namespace
 
 QString PortOpenDetail(const PortOpenError& error, int language) {
@@ -43,9 +69,11 @@ QString PortOpenDetail(const PortOpenError& error, int language) {
     if (error.Device.isEmpty())
         return chinese ? QString::fromUtf8("端口表中没有该编号的串口。")
                        : QStringLiteral("The port list has no port of that number.");
-    const QString reason = error.Reason.isEmpty() ? (chinese ? QString::fromUtf8("无法打开")
-                                                             : QStringLiteral("it did not open"))
-                                                  : error.Reason;
+    const QString reason =
+        error.What == PortOpenError::Kind::SettingRefused ? RefusedSetting(error, chinese)
+        : error.Reason.isEmpty()
+            ? (chinese ? QString::fromUtf8("无法打开") : QStringLiteral("it did not open"))
+            : error.Reason;
     const QString colon = chinese ? QString(QChar(0xFF1A)) : QStringLiteral(": ");
     const QString text = Sentence(error.Device + colon + reason, chinese);
     const QString advice = Advice(error, chinese);

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kTwoByteMax = 0xFFFF;
+constexpr int kOneByteMax = 0xFF;
 
 QString ChannelLabel(int channel) {
     return QStringLiteral("CH%1").arg(channel + 1);
@@ -27,10 +28,11 @@ QString Shown(int64_t stored, int decimals) {
     return QString::number(double(stored) / scale, 'f', decimals);
 }
 
-QString OutOfRange(const RequestRefusal& r, const LanguageText& name, int decimals, int language) {
+QString OutOfRange(const RequestRefusal& r, const LanguageText& name, int decimals, int language,
+                   int highest = kTwoByteMax) {
     return RefusalTexts::OutOfRange.In(language).arg(
         ChannelLabel(r.Channel), ValueName(name, r.Index, language), Shown(r.Stored, decimals),
-        Shown(0, decimals), Shown(kTwoByteMax, decimals));
+        Shown(0, decimals), Shown(highest, decimals));
 }
 
 } // namespace
@@ -44,6 +46,8 @@ QString RefusalText(const RequestRefusal& refusal, int language) {
     case RefusedValue::CardNumber:
         return RefusalTexts::CardNumber.In(language).arg(refusal.Stored);
     case RefusedValue::NoOperateZero:
+        if (refusal.Stored > kOneByteMax)
+            return OutOfRange(refusal, RefusalTexts::NoOperateZero, 0, language, kOneByteMax);
         return RefusalTexts::Negative.In(language).arg(
             ChannelLabel(refusal.Channel),
             ValueName(RefusalTexts::NoOperateZero, refusal.Index, language),

@@ -11,7 +11,7 @@ enum class RefusedValue {
     None,
     Group,           // the group index lies outside the frames of its kind
     CardNumber,      // outside one byte
-    NoOperateZero,   // negative
+    NoOperateZero,   // outside one byte
     NoOperateGain,   // outside two bytes
     CalibrationGain, // outside two bytes
     CalibrationZero, // outside two bytes

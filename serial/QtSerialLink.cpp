@@ -1,5 +1,8 @@
 #include "serial/QtSerialLink.h"
 
+#include <algorithm>
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QMetaObject>
 
@@ -108,11 +111,22 @@ bool QtSerialLink::OpenDevice(const QString& device) {
         return false;
     }
     vanished_ = false;
-    // A port that opened counts as open even if a setting is refused.
-    port_.setBaudRate(kBaudRate);
-    port_.setDataBits(QSerialPort::Data8);
-    port_.setParity(QSerialPort::NoParity);
-    port_.setStopBits(QSerialPort::OneStop);
+    device_ = device;
+    // At other settings the modules would read the requests as noise and stay silent, and the
+    // search would report a bus of modules as empty.
+    const LineSetting refused = !port_.setBaudRate(kBaudRate)              ? LineSetting::BaudRate
+                                : !port_.setDataBits(QSerialPort::Data8)   ? LineSetting::DataBits
+                                : !port_.setParity(QSerialPort::NoParity)  ? LineSetting::Parity
+                                : !port_.setStopBits(QSerialPort::OneStop) ? LineSetting::StopBits
+                                                                           : LineSetting::None;
+    if (refused != LineSetting::None) {
+        openError_.What = PortOpenError::Kind::SettingRefused;
+        openError_.Refused = refused;
+        openError_.Device = device;
+        openError_.Reason = port_.errorString();
+        ClosePort();
+        return false;
+    }
     port_.clear(QSerialPort::AllDirections);
     port_.clearError();
     return true;
@@ -127,11 +141,29 @@ bool QtSerialLink::ClosePort() {
 }
 
 bool QtSerialLink::WritePort(const QByteArray& bytes) {
+    writeError_ = {};
     if (!Usable())
         return false;
-    port_.write(bytes);
-    port_.waitForBytesWritten(kWriteWaitMs);
-    return true;
+    const qint64 taken = port_.write(bytes);
+    // The request is written whole within the wait or not at all as far as the exchange goes:
+    // a module answers only a whole request.
+    QDeadlineTimer deadline(kWriteWaitMs);
+    while (taken > 0 && port_.bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!port_.waitForBytesWritten(int(deadline.remainingTime())))
+            break;
+    }
+    const qint64 wanted = bytes.size();
+    const qint64 written = taken < 0 ? 0 : std::max<qint64>(0, taken - port_.bytesToWrite());
+    if (written == wanted)
+        return true;
+    writeError_.What = written == 0 ? PortWriteError::Kind::Failed : PortWriteError::Kind::CutShort;
+    writeError_.Device = device_;
+    writeError_.Reason = port_.error() == QSerialPort::NoError ? QString() : port_.errorString();
+    writeError_.Written = written;
+    writeError_.Wanted = wanted;
+    if (port_.error() == QSerialPort::TimeoutError)
+        port_.clearError();
+    return false;
 }
 
 int32_t QtSerialLink::BytesWaiting() {

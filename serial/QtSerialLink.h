@@ -8,7 +8,9 @@
 #include "serial/SerialLink.h"
 
 // The serial link on QSerialPort: 4800 baud, 8N1, 4096-byte queue, purged on open, opened
-// exclusively so that a port held by any other program fails to open. A port whose device
+// exclusively so that a port held by any other program fails to open. A port that refuses one of
+// the four line settings is closed again and counts as not opened; a write that the port does
+// not take whole within kWriteWaitMs counts as failed. A port whose device
 // vanishes while open (adapter pulled, the far end of a pseudo-terminal closed) is let go at
 // the first read or resource error, and from then on behaves as closed.
 class QtSerialLink : public SerialLink {
@@ -30,6 +32,7 @@ public:
     QByteArray ReadWaiting(int32_t minimum) override;
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override { return openError_; }
+    PortWriteError LastWriteError() const override { return writeError_; }
 
     // OpenPort with the device already looked up (empty: no such port).
     bool OpenDevice(const QString& device);
@@ -52,5 +55,7 @@ private:
     QSerialPort port_;
     bool vanished_ = false;
     PortOpenError openError_;
+    PortWriteError writeError_;
+    QString device_; // of the port open
     std::function<void()> onActivity_;
 };

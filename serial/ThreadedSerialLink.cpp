@@ -143,9 +143,25 @@ bool ThreadedSerialLink::WritePort(const QByteArray& bytes) {
         QMutexLocker lock(&mutex_);
         session = session_;
     }
+    writeError_ = {};
     OnLinkThread([this, session, bytes] {
-        if (portSession_ == session)
-            port_->WritePort(bytes);
+        if (portSession_ != session || port_->WritePort(bytes))
+            return;
+        const PortWriteError error = port_->LastWriteError();
+        // Told on the caller's thread, and only while the port written to is still the one open.
+        QMetaObject::invokeMethod(
+            &home_,
+            [this, session, error] {
+                {
+                    QMutexLocker lock(&mutex_);
+                    if (session_ != session)
+                        return;
+                }
+                writeError_ = error;
+                if (writeNotice_)
+                    writeNotice_();
+            },
+            Qt::QueuedConnection);
     });
     return true;
 }
@@ -178,6 +194,10 @@ bool ThreadedSerialLink::IsOpen() const {
 void ThreadedSerialLink::SetArrivalNotice(std::function<void()> notice) {
     notice_ = std::move(notice);
     noticeWanted_ = bool(notice_);
+}
+
+void ThreadedSerialLink::SetWriteFailureNotice(std::function<void()> notice) {
+    writeNotice_ = std::move(notice);
 }
 
 void ThreadedSerialLink::Collect() {

@@ -24,7 +24,8 @@ class QtSerialLink;
 //
 // OpenPortThen tells its result from the event loop; the synchronous OpenPort waits for the
 // link's thread and is there for callers that may wait. Every other call returns at once: a
-// write goes out after the open it follows, a close discards whatever the port still receives.
+// write goes out after the open it follows (one that fails there is told through the write
+// failure notice), a close discards whatever the port still receives.
 class ThreadedSerialLink : public SerialLink {
 public:
     static constexpr int kQueueBytes = 4096;
@@ -43,7 +44,9 @@ public:
     QByteArray ReadWaiting(int32_t minimum) override;
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override { return openError_; }
+    PortWriteError LastWriteError() const override { return writeError_; }
     void SetArrivalNotice(std::function<void()> notice) override;
+    void SetWriteFailureNotice(std::function<void()> notice) override;
 
 private:
     struct OpenResult {
@@ -72,7 +75,9 @@ private:
     // The caller's thread only.
     bool open_ = false;
     PortOpenError openError_;
+    PortWriteError writeError_;
     std::function<void()> notice_;
+    std::function<void()> writeNotice_;
     uint64_t lastSession_ = 0;
 
     // Both threads, under mutex_.

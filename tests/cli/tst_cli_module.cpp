@@ -198,26 +198,28 @@ private slots:
             QCOMPARE(write.Card, 6);
     }
 
-    // A value the module cannot hold is a difference the verify finds and lists.
-    void verifyListsWhatTheModuleDidNotKeep() {
+    // A zero adjustment travels in one byte: a file's value beyond it is refused before anything
+    // is written, instead of reaching the module as another value (300 as 44).
+    void sendRefusesAZeroAdjustBeyondItsByte() {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), {"--module", "card=1,type=0", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);
         const QString file = Path(QStringLiteral("zero.cfg"));
         QCOMPARE(RunCli({"read", "--port", sim.Paths[0], "--card", "1", "-o", file}).Status, 0);
         QByteArray bytes = FileBytes(file);
-        // Channels[2].ZeroAdjust = 300: one byte of it travels. Channel 2 runs at gain 2, so
-        // its non-operate zero value of that gain follows.
+        // Channels[2].ZeroAdjust = 300.
         bytes.replace(80 + 2 * 508 + 20, 4, QByteArray::fromHex("2c010000"));
         QVERIFY(WriteFileBytes(file, bytes));
 
         const CliRun run =
             RunCli({"send", file, "--port", sim.Paths[0], "--card", "1", "--verify"});
-        QCOMPARE(run.Status, 1);
-        QCOMPARE(run.Out, QByteArray("Channels[2].ZeroAdjust: 300 -> 44\n"
-                                     "Channels[2].NoOperateZero[2]: 300 -> 44\n"));
-        QCOMPARE(run.ErrText(), QStringLiteral("tarvex-cli send: card 1 on %1 holds 2 values "
-                                               "other than those sent\n")
-                                    .arg(sim.Paths[0]));
+        QCOMPARE(run.Status, 3);
+        QCOMPARE(run.Out, QByteArray());
+        QCOMPARE(run.ErrText(),
+                 QStringLiteral("tarvex-cli send: %1: Channel 3: the zero adjustment "
+                                "300 does not lie within 0 .. 255; nothing was "
+                                "sent.\n")
+                     .arg(file));
+        QVERIFY(WithCode(SimRequests(sim.Log()), 0x12).isEmpty());
     }
 
     void diffOfFiles_data() {

@@ -40,6 +40,29 @@ private slots:
         QFETCH(double, value);
         QCOMPARE(LeadingNumber(text), value);
     }
+
+    // Where a text that starts with no number must store nothing, 0 is not what was typed.
+    void saysWhetherANumberStarts_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks") << "  " << false;
+        QTest::newRow("letters") << "abc" << false;
+        QTest::newRow("lone sign") << "-" << false;
+        QTest::newRow("lone point") << "." << false;
+        QTest::newRow("sign and point") << "-.x" << false;
+        QTest::newRow("letter before digits") << "x12" << false;
+        QTest::newRow("zero") << "0" << true;
+        QTest::newRow("negative zero") << "-0" << true;
+        QTest::newRow("point first") << ".5" << true;
+        QTest::newRow("point last") << "5." << true;
+        QTest::newRow("blanks, sign, letters after") << " \t+7x" << true;
+    }
+    void saysWhetherANumberStarts() {
+        QFETCH(QString, text);
+        QFETCH(bool, number);
+        QCOMPARE(LeadingNumberOf(text).has_value(), number);
+    }
 };
 
 QTEST_APPLESS_MAIN(LeadingNumberTest)

@@ -134,7 +134,11 @@ private slots:
         Row("filter 3 cut-off 2", "CutOff", 3, 2, "50000.00000", "50000.00000");
         Row("filter 3 cut-off 1", "CutOff", 3, 1, "未知", "Unknown");
         Row("filter 4 cut-off 65534", "CutOff", 4, 65534, "2.28889", "2.28889");
-        Row("filter 4 cut-off 5", "CutOff", 4, 5, "未知", "Unknown");
+        // Every divisor that a frequency of 30 kHz or less gives is shown.
+        Row("filter 4 cut-off 5", "CutOff", 4, 5, "30000.00000", "30000.00000");
+        Row("filter 4 cut-off 6", "CutOff", 4, 6, "25000.00000", "25000.00000");
+        Row("filter 4 cut-off 9", "CutOff", 4, 9, "16666.66667", "16666.66667");
+        Row("filter 4 cut-off 4", "CutOff", 4, 4, "未知", "Unknown");
         Row("filter 4 cut-off -150", "CutOff", 4, -150, "未知", "Unknown");
         Row("filter 2 index 0", "CutOff", 2, 0, "直通", "Bypass");
         Row("filter 2 index 2", "CutOff", 2, 2, "1KHz", "1KHz");

@@ -130,9 +130,8 @@ void ExchangeEngineTest::searchingKeepsLockAfterAnswer() {
     QVERIFY(WaitForExchange(rig.engine));
     for (ControlId c :
          {ControlId::cmdFrame3Receive, ControlId::cmdFrame1Send, ControlId::cmdBalance,
-          ControlId::cmbModuleIndex, ControlId::Frame1, ControlId::Frame3})
+          ControlId::cmbModuleIndex, ControlId::Frame1, ControlId::Frame2, ControlId::Frame3})
         QVERIFY(!rig.window.IsEnabled(c));
-    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
     QVERIFY(rig.window.IsEnabled(ControlId::TabStrip1));
 }
 

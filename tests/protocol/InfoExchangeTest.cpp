@@ -34,6 +34,15 @@ const char* kExampleWrite = "AA AA 33 FF 12 00 03 D2 04 03 02 01 02 03 04 05 06 
                             " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
                             " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 1C";
 
+// The example's write with another card number to take (payload 3) and its checksum.
+QByteArray ExampleWriteTaking(const char* card, const char* checksum) {
+    return Hex("AA AA 33 FF 12 00") + Hex(card) +
+           Hex("D2 04 03 02 01 02 03 04 05 06 07 08 09"
+               " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00"
+               " 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00 00") +
+           Hex(checksum);
+}
+
 } // namespace
 
 void InfoExchangeTest::writeFrameOfTheExample() {
@@ -192,27 +201,89 @@ void InfoExchangeTest::previewWaitsWhileShowingResponse() {
 }
 
 void InfoExchangeTest::cardNumberChange_data() {
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("writes");
-    QTest::newRow("cancel") << int(MessageAnswer::Cancel) << 0;
-    QTest::newRow("ok") << int(MessageAnswer::Ok) << 1;
+    QTest::addColumn<int>("card"); // the number chosen; -1: none, the record's own
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QByteArray>("written"); // empty: nothing sent
+    const QString only = QStringLiteral("Only one module.");
+    const QString above17 = QStringLiteral(
+        "Card number 17 is above 16: a search will not find the module there. Change it?");
+    const int ok = int(MessageAnswer::Ok);
+    const int cancel = int(MessageAnswer::Cancel);
+    QTest::newRow("cancel") << -1 << QList<int>{cancel} << QStringList{only} << QByteArray();
+    QTest::newRow("ok") << -1 << QList<int>{ok} << QStringList{only} << Hex(kExampleWrite);
+    QTest::newRow("own number 3") << 3 << QList<int>{ok} << QStringList{only} << Hex(kExampleWrite);
+    QTest::newRow("to 16: searched, not asked")
+        << 16 << QList<int>{ok} << QStringList{only} << ExampleWriteTaking("10", "29");
+    QTest::newRow("to 17, ok, ok")
+        << 17 << QList<int>{ok, ok} << QStringList{above17, only} << ExampleWriteTaking("11", "2A");
+    QTest::newRow("to 17, cancel")
+        << 17 << QList<int>{cancel} << QStringList{above17} << QByteArray();
+    QTest::newRow("to 17, ok, cancel")
+        << 17 << QList<int>{ok, cancel} << QStringList{above17, only} << QByteArray();
+    QTest::newRow("to 255, ok, ok")
+        << 255 << QList<int>{ok, ok}
+        << QStringList{QStringLiteral("Card number 255 is above 16: a search will not find the "
+                                      "module there. Change it?"),
+                       only}
+        << ExampleWriteTaking("FF", "18");
 }
 
 void InfoExchangeTest::cardNumberChange() {
-    QFETCH(int, answer);
-    QFETCH(int, writes);
+    QFETCH(int, card);
+    QFETCH(QList<int>, answers);
+    QFETCH(QStringList, questions);
+    QFETCH(QByteArray, written);
     ProtocolRig rig;
     rig.AddPort(1);
     SetExampleRecord(rig.table.Current());
-    rig.window.Answers.append(MessageAnswer(answer));
-    rig.commands.ChangeCardNumber(rig.Current());
-    QCOMPARE(rig.window.Messages.size(), 1);
-    QCOMPARE(rig.window.Messages[0].Text, QStringLiteral("Only one module."));
-    QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Module Setup"));
-    QCOMPARE(int(rig.window.Messages[0].Buttons), int(MessageButtons::OkCancel));
-    QCOMPARE(rig.link.Written.size(), writes);
-    QCOMPARE(rig.link.OpenAttempts(), writes);
-    if (writes)
-        QCOMPARE(rig.link.Written[0].second.toHex(' '), Hex(kExampleWrite).toHex(' '));
+    for (int answer : answers)
+        rig.window.Answers.append(MessageAnswer(answer));
+    rig.commands.ChangeCardNumber(rig.Current(),
+                                  card >= 0 ? std::optional<int>(card) : std::nullopt);
+    QStringList asked;
+    for (const auto& message : rig.window.Messages) {
+        asked.append(message.Text);
+        QCOMPARE(message.Title, QStringLiteral("Module Setup"));
+        QCOMPARE(int(message.Buttons), int(MessageButtons::OkCancel));
+    }
+    QCOMPARE(asked, questions);
+    QCOMPARE(rig.link.Written.size(), written.isEmpty() ? 0 : 1);
+    QCOMPARE(rig.link.OpenAttempts(), written.isEmpty() ? 0 : 1);
+    if (!written.isEmpty())
+        QCOMPARE(rig.link.Written[0].second.toHex(' '), written.toHex(' '));
+    // The record still answers to its own number until the module says otherwise.
+    QCOMPARE(int(rig.table.Current().CardNumber), 3);
+    rig.engine.AbortAll();
+}
+
+void InfoExchangeTest::cardNumberFollowsTheAnswer_data() {
+    QTest::addColumn<QByteArray>("answer"); // empty: none
+    QTest::addColumn<int>("card");
+    QTest::newRow("answered from 17")
+        << InfoAnswer(Hex("11 42 00 00 D2 04 03 02 01 02 03 04 05 06 07 08 09")) << 17;
+    QTest::newRow("rejected answer")
+        << InfoAnswer(Hex("11 42 01 00 D2 04 03 02 01 02 03 04 05 06 07 08 09")) << 3;
+    QTest::newRow("no answer") << QByteArray() << 3;
+}
+
+// The card number change sends the number chosen; the record takes it from the module's answer
+// alone, so a change that failed leaves every other command addressed to the module as it is.
+void InfoExchangeTest::cardNumberFollowsTheAnswer() {
+    QFETCH(QByteArray, answer);
+    QFETCH(int, card);
+    ProtocolRig rig(ExchangeTiming::Fast());
+    rig.AddPort(1);
+    SetExampleRecord(rig.table.Current());
+    if (!answer.isEmpty())
+        rig.AnswerEveryWrite(answer);
+    rig.window.Answers = {MessageAnswer::Ok, MessageAnswer::Ok};
+    rig.commands.ChangeCardNumber(rig.Current(), 17);
+    rig.Finish();
+    QCOMPARE(rig.link.Written.size(), 1);
+    QCOMPARE(int(rig.table.Current().CardNumber), card);
+    rig.commands.ModuleInfoReceive(rig.Current());
+    QCOMPARE(rig.link.Written.size(), 2);
+    QCOMPARE(uint8_t(rig.link.Written[1].second[3]), uint8_t(card));
     rig.engine.AbortAll();
 }

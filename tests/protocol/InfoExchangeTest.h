@@ -18,4 +18,6 @@ private slots:
     void previewWaitsWhileShowingResponse();
     void cardNumberChange_data();
     void cardNumberChange();
+    void cardNumberFollowsTheAnswer_data();
+    void cardNumberFollowsTheAnswer();
 };

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "sim/ModuleEmulator.h"
 #include "tests/protocol/ProtocolRig.h"
 #include "tests/support/InProcessBus.h"
 
@@ -74,6 +75,7 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Module Setup"));
     for (ControlId c : kFoundControls)
         QVERIFY(rig.window.IsEnabled(c));
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
     QVERIFY(rig.window.IsEnabled(ControlId::cmdFrame3Receive));
     QVERIFY(rig.window.IsVisible(ControlId::cmdBalance));
     QVERIFY(rig.window.InfoPanelFills >= 1);
@@ -142,6 +144,8 @@ void ModuleSearchTest::emptyPortFindsNothing() {
     QCOMPARE(rig.table.ModuleCount, 0);
     for (ControlId c : kFoundControls)
         QVERIFY(!rig.window.IsEnabled(c));
+    // The non-operate page takes input without a module, as after start-up.
+    QVERIFY(rig.window.IsEnabled(ControlId::Frame2));
     QVERIFY(!rig.window.IsEnabled(ControlId::cmdFrame3Receive));
     QVERIFY(!rig.window.IsVisible(ControlId::cmdBalance)); // the start-up RX-930
     QCOMPARE(rig.window.TabSelections, 0);
@@ -157,6 +161,7 @@ void ModuleSearchTest::noPortAtAll() {
     QCOMPARE(rig.engine.tmrOver().interval(), 1000);
     QVERIFY(rig.window.ProgressValues.isEmpty());
     QVERIFY(rig.window.Enabled.count(ControlId::Frame1) == 0);
+    QVERIFY(rig.window.Enabled.count(ControlId::Frame2) == 0);
 }
 
 void ModuleSearchTest::fullTableStopsAtLastSlot() {
@@ -213,4 +218,58 @@ void ModuleSearchTest::rejectedAnswerCountsAsEmpty() {
     QCOMPARE(rig.table.ModuleCount, 1);
     QCOMPARE(rig.table.Modules[0].CardNumber, int16_t(4));
     QCOMPARE(rig.window.ModuleTabs, QStringList{"1 RX-820              "});
+}
+
+void ModuleSearchTest::answerBegunByTheTimeOut_data() {
+    QTest::addColumn<QByteArray>("lead"); // before the answer, on the line at once
+    QTest::addColumn<int>("partBytes");   // of the answer, with the lead
+    QTest::addColumn<int>("restAtMs");    // the rest of the answer, after the probe
+    QTest::addColumn<QStringList>("messages");
+    // In the short timing the search's time-out is 40 ms and an exchange's outside it 200 ms.
+    const QStringList found{"Found 1 modules."};
+    const QStringList none{"No module to be found."};
+    QTest::newRow("part of the answer in, the rest after the search's time-out")
+        << QByteArray() << 20 << 100 << found;
+    // AA AA 33: the length byte tells it from the request's echo, which starts AA AA 03.
+    QTest::newRow("its first three bytes in, the rest after the search's time-out")
+        << QByteArray() << 3 << 100 << found;
+    QTest::newRow("the request's echo and part of the answer in")
+        << Hex("AA AA 03 10 11 00 21") << 3 << 100
+        << QStringList{"Return data fail.", "No module to be found."};
+    QTest::newRow("part of the answer in, the rest after the exchange's time-out")
+        << QByteArray() << 20 << 450 << none;
+    QTest::newRow("noise in, the answer after the search's time-out")
+        << Hex("00 13 55") << 0 << 100 << none;
+    QTest::newRow("the request's echo in, the answer after the search's time-out")
+        << Hex("AA AA 03 10 11 00 21") << 0 << 100 << none;
+}
+
+// A module that is slow to turn round has begun its answer when the search's short time-out
+// comes: it is given the rest of an exchange's normal time-out, while a card with nothing but
+// noise or the request's own echo on the line is silent as ever.
+void ModuleSearchTest::answerBegunByTheTimeOut() {
+    QFETCH(QByteArray, lead);
+    QFETCH(int, partBytes);
+    QFETCH(int, restAtMs);
+    QFETCH(QStringList, messages);
+    ProtocolRig rig{ExchangeTiming::Fast()};
+    rig.AddPort(1);
+    // The last card number, so that an answer that comes too late finds the port closed.
+    ModuleEmulator module(16, 4);
+    rig.link.OnWrite = [&](int16_t port, const QByteArray& written) {
+        const std::optional<QByteArray> answer = module.Answer(written);
+        if (!answer)
+            return;
+        rig.link.QueueBytesOnPort(port, lead + answer->left(partBytes), 1);
+        rig.link.QueueBytesOnPort(port, answer->mid(partBytes), restAtMs);
+    };
+    rig.commands.ProbeModules();
+    rig.Finish();
+    QCOMPARE(rig.window.MessageTexts(), messages);
+    QCOMPARE(Probes(rig.link), CardsOnPort(1, 0, 16));
+    QCOMPARE(rig.table.ModuleCount, int32_t(messages == QStringList{"Found 1 modules."}));
+    if (rig.table.ModuleCount == 1)
+        QCOMPARE(rig.table.Modules[0].CardNumber, int16_t(16));
+    QVERIFY(!rig.engine.Busy());
+    QCOMPARE(rig.engine.tmrOver().interval(), 200);
 }

@@ -13,4 +13,6 @@ private slots:
     void noPortAtAll();
     void fullTableStopsAtLastSlot();
     void rejectedAnswerCountsAsEmpty();
+    void answerBegunByTheTimeOut_data();
+    void answerBegunByTheTimeOut();
 };

@@ -337,6 +337,50 @@ private slots:
         QVERIFY(r.rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
     }
 
+    // A zero adjustment travels in one byte: beyond it, the request stops before anything is
+    // sent, with a message that names the channel, as for the other values that do not fit.
+    void zeroBeyondItsByteSendsNothing_data() {
+        QTest::addColumn<bool>("nonOperate");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("channel zero adjust 300")
+            << false << 300 << 2
+            << QStringLiteral("Channel 3: the zero adjustment 300 does not lie within 0 .. 255; "
+                              "nothing was sent.");
+        QTest::newRow("channel zero adjust 256, Chinese")
+            << false << 256 << 1
+            << QString::fromUtf8("通道3的零点调整值256超出0到255，请求没有发送。");
+        QTest::newRow("non-operate zero 300")
+            << true << 300 << 2
+            << QStringLiteral("CH3, Zero Adjust2: 300 does not fit 0 .. 255; nothing was sent.");
+        QTest::newRow("non-operate zero 256, Chinese")
+            << true << 256 << 1
+            << QString::fromUtf8("CH3 零点调整2：256 超出 0 .. 255 的范围，没有发送。");
+    }
+    void zeroBeyondItsByteSendsNothing() {
+        QFETCH(bool, nonOperate);
+        QFETCH(int, value);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        BusRig r(4);
+        r.rig.table.Language = language;
+        ChannelRecord& channel = r.rig.table.Current().Channels[2];
+        if (nonOperate) {
+            channel.NoOperateZero[1] = value;
+            r.rig.commands.NoOperateSend(r.rig.Current(), 0);
+        } else {
+            channel.ZeroAdjust = value;
+            r.rig.commands.SendGroup(r.rig.Current(), 0);
+        }
+        r.rig.Finish();
+        QVERIFY(r.rig.link.Written.isEmpty());
+        QCOMPARE(r.rig.engine.LastEnd(), ExchangeEnd::CommandFailed);
+        QCOMPARE(r.rig.window.MessageTexts(), QStringList{text});
+        QCOMPARE(r.rig.window.Messages[0].Title, QStringLiteral("Error"));
+        QVERIFY(r.rig.window.IsEnabled(ControlId::cmdSend_0));
+    }
+
     void balanceRequest_data() {
         QTest::addColumn<int>("mask");
         QTest::addColumn<QByteArray>("expected");

@@ -146,8 +146,8 @@ void CalibrationFramesTest::nonOperateWrite_data() {
     QTest::addColumn<bool>("startUp");
     QTest::addColumn<QByteArray>("expected");
     // Channel 6: zeros 10, 20, 30, 40 and gains 1000, 0, 0, 1023; channel 7 gain 65535 in
-    // index 2; channel 8 a zero of 300, which travels as 300 mod 256. Values beyond index 3
-    // and of other groups stay out of the frame.
+    // index 2; channel 8 a zero of 44 in index 3. Values beyond index 3 and of other groups
+    // stay out of the frame.
     QTest::newRow("group 1 write") << 0x12 << 1 << false
                                    << Hex("AA AA 33 02 12 06"
                                           "00 00 00 00 00 00 00 00 00 00 00 00"
@@ -177,7 +177,7 @@ void CalibrationFramesTest::nonOperateWrite() {
         sixth.NoOperateZero = {10, 20, 30, 40, 77};
         sixth.NoOperateGain = {1000, 0, 0, 1023, 88};
         record.Channels[6].NoOperateGain[2] = 65535;
-        record.Channels[7].NoOperateZero[3] = 300;
+        record.Channels[7].NoOperateZero[3] = 44;
         record.Channels[3].NoOperateZero[0] = 99;
         record.Channels[8].NoOperateGain[0] = 7;
         record.Channels[5].CalibrationGain[0] = 15000;
@@ -259,8 +259,13 @@ void CalibrationFramesTest::valuesThatStopARequest_data() {
 
     QTest::newRow("zero -1") << noWrite << 2 << 1 << 0 << Table::NoOperateZero << 1 << 2 << -1
                              << RefusedValue::NoOperateZero;
-    QTest::newRow("zero 256 travels as 0")
-        << noWrite << 2 << 1 << 0 << Table::NoOperateZero << 1 << 2 << 256 << none;
+    // One byte travels: 256 would reach the module as 0.
+    QTest::newRow("zero 256") << noWrite << 2 << 1 << 0 << Table::NoOperateZero << 1 << 2 << 256
+                              << RefusedValue::NoOperateZero;
+    QTest::newRow("zero 300") << noWrite << 2 << 1 << 0 << Table::NoOperateZero << 3 << 0 << 300
+                              << RefusedValue::NoOperateZero;
+    QTest::newRow("zero 255") << noWrite << 2 << 1 << 0 << Table::NoOperateZero << 1 << 2 << 255
+                              << none;
     QTest::newRow("zero -1 beyond index 3")
         << noWrite << 2 << 1 << 0 << Table::NoOperateZero << 1 << 4 << -1 << none;
     QTest::newRow("zero -1 in another group")
@@ -365,6 +370,12 @@ void CalibrationFramesTest::refusalTexts_data() {
     QTest::newRow("non-operate zero, English")
         << RefusedValue::NoOperateZero << 4 << 0 << -1 << 2
         << QStringLiteral("CH5, Zero Adjust1: -1 must not be negative; nothing was sent.");
+    QTest::newRow("non-operate zero beyond its byte, English")
+        << RefusedValue::NoOperateZero << 4 << 2 << 300 << 2
+        << QStringLiteral("CH5, Zero Adjust3: 300 does not fit 0 .. 255; nothing was sent.");
+    QTest::newRow("non-operate zero beyond its byte, Chinese")
+        << RefusedValue::NoOperateZero << 15 << 0 << 256 << 1
+        << QString::fromUtf8("CH16 零点调整1：256 超出 0 .. 255 的范围，没有发送。");
     QTest::newRow("card number, English")
         << RefusedValue::CardNumber << 0 << 0 << 300 << 2
         << QStringLiteral("The card number 300 does not fit 0 .. 255; nothing was sent.");

@@ -50,10 +50,10 @@ ModuleRecord DistinctGroup2() {
         ch.GainAdjust = gainAdjust;
         ch.ChannelExtra[0] = int16_t(extra);
     };
-    set(8, 3, 1000, 1, 2, 7, 0x1234, 5, 300, 0xABCD, 0x5A);
+    set(8, 3, 1000, 1, 2, 7, 0x1234, 5, 44, 0xABCD, 0x5A);
     // Excitation and the extra byte travel as their low 8 bits, coupling and integral as nibbles.
     set(9, 0x106, 65535, 0x1F, 0x13, 255, 65535, 255, 255, 0, -2);
-    set(10, 0, 0, 0, 1, 0, 1, 0, 256, 256, 0);
+    set(10, 0, 0, 0, 1, 0, 1, 0, 0, 256, 0);
     set(11, 1, 258, 1, 0, 3, 100, 2, 17, 500, 0x80);
     return r;
 }
@@ -130,13 +130,17 @@ private slots:
         QTest::newRow("hold 256") << "HoldDivision" << 256 << F::HoldDivisionOutOfRange;
         QTest::newRow("hold -1") << "HoldDivision" << -1 << F::HoldDivisionOutOfRange;
         QTest::newRow("zero adjust -1") << "ZeroAdjust" << -1 << F::ZeroAdjustNegative;
+        // One byte of it travels: 300 would reach the module as 44.
+        QTest::newRow("zero adjust 256") << "ZeroAdjust" << 256 << F::ZeroAdjustOutOfRange;
+        QTest::newRow("zero adjust 300") << "ZeroAdjust" << 300 << F::ZeroAdjustOutOfRange;
+        QTest::newRow("zero adjust 70000") << "ZeroAdjust" << 70000 << F::ZeroAdjustOutOfRange;
         QTest::newRow("gain adjust 65536") << "GainAdjust" << 65536 << F::GainAdjustOutOfRange;
         QTest::newRow("gain adjust -1") << "GainAdjust" << -1 << F::GainAdjustOutOfRange;
         QTest::newRow("card number 256") << "CardNumber" << 256 << F::CardNumberOutOfRange;
         QTest::newRow("card number -1") << "CardNumber" << -1 << F::CardNumberOutOfRange;
         // The largest values that fit go out.
         QTest::newRow("balance 65535") << "Balance" << 65535 << F::None;
-        QTest::newRow("zero adjust 70000 travels modulo 256") << "ZeroAdjust" << 70000 << F::None;
+        QTest::newRow("zero adjust 255") << "ZeroAdjust" << 255 << F::None;
         QTest::newRow("card number 255") << "CardNumber" << 255 << F::None;
     }
     void valuesThatStopARequest() {
@@ -202,6 +206,14 @@ private slots:
                 "Channel 2: the gain index 256 does not lie within 0 .. 255; nothing was sent."));
         QCOMPARE(ChannelRequestFaultText(gain, 1),
                  QString::fromUtf8("通道2的放大倍数序号256超出0到255，请求没有发送。"));
+        r.Channels[1].Gain = 0;
+        r.Channels[2].ZeroAdjust = 300;
+        const ChannelRequest zero = ChannelWriteRequest(r, 0);
+        QCOMPARE(ChannelRequestFaultText(zero, 2),
+                 QStringLiteral("Channel 3: the zero adjustment 300 does not lie within 0 .. 255; "
+                                "nothing was sent."));
+        QCOMPARE(ChannelRequestFaultText(zero, 1),
+                 QString::fromUtf8("通道3的零点调整值300超出0到255，请求没有发送。"));
         r.CardNumber = 300;
         QCOMPARE(
             ChannelRequestFaultText(ChannelReadRequest(r, 0), 2),

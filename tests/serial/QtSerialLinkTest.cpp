@@ -166,8 +166,29 @@ void QtSerialLinkTest::writeReachesTheDevice() {
     QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
     const QByteArray request = QByteArray::fromHex("AAAA0305110016");
     QVERIFY(link.WritePort(request));
+    QCOMPARE(link.LastWriteError().What, PortWriteError::Kind::None);
     QByteArray heard;
     QTRY_COMPARE_WITH_TIMEOUT((heard += pty.ReadAvailable()), request, 5000);
+#endif
+}
+
+void QtSerialLinkTest::writeThatFailsSaysWhy() {
+    NEED_PTY();
+#ifdef Q_OS_UNIX
+    PseudoTerminal pty;
+    QVERIFY(pty.Open());
+    PortRegistry registry;
+    QtSerialLink link(registry);
+    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    // The far end hung up before the link has heard of it: the device refuses the write.
+    pty.Close();
+    QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0305110016")));
+    const PortWriteError error = link.LastWriteError();
+    QCOMPARE(error.What, PortWriteError::Kind::Failed);
+    QCOMPARE(error.Device, pty.SlavePath());
+    QCOMPARE(error.Written, qint64(0));
+    QCOMPARE(error.Wanted, qint64(7));
+    QVERIFY(!error.Reason.isEmpty());
 #endif
 }
 

@@ -14,6 +14,7 @@ private slots:
     void pollSeesBytesWithoutEventLoop();
     void closeAndOpenDiscardQueuedBytes();
     void writeReachesTheDevice();
+    void writeThatFailsSaysWhy();
     void openIsExclusive();
     void failedOpenSaysWhy();
     void vanishedPortBehavesAsClosed();

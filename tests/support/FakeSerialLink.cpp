@@ -97,13 +97,52 @@ bool FakeSerialLink::ClosePort() {
     return true;
 }
 
+void FakeSerialLink::CutWrites(int keep, const QString& reason, bool later) {
+    writeKeeps_ = keep;
+    writeReason_ = reason;
+    writeFailsLater_ = later;
+}
+
+QString FakeSerialLink::DeviceOf(int16_t n) {
+    return QStringLiteral("/dev/ttyT%1").arg(n);
+}
+
+PortWriteError FakeSerialLink::LastWriteError() const {
+    return writeError_;
+}
+
+void FakeSerialLink::SetWriteFailureNotice(std::function<void()> notice) {
+    writeNotice_ = std::move(notice);
+}
+
 bool FakeSerialLink::WritePort(const QByteArray& bytes) {
+    writeError_ = {};
     if (open_ <= 0)
         return false;
     const int16_t port = open_;
-    Written.append({port, bytes});
-    if (OnWrite)
-        OnWrite(port, bytes);
+    const QByteArray taken = writeKeeps_ < 0 ? bytes : bytes.left(writeKeeps_);
+    Written.append({port, taken});
+    if (OnWrite && !taken.isEmpty())
+        OnWrite(port, taken);
+    if (taken.size() == bytes.size())
+        return true;
+    PortWriteError error;
+    error.What = taken.isEmpty() ? PortWriteError::Kind::Failed : PortWriteError::Kind::CutShort;
+    error.Device = DeviceOf(port);
+    error.Reason = writeReason_;
+    error.Written = taken.size();
+    error.Wanted = bytes.size();
+    if (!writeFailsLater_) {
+        writeError_ = error;
+        return false;
+    }
+    QTimer::singleShot(0, &timerOwner_, [this, port, error] {
+        if (open_ != port)
+            return;
+        writeError_ = error;
+        if (writeNotice_)
+            writeNotice_();
+    });
     return true;
 }
 

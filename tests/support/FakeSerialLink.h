@@ -43,6 +43,14 @@ public:
     // What LastOpenError says after a failed open.
     PortOpenError OpenError;
 
+    // From now on every write hands only its first `keep` bytes to the line (0: none; -1: all
+    // again), and the write fails with the system's words `reason`: at once (WritePort's result),
+    // or with `later` from the event loop through the write failure notice, as a link that
+    // writes on a thread of its own tells it. Written and OnWrite see what reached the line.
+    void CutWrites(int keep, const QString& reason = QString(), bool later = false);
+    // The device that a write error names for port n.
+    static QString DeviceOf(int16_t n);
+
     // Called after every write on an open port, e.g. by an emulator that answers.
     std::function<void(int16_t port, const QByteArray& written)> OnWrite;
     // Every write on an open port, with its port.
@@ -64,6 +72,8 @@ public:
     QByteArray ReadWaiting(int32_t minimum) override;
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override;
+    PortWriteError LastWriteError() const override;
+    void SetWriteFailureNotice(std::function<void()> notice) override;
     // Told from the event loop after bytes have landed on the open port.
     void SetArrivalNotice(std::function<void()> notice) override;
 
@@ -80,6 +90,11 @@ private:
     int pending_ = 0;
     std::function<void()> notice_;
     bool noticePosted_ = false;
+    int writeKeeps_ = -1;
+    QString writeReason_;
+    bool writeFailsLater_ = false;
+    PortWriteError writeError_;
+    std::function<void()> writeNotice_;
     // Owns the delivery timers, so that none fires after the link is gone.
     QObject timerOwner_;
 };

@@ -24,6 +24,7 @@ public:
         QString Title;
         QString Text; // the message, or the input box's prompt
         QString Default;
+        QString Detail; // a message box's detailed text
     };
 
     BoxAnswerer() {
@@ -41,7 +42,7 @@ private:
         if (!modal || !modal->isVisible())
             return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            seen.append({box->windowTitle(), box->text(), {}});
+            seen.append({box->windowTitle(), box->text(), {}, box->detailedText()});
             box->buttons().first()->click();
         } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
             seen.append({input->windowTitle(), input->labelText(), input->textValue()});

@@ -591,10 +591,10 @@ void CommandsTest::saveFallsBackToTheUserFolder() {
     ModuleRecord back;
     QVERIFY(ReadConfigFile(fallback, back).Opened);
     QCOMPARE(back.SerialNumber, 4321);
-    // The close saves there too, with no message.
+    // The close saves there too, with no message but the question of the edit not sent.
     rig.table.Current().SerialNumber = 99;
     rig.window.close();
-    QVERIFY(rig.answerer.seen.isEmpty());
+    QCOMPARE(rig.answerer.Texts(), QStringList{QStringLiteral("尚未发送，是否关闭？")});
     QVERIFY(ReadConfigFile(fallback, back).Opened);
     QCOMPARE(back.SerialNumber, 99);
 }

@@ -110,11 +110,11 @@ void InfoPanelTest::fillAnnouncesOnce() {
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
     rig.table.Current().SerialNumber = 4321;
-    rig.table.Current().GainType = 12; // corrected by the fill: still one announcement
+    rig.table.Current().GainType = 12; // shown as unknown by the fill: still one announcement
     QSignalSpy edited(&rig.window.Info(), &InfoPanel::Edited);
     rig.window.Bridge().FillInfoPanel();
     QCOMPARE(edited.count(), 1);
-    QCOMPARE(rig.table.Current().GainType, uint8_t(8));
+    QCOMPARE(rig.table.Current().GainType, uint8_t(12));
     // The preview was rebuilt from the filled record.
     QVERIFY(rig.Find<QLabel>("lblModuleString")->text().contains(QStringLiteral("E1  10  ")));
     // A user's edit announces itself.
@@ -131,9 +131,10 @@ void InfoPanelTest::unknownGainCodeShowsUnknown() {
     rig.table.Current().TypeCode = 200;
     rig.window.Bridge().FillInfoPanel();
     QCOMPARE(rig.Find<QComboBox>("cmbGainType")->currentText(), QStringLiteral("Unknown"));
-    QCOMPARE(rig.table.Current().GainType, uint8_t(8));
-    QCOMPARE(rig.table.Current().FilterType, uint8_t(5));
-    QCOMPARE(rig.table.Current().TypeCode, uint8_t(kModelCount));
+    // Showing the codes stores nothing: they stay what the module or the file said.
+    QCOMPARE(rig.table.Current().GainType, uint8_t(12));
+    QCOMPARE(rig.table.Current().FilterType, uint8_t(9));
+    QCOMPARE(rig.table.Current().TypeCode, uint8_t(200));
     // The mirror boxes copy the displayed texts.
     QCOMPARE(rig.Find<QLineEdit>("txtModulePar_11")->text(), QStringLiteral("Unknown"));
     QCOMPARE(rig.Find<QLineEdit>("txtModulePar_0")->text(), QStringLiteral("Unknown"));
@@ -175,8 +176,11 @@ void InfoPanelTest::choosingEntriesStoresCodes() {
                        : box == "cmbGainType"       ? record.GainType
                        : box == "cmbExcitationType" ? record.ExcitationType
                        : box == "cmbFilterType"     ? record.FilterType
-                                                    : record.CardNumber;
+                                                    : rig.window.Info().ChosenCardNumber().value();
     QCOMPARE(stored, code);
+    // The card number list holds the number that the card number change sends; the record's
+    // card number, the address of every other command, waits for the module's answer.
+    QCOMPARE(record.CardNumber, before.CardNumber);
     // A module-wide choice changes no channel setting.
     for (int c = 0; c < ChannelsInUse(record); ++c)
         QCOMPARE(record.Channels[size_t(c)].Gain, before.Channels[size_t(c)].Gain);
@@ -199,8 +203,9 @@ void InfoPanelTest::choosingTheShownEntryStoresIt_data() {
                                 << "ttyT1" << 1;
 }
 
-// After a read the record holds the module's values while the boxes still show the old ones;
-// the user choosing the entry that is shown stores it, as any choice does.
+// While a batch runs the record may hold the module's values while the boxes still show the old
+// ones; the user choosing the entry that is shown stores it, as any choice does (the card
+// number list: keeps it as the number the card number change sends).
 void InfoPanelTest::choosingTheShownEntryStoresIt() {
     QFETCH(QString, box);
     QFETCH(QString, entry);
@@ -217,7 +222,7 @@ void InfoPanelTest::choosingTheShownEntryStoresIt() {
     ModuleRecord& record = rig.table.Current();
     const auto stored = [&] {
         return box == "cmbGainType"      ? int(record.GainType)
-               : box == "cmbModuleIndex" ? int(record.CardNumber)
+               : box == "cmbModuleIndex" ? rig.window.Info().ChosenCardNumber().value()
                                          : int(record.ComPort);
     };
     QCOMPARE(stored(), code);
@@ -233,6 +238,9 @@ void InfoPanelTest::choosingTheShownEntryStoresIt() {
     QCOMPARE(shown, combo->findText(entry));
     emit combo->activated(shown);
     QCOMPARE(stored(), code);
+    if (box == "cmbModuleIndex")
+        QCOMPARE(rig.Find<QLabel>("lblCardNumberNote")->toolTip(),
+                 QStringLiteral("The module is card 3; the card number change sets 17."));
 }
 
 void InfoPanelTest::tabOrderFollowsTheScreen() {

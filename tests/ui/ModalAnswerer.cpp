@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTest>
 
 void ModalAnswerer::ChooseFile(QFileDialog& dialog, const QString& path) {
     dialog.selectFile(path);
@@ -47,7 +48,9 @@ void ModalAnswerer::Look() {
                 (!cancel_ && role == QMessageBox::AcceptRole))
                 answer = button;
         }
-        if (answer)
+        if (answer && mouse_)
+            QTest::mouseClick(answer, Qt::LeftButton);
+        else if (answer)
             answer->click();
         else
             box->reject();

@@ -29,6 +29,9 @@ public:
 
     // The answer to the next message boxes with a Cancel button.
     void SetCancel(bool cancel) { cancel_ = cancel; }
+    // Message boxes are answered with a mouse click on their button, as a person answers them,
+    // instead of through the button's click().
+    void SetClickWithMouse(bool mouse) { mouse_ = mouse; }
     // The file that file dialogs choose; empty: they are cancelled.
     void SetFile(const QString& path) { file_ = path; }
     // The filter that file dialogs choose before the file; empty: the one they offer.
@@ -47,6 +50,7 @@ private:
 
     QTimer timer_;
     bool cancel_ = false;
+    bool mouse_ = false;
     QString file_;
     QString filter_;
 };

@@ -53,8 +53,10 @@ void StartUpTest::startUp_data() {
                                   << "Search";
     QTest::newRow("2052 Chinese") << kSimplified << 1 << "模块参数设置"
                                   << "搜索模块";
-    QTest::newRow("1031 Chinese") << kGerman << 1 << "模块参数设置"
+    QTest::newRow("4100 Chinese") << kSingaporeChinese << 1 << "模块参数设置"
                                   << "搜索模块";
+    QTest::newRow("1031 English") << kGerman << 2 << "Tarvex"
+                                  << "Search";
 }
 
 void StartUpTest::startUp() {
@@ -70,7 +72,7 @@ void StartUpTest::startUp() {
 
     QVERIFY(rig.answerer.seen.isEmpty());
     QCOMPARE(rig.table.Language, language);
-    QCOMPARE(rig.window.windowTitle(), caption);
+    QCOMPARE(ShownTitle(rig.window), caption);
     QCOMPARE(rig.Find<QPushButton>("cmdSearch")->text(), search);
     QCOMPARE(rig.table.CurrentModule, 0);
     QCOMPARE(rig.table.ModuleCount, 0);
@@ -444,7 +446,7 @@ void StartUpTest::qtTextsFollowTheLanguage_data() {
     QTest::newRow("1033 English") << kEnglish << false;
     QTest::newRow("1028 English") << kTraditional << false;
     QTest::newRow("2052 Chinese") << kSimplified << true;
-    QTest::newRow("1031 Chinese") << kGerman << true;
+    QTest::newRow("1031 English") << kGerman << false;
 }
 
 void StartUpTest::qtTextsFollowTheLanguage() {

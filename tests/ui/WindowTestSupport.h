@@ -7,6 +7,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include "protocol/ControlTable.h"
 
@@ -14,6 +15,7 @@
 inline constexpr int kEnglish = 1033;
 inline constexpr int kTraditional = 1028;
 inline constexpr int kSimplified = 2052;
+inline constexpr int kSingaporeChinese = 4100;
 inline constexpr int kGerman = 1031;
 
 // Every control that the busy lock covers, by objectName.
@@ -29,6 +31,13 @@ inline QStringList BusyLockNames() {
 // The control's own enabled state, whatever its frame's.
 inline bool OwnEnabled(const QWidget* widget) {
     return !widget->testAttribute(Qt::WA_ForceDisabled);
+}
+
+// The title as the window's frame shows it: Qt puts the modified mark in place of the title's
+// placeholder, or nothing while the window is not modified.
+inline QString ShownTitle(QWidget& window) {
+    window.winId(); // the platform window, which takes the title as it is shown
+    return window.windowHandle()->title();
 }
 
 inline QStringList TabCaptions(const QTabBar* bar) {

@@ -74,6 +74,15 @@ private slots:
             QVERIFY(TextBoxAccepts(record, column, QString::number(highest)));
             QVERIFY(!TextBoxAccepts(record, column, QString::number(highest + 1)));
         }
+        // The input box for several rows takes the same range, a value above it as its highest.
+        if (IsWholeNumberColumn(column)) {
+            QCOMPARE(InputBoxWholeNumber(record, column, QStringLiteral("0")), 0);
+            QCOMPARE(InputBoxWholeNumber(record, column, QString::number(highest + 1)), highest);
+            QVERIFY(!InputBoxWholeNumber(record, column, QStringLiteral("-1")));
+        } else {
+            QCOMPARE(InputBoxReferenceValue(QStringLiteral("0")), 0.0f);
+            QVERIFY(!InputBoxReferenceValue(QStringLiteral("-1")));
+        }
     }
 
     void noOperateGrid_data() {

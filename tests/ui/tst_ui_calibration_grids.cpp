@@ -250,16 +250,19 @@ void CalibrationGridsTest::noOperateInputBox_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("stored"); // in rows 2..4; the other rows keep 9
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<bool>("previewed"); // a frame cannot carry a negative zero adjustment
-    QTest::newRow("zero within") << 3 << "200" << 200 << "200" << true;
-    QTest::newRow("zero above the maximum") << 3 << "300" << 255 << "255" << true;
-    QTest::newRow("gain above the maximum") << 6 << "5000" << 1023 << "1023" << true;
-    QTest::newRow("rounded, a half to even") << 3 << "12.5" << 12 << "12" << true;
-    QTest::newRow("leading number") << 6 << " 77abc" << 77 << "77" << true;
-    QTest::newRow("no number") << 6 << "x" << 0 << "0" << true;
-    QTest::newRow("negative: no lower bound") << 3 << "-5" << -5 << "-5" << false;
-    QTest::newRow("negative beyond the field") << 3 << "-99999999999" << 9 << "9" << false;
-    QTest::newRow("empty") << 3 << "  " << 9 << "9" << false;
+    QTest::addColumn<bool>("previewed");
+    QTest::addColumn<QString>("refusal"); // the details of "Input data error."; empty: none
+    QTest::newRow("zero within") << 3 << "200" << 200 << "200" << true << "";
+    QTest::newRow("zero above the maximum") << 3 << "300" << 255 << "255" << true << "";
+    QTest::newRow("gain above the maximum") << 6 << "5000" << 1023 << "1023" << true << "";
+    QTest::newRow("rounded, a half to even") << 3 << "12.5" << 12 << "12" << true << "";
+    QTest::newRow("leading number") << 6 << " 77abc" << 77 << "77" << true << "";
+    // What the text box over one cell refuses, the input box refuses too.
+    QTest::newRow("no number") << 6 << "x" << 9 << "9" << false << "Allowed: 0 .. 1023.";
+    QTest::newRow("negative") << 3 << "-5" << 9 << "9" << false << "Allowed: 0 .. 255.";
+    QTest::newRow("negative beyond the field")
+        << 3 << "-99999999999" << 9 << "9" << false << "Allowed: 0 .. 255.";
+    QTest::newRow("empty") << 3 << "  " << 9 << "9" << false << "";
 }
 
 void CalibrationGridsTest::noOperateInputBox() {
@@ -268,6 +271,7 @@ void CalibrationGridsTest::noOperateInputBox() {
     QFETCH(int, stored);
     QFETCH(QString, shown);
     QFETCH(bool, previewed);
+    QFETCH(QString, refusal);
     GridRig rig(kEnglish);
     SetModelType(rig.table.Current(), kRx720);
     for (int row = 1; row <= 8; ++row) {
@@ -280,7 +284,12 @@ void CalibrationGridsTest::noOperateInputBox() {
 
     rig.answerer.answers << answer;
     DragDown(grid, 2, 4, col);
-    QCOMPARE(rig.answerer.seen.size(), 1);
+    QCOMPARE(rig.answerer.seen.size(), refusal.isEmpty() ? 1 : 2);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(rig.answerer.seen[1].Text, QStringLiteral("Input data error."));
+        QCOMPARE(rig.answerer.seen[1].Title, QStringLiteral("Module Setup"));
+        QCOMPARE(rig.answerer.seen[1].Detail, refusal);
+    }
 
     const bool gain = col > 4;
     const int index = gain ? col - 5 : col - 1;
@@ -358,19 +367,42 @@ void CalibrationGridsTest::calibrationInputBox_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("stored"); // in rows 1..3; before: 5
     QTest::addColumn<QString>("shown");
-    QTest::newRow("gain 150") << int(kRx710) << 2 << "150" << false << 1 << 15000 << "150.00";
+    QTest::addColumn<QString>("refusal"); // the details of "Input data error."; empty: none
+    QTest::newRow("gain 150") << int(kRx710) << 2 << "150" << false << 1 << 15000 << "150.00"
+                              << "";
     QTest::newRow("single-precision product")
-        << int(kRx710) << 1 << "2.675" << false << 0 << 268 << "2.68";
-    QTest::newRow("gain without range")
-        << int(kRx710) << 4 << "700" << false << 3 << 70000 << "700.00";
-    QTest::newRow("zero 2.5") << int(kRx710) << 5 << "2.5" << true << 0 << 25 << "2.5";
-    QTest::newRow("zero 3000") << int(kRx710) << 6 << "3000" << true << 1 << 30000 << "3000.0";
+        << int(kRx710) << 1 << "2.675" << false << 0 << 268 << "2.68"
+        << "";
+    QTest::newRow("zero 2.5") << int(kRx710) << 5 << "2.5" << true << 0 << 25 << "2.5"
+                              << "";
+    QTest::newRow("zero 3000") << int(kRx710) << 6 << "3000" << true << 1 << 30000 << "3000.0"
+                               << "";
     QTest::newRow("RX-820 column 6 is gain 6")
-        << int(kRx820) << 6 << "2.5" << false << 5 << 250 << "2.50";
-    QTest::newRow("RX-820 gain 11") << int(kRx820) << 11 << "1.234" << false << 10 << 123 << "1.23";
+        << int(kRx820) << 6 << "2.5" << false << 5 << 250 << "2.50"
+        << "";
+    QTest::newRow("RX-820 gain 11") << int(kRx820) << 11 << "1.234" << false << 10 << 123 << "1.23"
+                                    << "";
+    QTest::newRow("RX-820 gain 6, the frame's largest")
+        << int(kRx820) << 6 << "655.35" << false << 5 << 65535 << "655.35"
+        << "";
+    // The range of the text box over one cell.
+    QTest::newRow("gain at its bound") << int(kRx710) << 4 << "700" << false << 3 << 5 << "0.05"
+                                       << "Allowed: 0 or more, below 327.";
+    QTest::newRow("negative gain") << int(kRx710) << 2 << "-1" << false << 1 << 5 << "0.05"
+                                   << "Allowed: 0 or more, below 327.";
+    QTest::newRow("zero offset at its bound")
+        << int(kRx710) << 7 << "3276" << true << 2 << 5 << "0.5"
+        << "Allowed: 0 or more, below 3276.";
+    QTest::newRow("RX-820 gain 6 past the frame")
+        << int(kRx820) << 6 << "655.36" << false << 5 << 5 << "0.05"
+        << "Allowed: 0 .. 655.35.";
+    QTest::newRow("no number") << int(kRx710) << 1 << "x1" << false << 0 << 5 << "0.05"
+                               << "Allowed: 0 or more, below 327.";
     QTest::newRow("beyond the field")
-        << int(kRx710) << 1 << "99999999999" << false << 0 << 5 << "0.05";
-    QTest::newRow("empty") << int(kRx710) << 1 << "" << false << 0 << 5 << "0.05";
+        << int(kRx710) << 1 << "99999999999" << false << 0 << 5 << "0.05"
+        << "Allowed: 0 or more, below 327.";
+    QTest::newRow("empty") << int(kRx710) << 1 << "" << false << 0 << 5 << "0.05"
+                           << "";
 }
 
 void CalibrationGridsTest::calibrationInputBox() {
@@ -381,6 +413,7 @@ void CalibrationGridsTest::calibrationInputBox() {
     QFETCH(int, index);
     QFETCH(int, stored);
     QFETCH(QString, shown);
+    QFETCH(QString, refusal);
     GridRig rig(kEnglish);
     SetModelType(rig.table.Current(), uint8_t(type));
     const int channels = ChannelsInUse(rig.table.Current());
@@ -393,7 +426,11 @@ void CalibrationGridsTest::calibrationInputBox() {
 
     rig.answerer.answers << answer;
     DragDown(grid, 1, 3, col);
-    QCOMPARE(rig.answerer.seen.size(), 1);
+    QCOMPARE(rig.answerer.seen.size(), refusal.isEmpty() ? 1 : 2);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(rig.answerer.seen[1].Text, QStringLiteral("Input data error."));
+        QCOMPARE(rig.answerer.seen[1].Detail, refusal);
+    }
     for (int row = 1; row <= channels; ++row) {
         const bool selected = row <= 3;
         const auto& table =
@@ -514,18 +551,33 @@ void CalibrationGridsTest::calibrationTextBox_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("stored"); // before: 5
     QTest::addColumn<QString>("shown");
-    QTest::newRow("gain 25") << int(kRx710) << 2 << "25" << false << 1 << 2500 << "25.00";
-    QTest::newRow("gain at the bound") << int(kRx710) << 2 << "327" << false << 1 << 5 << "0.05";
+    QTest::addColumn<QString>("refusal"); // the details of "Input data error."; empty: none
+    QTest::newRow("gain 25") << int(kRx710) << 2 << "25" << false << 1 << 2500 << "25.00"
+                             << "";
+    QTest::newRow("gain at the bound") << int(kRx710) << 2 << "327" << false << 1 << 5 << "0.05"
+                                       << "Allowed: 0 or more, below 327.";
     QTest::newRow("gain just below it")
-        << int(kRx710) << 3 << "326.999" << false << 2 << 32700 << "327.00";
+        << int(kRx710) << 3 << "326.999" << false << 2 << 32700 << "327.00"
+        << "";
     QTest::newRow("zero 3000 over column 6")
-        << int(kRx710) << 6 << "3000" << true << 1 << 30000 << "3000.0";
-    QTest::newRow("zero at the bound") << int(kRx710) << 8 << "3276" << true << 3 << 5 << "0.5";
-    QTest::newRow("RX-820 column 6: a gain below 3276")
-        << int(kRx820) << 6 << "3000" << false << 5 << 300000 << "3000.00";
+        << int(kRx710) << 6 << "3000" << true << 1 << 30000 << "3000.0"
+        << "";
+    QTest::newRow("zero at the bound") << int(kRx710) << 8 << "3276" << true << 3 << 5 << "0.5"
+                                       << "Allowed: 0 or more, below 3276.";
+    // Below the later bound, but past what a frame carries of a gain.
+    QTest::newRow("RX-820 column 6: a gain past the frame")
+        << int(kRx820) << 6 << "3000" << false << 5 << 5 << "0.05"
+        << "Allowed: 0 .. 655.35.";
+    QTest::newRow("RX-820 column 6: the frame's largest")
+        << int(kRx820) << 6 << "655.35" << false << 5 << 65535 << "655.35"
+        << "";
     QTest::newRow("RX-820 column 4 at the bound")
-        << int(kRx820) << 4 << "327" << false << 3 << 5 << "0.05";
-    QTest::newRow("leading number") << int(kRx710) << 1 << "1.5x" << false << 0 << 150 << "1.50";
+        << int(kRx820) << 4 << "327" << false << 3 << 5 << "0.05"
+        << "Allowed: 0 or more, below 327.";
+    QTest::newRow("negative") << int(kRx710) << 5 << "-2" << true << 0 << 5 << "0.5"
+                              << "Allowed: 0 or more, below 3276.";
+    QTest::newRow("leading number") << int(kRx710) << 1 << "1.5x" << false << 0 << 150 << "1.50"
+                                    << "";
 }
 
 void CalibrationGridsTest::calibrationTextBox() {
@@ -536,6 +588,7 @@ void CalibrationGridsTest::calibrationTextBox() {
     QFETCH(int, index);
     QFETCH(int, stored);
     QFETCH(QString, shown);
+    QFETCH(QString, refusal);
     GridRig rig(kEnglish);
     SetModelType(rig.table.Current(), uint8_t(type));
     rig.Channel(2).CalibrationGain.fill(5);
@@ -551,8 +604,16 @@ void CalibrationGridsTest::calibrationTextBox() {
     QTest::keyClicks(box, keys); // replaces the selected text
     QTest::keyClick(box, Qt::Key_Tab);
     QVERIFY(box->isHidden());
-    // No message either way.
-    QVERIFY(rig.answerer.seen.isEmpty());
+    // A value the column refuses is dropped with a message once the box is left.
+    if (refusal.isEmpty()) {
+        QTest::qWait(0); // the message would be queued
+        QVERIFY(rig.answerer.seen.isEmpty());
+    } else {
+        QTRY_COMPARE(rig.answerer.seen.size(), 1);
+        QCOMPARE(rig.answerer.seen[0].Text, QStringLiteral("Input data error."));
+        QCOMPARE(rig.answerer.seen[0].Title, QStringLiteral("Module Setup"));
+        QCOMPARE(rig.answerer.seen[0].Detail, refusal);
+    }
 
     const auto& table = zero ? rig.Channel(2).CalibrationZero : rig.Channel(2).CalibrationGain;
     QCOMPARE(table[size_t(index)], stored);

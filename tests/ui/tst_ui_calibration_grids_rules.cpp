@@ -54,6 +54,8 @@ private slots:
     void calibrationEntry();
     void calibrationTyped_data();
     void calibrationTyped();
+    void calibrationAllowedText_data();
+    void calibrationAllowedText();
     void calibrationDefault_data();
     void calibrationDefault();
 
@@ -107,7 +109,9 @@ void CalibrationGridRulesTest::noOperateEntry_data() {
     QTest::newRow("far above: the maximum") << 6 << 5e12 << qint64(1023);
     QTest::newRow("a half to even, down") << 1 << 12.5 << qint64(12);
     QTest::newRow("a half to even, up") << 1 << 13.5 << qint64(14);
-    QTest::newRow("negative: no lower bound") << 2 << -5.0 << qint64(-5);
+    // No frame carries a negative value.
+    QTest::newRow("negative") << 2 << -5.0 << kRefused;
+    QTest::newRow("a negative rounded to 0") << 2 << -0.4 << qint64(0);
     QTest::newRow("negative beyond the field") << 2 << -3e9 << kRefused;
     QTest::newRow("infinite") << 2 << kInf << kRefused;
     QTest::newRow("minus infinite") << 7 << -kInf << kRefused;
@@ -243,8 +247,14 @@ void CalibrationGridRulesTest::calibrationEntry_data() {
     QTest::newRow("a half to even") << int(kRx710) << 1 << 0.125 << qint64(12);
     // 1.015 × 100 is 101.5 in single precision, just below it in double precision.
     QTest::newRow("single precision, not double") << int(kRx710) << 1 << 1.015 << qint64(102);
-    QTest::newRow("gain without range") << int(kRx710) << 4 << 700.0 << qint64(70000);
-    QTest::newRow("negative gain") << int(kRx710) << 3 << -1.25 << qint64(-125);
+    // The text box's range: below the column's bound, and what two bytes of a frame carry.
+    QTest::newRow("gain at the bound") << int(kRx710) << 4 << 327.0 << kRefused;
+    QTest::newRow("gain below the bound") << int(kRx710) << 4 << 326.99 << qint64(32699);
+    QTest::newRow("negative gain") << int(kRx710) << 3 << -1.25 << kRefused;
+    QTest::newRow("zero at the bound") << int(kRx710) << 8 << 3276.0 << kRefused;
+    QTest::newRow("RX-820 gain 6 the frame's largest")
+        << int(kRx820) << 6 << 655.35 << qint64(65535);
+    QTest::newRow("RX-820 gain 6 past the frame") << int(kRx820) << 6 << 655.36 << kRefused;
     QTest::newRow("zero 2.5") << int(kRx710) << 5 << 2.5 << qint64(25);
     QTest::newRow("zero 3000") << int(kRx710) << 6 << 3000.0 << qint64(30000);
     QTest::newRow("RX-820 column 6 is a gain") << int(kRx820) << 6 << 2.5 << qint64(250);
@@ -275,10 +285,13 @@ void CalibrationGridRulesTest::calibrationTyped_data() {
     QTest::newRow("double-precision product") << int(kRx710) << 1 << 1.015 << qint64(101);
     QTest::newRow("zero 3000 over column 6") << int(kRx710) << 6 << 3000.0 << qint64(30000);
     QTest::newRow("zero at the bound") << int(kRx710) << 8 << 3276.0 << kRefused;
-    QTest::newRow("RX-820 column 6: gain, later bound")
-        << int(kRx820) << 6 << 3000.0 << qint64(300000);
+    // The later bound is past what a frame carries of a gain: the frame's end holds.
+    QTest::newRow("RX-820 column 6: gain past the frame") << int(kRx820) << 6 << 3000.0 << kRefused;
+    QTest::newRow("RX-820 column 6: the frame's largest")
+        << int(kRx820) << 6 << 655.35 << qint64(65535);
     QTest::newRow("RX-820 column 2 at the bound") << int(kRx820) << 2 << 327.0 << kRefused;
-    QTest::newRow("negative: no lower bound") << int(kRx710) << 1 << -5.0 << qint64(-500);
+    QTest::newRow("negative") << int(kRx710) << 1 << -5.0 << kRefused;
+    QTest::newRow("a negative rounded to 0") << int(kRx710) << 1 << -0.004 << qint64(0);
     QTest::newRow("negative beyond the field") << int(kRx710) << 1 << -3e8 << kRefused;
     QTest::newRow("minus infinite") << int(kRx710) << 1 << -kInf << kRefused;
 }
@@ -290,6 +303,29 @@ void CalibrationGridRulesTest::calibrationTyped() {
     QFETCH(qint64, stored);
     const std::optional<CalibrationColumn> column = CalibrationColumnOf(RecordOfType(type), col);
     QCOMPARE(Outcome(CalibrationTyped(typed, *column)), stored);
+}
+
+void CalibrationGridRulesTest::calibrationAllowedText_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("gain") << int(kRx710) << 1 << 2 << "Allowed: 0 or more, below 327.";
+    QTest::newRow("zero offset") << int(kRx710) << 8 << 2 << "Allowed: 0 or more, below 3276.";
+    QTest::newRow("RX-820 gain 5") << int(kRx820) << 5 << 2 << "Allowed: 0 .. 655.35.";
+    QTest::newRow("gain, Chinese")
+        << int(kRx820) << 4 << 1 << QString::fromUtf8("允许范围：0 或更大，小于 327。");
+    QTest::newRow("RX-820 gain 11, Chinese")
+        << int(kRx820) << 11 << 1 << QString::fromUtf8("允许范围：0 .. 655.35。");
+}
+
+void CalibrationGridRulesTest::calibrationAllowedText() {
+    QFETCH(int, type);
+    QFETCH(int, col);
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    const std::optional<CalibrationColumn> column = CalibrationColumnOf(RecordOfType(type), col);
+    QCOMPARE(CalibrationAllowedText(*column, language), text);
 }
 
 void CalibrationGridRulesTest::calibrationDefault_data() {

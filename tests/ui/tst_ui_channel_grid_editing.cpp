@@ -35,6 +35,16 @@ void AnswerInputBox(ModalScript& script, const QString& answer, bool accept = tr
     });
 }
 
+// The item the list shows, picked from its drop-down as the grid's F4 opens it.
+void PickShownItem(ChannelGridRig& rig) {
+    rig.Grid().setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&rig.View(), Qt::Key_F4);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QWidget* popup = QApplication::activePopupWidget();
+    QTest::keyClick(popup->focusWidget() ? popup->focusWidget() : popup, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+}
+
 QList<int> CutOffs(ChannelGridRig& rig) {
     QList<int> values;
     for (int r = 1; r <= ChannelsInUse(rig.Record()); ++r)
@@ -53,6 +63,9 @@ private slots:
     void rx930CutOffListReachesTheGroup();
     void currentSourceKeepsAcCoupling();
     void correctionShowsInCellAndPreview();
+    void openingTheListStoresNothing_data();
+    void openingTheListStoresNothing();
+    void currentSourceOnlyWhenPicked();
     void doubleClickStepsThroughTheList();
     void listLeftForAnotherColumnStoresNothing();
     void listOfAnotherModuleStoresNothing();
@@ -81,9 +94,13 @@ private slots:
     void inputBoxForSeveralRows_data();
     void inputBoxForSeveralRows();
     void inputBoxEmptyOrCancelledCollapses();
+    void inputBoxRefusesWhatTheTextBoxRefuses_data();
+    void inputBoxRefusesWhatTheTextBoxRefuses();
     void referenceValuesForSeveralRows();
     void frequencyDialogForSeveralRows();
     void frequencyDialogCancel();
+    void frequencyDialogOf30kFilterStaysShown_data();
+    void frequencyDialogOf30kFilterStaysShown();
 };
 
 void ChannelGridEditingTest::listPickStoresOneChannel() {
@@ -202,10 +219,102 @@ void ChannelGridEditingTest::correctionShowsInCellAndPreview() {
     rig.Rebuild();
     QVERIFY(rig.Ready());
     QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("Unknown"));
+    // Opening the list shows the item the value is corrected to, and stores nothing.
     rig.Click(2, 5);
-    QCOMPARE(int(rig.Channel(2).Gain), 3);
+    QCOMPARE(int(rig.Channel(2).Gain), 9);
     QCOMPARE(rig.List().currentText(), QStringLiteral("10"));
+    QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("Unknown"));
+    VERIFY_AGREES(rig);
+    // Picking that item stores it.
+    PickShownItem(rig);
+    QCOMPARE(int(rig.Channel(2).Gain), 3);
     QCOMPARE(rig.Grid().CellText(2, 5), QStringLiteral("10"));
+    VERIFY_AGREES(rig);
+}
+
+void ChannelGridEditingTest::openingTheListStoresNothing_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("code"); // the column's option code
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("listed"); // the item the list opens on
+    QTest::addColumn<int>("picked");     // the value that picking it stores
+    QTest::newRow("excitation 2 beyond 3") << 1 << 2 << 7 << "1.25V" << 3;
+    QTest::newRow("excitation 3 beyond 6") << 1 << 3 << 9 << "4mA" << 0;
+    QTest::newRow("coupling beyond 1") << 4 << 1 << 4 << "AC Coupling" << 1;
+    QTest::newRow("gain negative") << 5 << 2 << -1 << "10" << 3;
+}
+
+void ChannelGridEditingTest::openingTheListStoresNothing() {
+    QFETCH(int, col);
+    QFETCH(int, code);
+    QFETCH(int, stored);
+    QFETCH(QString, listed);
+    QFETCH(int, picked);
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    ModuleRecord& record = rig.Record();
+    const auto field = [&]() -> int16_t& {
+        ChannelRecord& channel = rig.Channel(3);
+        return col == 1 ? channel.Excitation : col == 4 ? channel.Coupling : channel.Gain;
+    };
+    (col == 1 ? record.ExcitationType : col == 4 ? record.ACType : record.GainType) = uint8_t(code);
+    field() = int16_t(stored);
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    const QByteArray image = RecordToImage(record);
+    const QString preview = rig.Preview(0);
+
+    rig.Click(3, col);
+    QVERIFY(rig.List().isVisible());
+    QCOMPARE(rig.List().currentText(), listed);
+    QCOMPARE(RecordToImage(record), image);
+    QCOMPARE(rig.Preview(0), preview);
+    QCOMPARE(rig.Grid().CellText(3, col), QStringLiteral("Unknown"));
+
+    PickShownItem(rig);
+    QCOMPARE(int(field()), picked);
+    QCOMPARE(rig.Grid().CellText(3, col), listed);
+    VERIFY_AGREES(rig);
+}
+
+// Under excitation type 1 a value beyond the list shows as the 4 mA source: a click leaves the
+// channel as it was, with DC coupling, so that a send writes what the module held; a pick
+// switches the source on, with AC coupling.
+void ChannelGridEditingTest::currentSourceOnlyWhenPicked() {
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Record().ExcitationType = 1;
+    rig.Record().ACType = 1;
+    rig.Channel(2).Excitation = 5;
+    rig.Channel(2).Coupling = 0;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    const QString unchanged = QStringLiteral("AAAA33001201"
+                                             "000000010064000000000000"
+                                             "050000000064000000000000"
+                                             "000000010064000000000000"
+                                             "000000010064000000000000"
+                                             "AB");
+    QCOMPARE(HexOf(rig.Preview(0)), unchanged);
+    rig.Click(2, 1);
+    QCOMPARE(rig.List().currentText(), QStringLiteral("4mA"));
+    QCOMPARE(int(rig.Channel(2).Excitation), 5);
+    QCOMPARE(int(rig.Channel(2).Coupling), 0);
+    QCOMPARE(rig.Grid().CellText(2, 1), QStringLiteral("Unknown"));
+    QCOMPARE(rig.Grid().CellText(2, 4), QStringLiteral("DC Coupling"));
+    QCOMPARE(HexOf(rig.Preview(0)), unchanged);
+
+    PickShownItem(rig);
+    QCOMPARE(int(rig.Channel(2).Excitation), 1);
+    QCOMPARE(int(rig.Channel(2).Coupling), 1);
+    QCOMPARE(rig.Grid().CellText(2, 1), QStringLiteral("4mA"));
+    QCOMPARE(rig.Grid().CellText(2, 4), QStringLiteral("AC Coupling"));
+    QCOMPARE(HexOf(rig.Preview(0)), QStringLiteral("AAAA33001201"
+                                                   "000000010064000000000000"
+                                                   "010000010064000000000000"
+                                                   "000000010064000000000000"
+                                                   "000000010064000000000000"
+                                                   "A8"));
     VERIFY_AGREES(rig);
 }
 
@@ -753,7 +862,6 @@ void ChannelGridEditingTest::inputBoxForSeveralRows_data() {
     QTest::newRow("far past 32 bits, clipped") << 41 << "99999999999" << 4095;
     QTest::newRow("far past 32 bits, clipped to 1023") << 40 << "99999999999.4" << 1023;
     QTest::newRow("rounded") << 40 << "12.7" << 13;
-    QTest::newRow("negative taken") << 40 << "-5" << -5;
 }
 
 void ChannelGridEditingTest::inputBoxForSeveralRows() {
@@ -807,6 +915,66 @@ void ChannelGridEditingTest::inputBoxEmptyOrCancelledCollapses() {
     QCOMPARE(rig.Grid().RowEnd(), 3);
     for (int r = 1; r <= 8; ++r)
         QCOMPARE(rig.Channel(r).Balance, 0);
+}
+
+void ChannelGridEditingTest::inputBoxRefusesWhatTheTextBoxRefuses_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("details");
+    QTest::newRow("negative balance") << kEnglish << 2 << "-5"
+                                      << "Allowed: 0 .. 4095 for the RX-820 of version 41.";
+    QTest::newRow("balance below 32 bits") << kEnglish << 2 << "-99999999999"
+                                           << "Allowed: 0 .. 4095 for the RX-820 of version 41.";
+    QTest::newRow("balance, no number") << kEnglish << 2 << "abc"
+                                        << "Allowed: 0 .. 4095 for the RX-820 of version 41.";
+    QTest::newRow("balance, Chinese")
+        << kSimplified << 2 << "-1"
+        << QString::fromUtf8("允许范围：0 .. 4095（RX-820，版本 41）。");
+    QTest::newRow("negative range") << kEnglish << 14 << "-2.5"
+                                    << "Allowed: 0 or more.";
+    QTest::newRow("range, no number") << kEnglish << 14 << "-x"
+                                      << "Allowed: 0 or more.";
+}
+
+// The input box for several rows refuses what the text box over one of them refuses, with the
+// same message, and then stores nothing: no channel, no cell, no preview changes.
+void ChannelGridEditingTest::inputBoxRefusesWhatTheTextBoxRefuses() {
+    QFETCH(int, lcid);
+    QFETCH(int, col);
+    QFETCH(QString, answer);
+    QFETCH(QString, details);
+    ChannelGridRig rig(lcid);
+    ModuleRecord& record = rig.Record();
+    record.TypeCode = 3; // RX-820: its reference columns take a click
+    record.ChannelCount = 8;
+    record.BalanceType = 1;
+    record.GainType = 3;
+    record.ExcitationType = 2;
+    record.Version = 41;
+    for (int r = 1; r <= 8; ++r)
+        rig.Channel(r).Balance = 100 + r;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    const QByteArray image = RecordToImage(record);
+    const QString preview = rig.Preview(0);
+    QStringList cells;
+    for (int r = 1; r <= 8; ++r)
+        cells << rig.Grid().CellText(r, col);
+
+    AnswerInputBox(rig.script, answer);
+    rig.Drag(2, 5, col);
+    QVERIFY(rig.script.Done());
+    QTRY_COMPARE(rig.script.messages.size(), 1);
+    QCOMPARE(rig.script.messages.first(), lcid == kEnglish ? QStringLiteral("Input data error.")
+                                                           : QString::fromUtf8("输入数据错误"));
+    QCOMPARE(rig.script.details.first(), details);
+    QCOMPARE(RecordToImage(record), image);
+    QCOMPARE(rig.Preview(0), preview);
+    for (int r = 1; r <= 8; ++r)
+        QCOMPARE(rig.Grid().CellText(r, col), cells.at(r - 1));
+    QCOMPARE(rig.Grid().RowEnd(), rig.Grid().Row());
+    VERIFY_AGREES(rig);
 }
 
 void ChannelGridEditingTest::referenceValuesForSeveralRows() {
@@ -888,6 +1056,48 @@ void ChannelGridEditingTest::frequencyDialogCancel() {
     QVERIFY(rig.script.Done());
     QCOMPARE(rig.Grid().RowEnd(), 1);
     QCOMPARE(CutOffs(rig), QList<int>({100, 100, 4, 100, 100, 100, 100, 100}));
+}
+
+void ChannelGridEditingTest::frequencyDialogOf30kFilterStaysShown_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("shown");
+    // 150000 / 5, / 6, / 7 and / 8: the divisors below 10 that the top frequencies give.
+    QTest::newRow("30000, upper") << "30000" << 0 << 5 << "30000.00000";
+    QTest::newRow("30000, lower") << "30000" << 1 << 6 << "25000.00000";
+    QTest::newRow("20000, upper") << "20000" << 0 << 7 << "21428.57143";
+    QTest::newRow("20000, lower") << "20000" << 1 << 8 << "18750.00000";
+}
+
+// What the dialog stores under the 150 kHz divisors, the grid shows again when it is rebuilt.
+void ChannelGridEditingTest::frequencyDialogOf30kFilterStaysShown() {
+    QFETCH(QString, typed);
+    QFETCH(int, option);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    ChannelGridRig rig(kEnglish);
+    MakeRx720(rig.Record());
+    rig.Record().FilterType = 4;
+    rig.Rebuild();
+    QVERIFY(rig.Ready());
+    rig.script.Then([&](QWidget* modal) {
+        auto* dialog = qobject_cast<FrequencyDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->txtEdit->selectAll();
+        QTest::keyClicks(dialog->txtEdit, typed);
+        QTest::mouseClick(dialog->Option1[size_t(option)], Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+    });
+    rig.Drag(2, 3, 6);
+    QVERIFY(rig.script.Done());
+    QCOMPARE(rig.Channel(2).CutOff, stored);
+    QCOMPARE(rig.Channel(3).CutOff, stored);
+    QCOMPARE(rig.Grid().CellText(3, 6), shown);
+    rig.Rebuild();
+    QCOMPARE(rig.Grid().CellText(2, 6), shown);
+    QCOMPARE(rig.Grid().CellText(3, 6), shown);
+    VERIFY_AGREES(rig);
 }
 
 QTEST_MAIN(ChannelGridEditingTest)

@@ -81,6 +81,8 @@ private slots:
     void requestSelectsItsTab_data();
     void requestSelectsItsTab();
     void answerTextsAndPreview();
+    void answerShowsItsOwnFrame_data();
+    void answerShowsItsOwnFrame();
     void rebuiltTabsKeepTheShownGroup();
     void everyGroupAfterReadAll_data();
     void everyGroupAfterReadAll();
@@ -216,17 +218,14 @@ void FrameTextViewTest::answerTextsAndPreview() {
     WaitForCommand(rig.core);
     QVERIFY(!rig.engine.ExchangeFailed());
 
-    // The return labels show the record after the answer, both groups, with the answer's code.
-    for (int k = 0; k < 2; ++k) {
-        const QString text = Label(rig, kNoOperate.ReturnLabel, k)->text();
-        QVERIFY2(text.startsWith(QStringLiteral("AA  AA  33  01  41  0%1  ").arg(5 + k)),
-                 qPrintable(text));
-        QCOMPARE(text.count(QStringLiteral("\r\n")), 3);
-        QCOMPARE(text.size(), 55 * 4 + 3 * 2);
-    }
-    // Groups 3 and 4 are never rendered.
-    QCOMPARE(Label(rig, kNoOperate.ReturnLabel, 2)->text(), QString());
-    QCOMPARE(Label(rig, kNoOperate.ReturnLabel, 3)->text(), QString());
+    // The return label of the group read shows its answer, with the answer's code; the other
+    // labels stay as they were.
+    const QString text = Label(rig, kNoOperate.ReturnLabel, 1)->text();
+    QVERIFY2(text.startsWith(QStringLiteral("AA  AA  33  01  41  06  ")), qPrintable(text));
+    QCOMPARE(text.count(QStringLiteral("\r\n")), 3);
+    QCOMPARE(text.size(), 55 * 4 + 3 * 2);
+    for (int k : {0, 2, 3})
+        QCOMPARE(Label(rig, kNoOperate.ReturnLabel, k)->text(), QString());
     // The send label of the read keeps the request; the preview of channels 1-4 is rebuilt.
     QCOMPARE(Label(rig, kNoOperate.SendLabel, 1)->text(),
              QStringLiteral("AA  AA  03  01  11  06  18  "));
@@ -234,6 +233,88 @@ void FrameTextViewTest::answerTextsAndPreview() {
     QVERIFY(Label(rig, kNoOperate.SendLabel, 0)
                 ->text()
                 .startsWith(QStringLiteral("AA  AA  33  01  12  05  ")));
+}
+
+void FrameTextViewTest::answerShowsItsOwnFrame_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("operate");
+    QTest::addColumn<int>("group");
+    QTest::addColumn<QString>("answer"); // the frame the module sent, as the label shows it
+    QTest::addColumn<bool>("among");     // the frame comes after and before other bytes
+    // The simulator's start values of card 1. Channels, per channel c: excitation, balance
+    // 300 + 40c, coupling and integration, gain, cut-off, hold, zero 10 + c, gain adjustment
+    // 500 + 16c, extra byte.
+    const QString rx710Channels =
+        QStringLiteral("AA  AA  33  01  41  01  00  2C  01  00  00  00  00  00  0A  F4  \r\n"
+                       "01  00  01  54  01  01  01  01  00  01  0B  04  02  01  02  7C  \r\n"
+                       "01  00  02  02  00  02  0C  14  02  02  03  A4  01  01  03  00  \r\n"
+                       "00  03  0D  24  02  03  69  ");
+    const QString rx710NoOperate =
+        QStringLiteral("AA  AA  33  01  41  05  0A  15  16  17  F4  01  93  01  96  01  \r\n"
+                       "99  01  1E  0B  20  21  AE  01  04  02  B4  01  B7  01  28  29  \r\n"
+                       "0C  2B  CC  01  CF  01  14  02  D5  01  32  33  34  0D  EA  01  \r\n"
+                       "ED  01  F0  01  24  02  80  ");
+    QTest::newRow("RX-710 channels")
+        << 0 << "cmdFrame1Receive" << true << 0 << rx710Channels << false;
+    QTest::newRow("RX-710 non-operate")
+        << 0 << "cmdFrame2Receive" << false << 0 << rx710NoOperate << false;
+    // The calibration answers that follow the non-operate ones in a read of everything show
+    // nowhere.
+    QTest::newRow("RX-710 everything, channels")
+        << 0 << "cmdFrame3Receive" << true << 0 << rx710Channels << false;
+    QTest::newRow("RX-710 everything, non-operate")
+        << 0 << "cmdFrame3Receive" << false << 0 << rx710NoOperate << false;
+    QTest::newRow("RX-720 channels 5-8")
+        << 1 << "cmdReceive_1" << true << 1
+        << QStringLiteral("AA  AA  33  01  41  02  00  CC  01  10  00  8C  00  00  0E  34  \r\n"
+                          "02  04  01  F4  01  21  01  96  00  01  0F  44  02  05  02  1C  \r\n"
+                          "02  00  02  A0  00  02  10  54  02  06  03  44  02  11  03  AA  \r\n"
+                          "00  03  11  64  02  07  B6  ")
+        << false;
+    QTest::newRow("RX-710 channels among other bytes")
+        << 0 << "cmdFrame1Receive" << true << 0 << rx710Channels << true;
+    QTest::newRow("RX-720 non-operate 5-8")
+        << 1 << "cmdNoOperateReceive_1" << false << 1
+        << QStringLiteral("AA  AA  33  01  41  06  0E  3D  3E  3F  34  02  0B  02  0E  02  \r\n"
+                          "11  02  46  0F  48  49  26  02  44  02  2C  02  2F  02  50  51  \r\n"
+                          "10  53  44  02  47  02  54  02  4D  02  5A  5B  5C  11  62  02  \r\n"
+                          "65  02  68  02  64  02  1E  ")
+        << false;
+}
+
+// An answer's return label shows the bytes that came, and no other label of the page changes:
+// a 4-channel module's reads leave the labels of channels 5-8 empty.
+void FrameTextViewTest::answerShowsItsOwnFrame() {
+    QFETCH(int, type);
+    QFETCH(QString, button);
+    QFETCH(bool, operate);
+    QFETCH(int, group);
+    QFETCH(QString, answer);
+    QFETCH(bool, among);
+    WindowRig rig(kEnglish);
+    if (among) {
+        SimBus& bus = rig.bus.BusOnPort(1);
+        bus.AddFault({FaultKind::Noise, -1, 1, -1, -1, -1, QByteArray::fromHex("0013")});
+        bus.AddFault({FaultKind::ExtraBytes, -1, 1, -1, -1, -1, QByteArray::fromHex("AAAA00")});
+    }
+    UseModule(rig, uint8_t(type));
+    // Enabled as a search leaves them.
+    rig.Find<QWidget>("Frame2")->setEnabled(true);
+    rig.Find<QWidget>("Frame6")->setEnabled(true);
+    auto* pages = rig.Find<QTabBar>("TabStrip1");
+    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(operate ? 0 : 1).center());
+    auto* command = rig.Find<QPushButton>(button);
+    command->setEnabled(true);
+    QTRY_VERIFY(command->isVisible());
+    QTest::mouseClick(command, Qt::LeftButton);
+    WaitForCommand(rig.core);
+    QVERIFY(!rig.engine.ExchangeFailed());
+    QVERIFY(rig.answerer.seen.isEmpty());
+
+    const Strip& strip = operate ? kOperate : kNoOperate;
+    for (int k = 0; k < 4; ++k)
+        QCOMPARE(Label(rig, strip.ReturnLabel, k)->text(), k == group ? answer : QString());
 }
 
 void FrameTextViewTest::rebuiltTabsKeepTheShownGroup() {

@@ -322,8 +322,9 @@ void GridKeyboardTest::calibrationGrid_data() {
                                                  << "" << OneRow(2, 2500) << "" << 2;
     QTest::newRow("a minus opens the box") << 3 << 2 << "-"
                                            << "" << Same(0) << "-" << 3;
-    QTest::newRow("typed negative gain") << 3 << 2 << "- 5 Return"
-                                         << "" << OneRow(3, -500) << "" << 3;
+    // No frame carries a negative gain: dropped, with a message.
+    QTest::newRow("typed negative gain, dropped") << 3 << 2 << "- 5 Return"
+                                                  << "" << Same(0) << "" << 3;
     QTest::newRow("typed gain from a point") << 4 << 2 << ". 5 Return"
                                              << "" << OneRow(4, 50) << "" << 4;
     QTest::newRow("typed gain at the bound, dropped") << 2 << 2 << "3 2 7 Return"

@@ -12,11 +12,14 @@
 #include <QtTest>
 
 #include "model/ConfigFile.h"
+#include "model/RecordImage.h"
+#include "model/TypeCatalogue.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 
-// The file commands' guards and helps: the model question of Open, the file in the title, Save
-// As's note, name and filters, and File > Recent files; driven through the menus with clicks.
+// The file commands' guards and helps: the model question of Open and its question for a file
+// that is not a configuration file, the file in the title, Save As's note, name and filters, and
+// File > Recent files; driven through the menus with clicks and keys.
 class SaferFilesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -24,6 +27,8 @@ private slots:
     void otherModelAsks_data();
     void otherModelAsks();
     void noQuestionWithoutASearchOrForTheSameModel();
+    void notAConfigFileAsks_data();
+    void notAConfigFileAsks();
     void openKeepsTheModuleInView_data();
     void openKeepsTheModuleInView();
     void titleNamesTheFile_data();
@@ -156,6 +161,93 @@ void SaferFilesTest::noQuestionWithoutASearchOrForTheSameModel() {
     }
 }
 
+void SaferFilesTest::notAConfigFileAsks_data() {
+    QTest::addColumn<QString>("kind"); // what the file holds; see the test
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("name"); // the model name and type code that OK loads
+    QTest::addColumn<int>("type");
+    const QString text40 = "The file holds 40 bytes and type code 111 (no model); a configuration "
+                           "file holds 8679 bytes of a known model. Load it anyway?";
+    const QString name40 = "hello, this is not a";
+    // What the information panel makes of a type code of no model is its own affair: -1, not
+    // looked at.
+    QTest::newRow("a text file, OK") << "text" << kEnglish << false << text40 << name40 << -1;
+    QTest::newRow("a text file, Cancel") << "text" << kEnglish << true << text40 << name40 << -1;
+    QTest::newRow("a text file, Chinese, Cancel")
+        << "text" << kSimplified << true
+        << "文件共40字节，类型代码为111（无此型号）；配置文件为8679字节，且为已知型号。仍要载入吗？"
+        << name40 << -1;
+    QTest::newRow("8679 bytes of type code 9, OK")
+        << "type 9" << kEnglish << false
+        << "The file holds 8679 bytes and type code 9 (no model); a configuration file holds "
+           "8679 bytes of a known model. Load it anyway?"
+        << "RX-830" << 9;
+    QTest::newRow("the first 100 bytes of an RX-830's file, Cancel")
+        << "short" << kEnglish << true
+        << "The file holds 100 bytes and type code 4 (RX-830); a configuration file holds 8679 "
+           "bytes of a known model. Load it anyway?"
+        << "RX-830" << 4;
+    QTest::newRow("an RX-830's file and one byte more, OK")
+        << "long" << kEnglish << false
+        << "The file holds 8680 bytes and type code 4 (RX-830); a configuration file holds 8679 "
+           "bytes of a known model. Load it anyway?"
+        << "RX-830" << 4;
+}
+
+void SaferFilesTest::notAConfigFileAsks() {
+    QFETCH(QString, kind);
+    QFETCH(int, lcid);
+    QFETCH(bool, cancel);
+    QFETCH(QString, question);
+    QFETCH(QString, name);
+    QFETCH(int, type);
+    FileRig r(lcid);
+    QVERIFY(QTest::qWaitForWindowActive(&r.rig.window));
+    ModuleRecord rx830 = r.rig.table.Current();
+    SetModelType(rx830, kRx830);
+    QByteArray bytes = RecordToImage(rx830).left(kConfigFileBytes);
+    if (kind == QLatin1String("text")) {
+        bytes = "hello, this is not a configuration file\n";
+    } else if (kind == QLatin1String("type 9")) {
+        rx830.TypeCode = 9;
+        bytes = RecordToImage(rx830).left(kConfigFileBytes);
+    } else if (kind == QLatin1String("short")) {
+        bytes.truncate(100);
+    } else {
+        bytes.append('\n');
+    }
+    const QString path = r.rig.folder.filePath(QStringLiteral("chosen.bin"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    // The start-up record, which the file must not reach unasked.
+    const QByteArray before = RecordToImage(r.rig.table.Current());
+    QCOMPARE(r.rig.table.Current().TypeCode, 2);
+    const QString titleBefore = r.rig.window.windowTitle();
+
+    r.rig.answerer.SetFile(path);
+    r.rig.answerer.SetCancel(cancel);
+    r.rig.answerer.SetClickWithMouse(true);
+    QTest::keyClick(&r.rig.window, Qt::Key_O, Qt::ControlModifier);
+    QTRY_VERIFY(r.rig.answerer.seen.size() >= 2);
+    QCOMPARE(r.rig.answerer.seen.at(1).Text, question);
+    QCOMPARE(r.rig.answerer.seen.at(1).Title,
+             QString(lcid == kEnglish ? "Module Setup" : "模块参数设置"));
+    if (cancel) {
+        QCOMPARE(RecordToImage(r.rig.table.Current()), before);
+        QCOMPARE(r.rig.window.windowTitle(), titleBefore);
+        QCOMPARE(RecentEntries(r.rig.window), QStringList());
+        QCOMPARE(r.rig.answerer.seen.size(), 2);
+    } else {
+        QTRY_VERIFY(r.rig.window.windowTitle().startsWith(QStringLiteral("chosen.bin - ")));
+        QCOMPARE(TextFieldToString(r.rig.table.Current().ModelName).trimmed(), name);
+        if (type >= 0)
+            QCOMPARE(int(r.rig.table.Current().TypeCode), type);
+    }
+}
+
 void SaferFilesTest::openKeepsTheModuleInView_data() {
     QTest::addColumn<int>("lcid");
     QTest::addColumn<bool>("search");
@@ -256,18 +348,18 @@ void SaferFilesTest::titleNamesTheFile() {
     QFETCH(int, lcid);
     QFETCH(QString, program);
     FileRig r(lcid);
-    QCOMPARE(r.rig.window.windowTitle(), program);
+    QCOMPARE(ShownTitle(r.rig.window), program);
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Save");
-    QCOMPARE(r.rig.window.windowTitle(), "TestConfig.cfg - " + program);
+    QCOMPARE(ShownTitle(r.rig.window), "TestConfig.cfg - " + program);
     r.rig.answerer.SetFile(r.rig.folder.filePath(QStringLiteral("second.cfg")));
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_SaveAs");
-    QTRY_COMPARE(r.rig.window.windowTitle(), "second.cfg - " + program);
+    QTRY_COMPARE(ShownTitle(r.rig.window), "second.cfg - " + program);
     r.rig.answerer.SetFile(r.ModelFile(QStringLiteral("third.cfg"), kRx820));
     ClickMenuEntry(r.rig.window, "MnuFile", "MnuFile_Open");
-    QTRY_COMPARE(r.rig.window.windowTitle(), "third.cfg - " + program);
+    QTRY_COMPARE(ShownTitle(r.rig.window), "third.cfg - " + program);
     // A save at closing names nothing: the window is going.
     r.rig.window.close();
-    QCOMPARE(r.rig.window.windowTitle(), "third.cfg - " + program);
+    QCOMPARE(ShownTitle(r.rig.window), "third.cfg - " + program);
 }
 
 void SaferFilesTest::saveAsNotesSuggestsAndFilters_data() {

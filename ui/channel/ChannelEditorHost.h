@@ -55,9 +55,6 @@ public:
     // After a range typed into one row's range cell: the gain chosen from it shows, and the cell
     // keeps the text typed, as MaxRange keeps the value, until the next CalcChnRange of the row.
     virtual void RangeTyped(int row, const QString& typed) = 0;
-    // After the list editor corrected a stored value beyond its list: the row's cells and the
-    // preview show the correction.
-    virtual void Corrected(int row) = 0;
     // The cells of one channel row from the record, as a build writes them.
     virtual void ShowRow(int row) = 0;
     // The channel rows of the grid as it is now: the rows an edit may touch.

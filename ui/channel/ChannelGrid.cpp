@@ -89,6 +89,7 @@ void ChannelGrid::Committed(int firstRow, int lastRow) {
         grid_.SetRedraw(true);
     }
     emit PreviewDue();
+    emit Edited();
 }
 
 void ChannelGrid::RangeTyped(int row, const QString& typed) {
@@ -97,11 +98,7 @@ void ChannelGrid::RangeTyped(int row, const QString& typed) {
     ShowRow(row);
     grid_.SetCellText(row, ChannelColumn::MaxRange, typed);
     emit PreviewDue();
-}
-
-void ChannelGrid::Corrected(int row) {
-    ShowRow(row);
-    emit PreviewDue();
+    emit Edited();
 }
 
 int ChannelGrid::ChannelRows() const {

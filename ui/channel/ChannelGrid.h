@@ -53,9 +53,6 @@ public:
     // After a range typed into one row's range cell: the gain chosen from it shows, and the cell
     // keeps the text typed, as MaxRange keeps the value, until the next CalcChnRange of the row.
     void RangeTyped(int row, const QString& typed) override;
-    // After the list editor corrected a stored value beyond its list: the row's cells and the
-    // preview show the correction.
-    void Corrected(int row) override;
     // The cells of one channel row from the record, as a build writes them.
     void ShowRow(int row) override;
     // The channel rows of the grid as it is now: the rows an edit may touch.
@@ -82,6 +79,8 @@ public:
 signals:
     // The frame preview no longer shows what a send would write.
     void PreviewDue();
+    // An edit of the user's has changed the record (a rebuild is no edit).
+    void Edited();
     // The caption of the page that holds the grid, for the record's model.
     void CaptionChanged(const QString& caption);
 

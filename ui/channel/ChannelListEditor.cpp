@@ -23,7 +23,7 @@ void ChannelListEditor::SetupChnEditor() {
     const int language = grid_.Language();
     caption_->setText(ChannelGridTexts::EditorChannelSetup.In(language));
     const int column = grid_.Grid().Col();
-    ModuleRecord& record = grid_.Record();
+    const ModuleRecord& record = grid_.Record();
     const std::optional<ChannelListChoice> choice = ChannelListFor(record, column, language);
     if (!choice) {
         Hide();
@@ -40,12 +40,12 @@ void ChannelListEditor::SetupChnEditor() {
     filledCode_ = choice->OptionCode;
 
     if (IsChannelRow(row, grid_.ChannelRows())) {
+        // A stored value beyond the list shows as the item it is corrected to, and stays in the
+        // record until that item is picked: a click that opens the list changes no setting,
+        // and the 4 mA source of a corrected excitation would reach the module with the next
+        // send.
         const ListPosition stored =
             StoredListPosition(record, column, row - 1, int(choice->Items.size()));
-        if (stored.Corrected) {
-            StoreListField(record, column, row - 1, stored.Position);
-            grid_.Corrected(row);
-        }
         list_->setCurrentIndex(stored.Position);
     } else {
         list_->setCurrentIndex(-1);

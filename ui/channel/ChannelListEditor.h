@@ -15,7 +15,8 @@ public:
     ChannelListEditor(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets);
 
     // SetupChnEditor: fills and shows the list for the grid's current column and selects the
-    // stored value of the channel of EditRow, correcting a value beyond the list.
+    // stored value of the channel of EditRow, or for a value beyond the list the item it is
+    // corrected to; it stores nothing.
     void SetupChnEditor();
     // NextChnOption: moves the list to its next item (the last wraps to the first) and commits.
     void NextChnOption();

@@ -5,7 +5,9 @@
 #include "dialogs/FrequencyDialog.h"
 #include "model/ChannelCutOffChoice.h"
 #include "model/LeadingNumber.h"
+#include "model/MessageTexts.h"
 #include "model/NumberFormat.h"
+#include "protocol/WindowInterface.h"
 #include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelListEditor.h"
@@ -50,6 +52,14 @@ void ChannelMultiRowEntry::CollapseSelection() {
     grid.SetColEnd(grid.Col());
 }
 
+void ChannelMultiRowEntry::Refuse(int column) {
+    const int language = grid_.Language();
+    grid_.Window().ShowDetailedMessage(MessageTexts::InputDataError.In(language),
+                                       MessageTexts::TitleModuleSetup.In(language),
+                                       TextBoxAllowedText(grid_.Record(), column, language));
+    CollapseSelection();
+}
+
 void ChannelMultiRowEntry::WholeNumbers() {
     PrepareEditorRow(false);
     if (!SeveralRows())
@@ -58,12 +68,15 @@ void ChannelMultiRowEntry::WholeNumbers() {
     const int column = grid.Col();
     const QString answer = AskInputBox(QString::number(WholeNumberOf(grid.Text()).value_or(0)));
     ModuleRecord& record = grid_.Record();
-    // Too large a value becomes the limit; a negative one is taken as it is.
-    const std::optional<int32_t> typed =
-        ClippedWholeNumberOf(answer, WholeNumberLimit(record, column));
     const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
-    if (answer.isEmpty() || !typed || !rows) {
+    if (answer.isEmpty() || !rows) {
         CollapseSelection();
+        return;
+    }
+    // Too large a value becomes the limit; one below the range, or no number, is refused.
+    const std::optional<int32_t> typed = InputBoxWholeNumber(record, column, answer);
+    if (!typed) {
+        Refuse(column);
         return;
     }
     for (int r = rows->First; r <= rows->Last; ++r)
@@ -79,10 +92,14 @@ void ChannelMultiRowEntry::ReferenceValues() {
     GridControl& grid = grid_.Grid();
     const int column = grid.Col();
     const QString answer = AskInputBox(NumberFormat::General(LeadingNumber(grid.Text())));
-    const std::optional<float> typed = ReferenceValueOf(answer);
     const std::optional<RowSpan> rows = grid_.SelectedChannelRows();
-    if (answer.isEmpty() || !typed || !rows) {
+    if (answer.isEmpty() || !rows) {
         CollapseSelection();
+        return;
+    }
+    const std::optional<float> typed = InputBoxReferenceValue(answer);
+    if (!typed) {
+        Refuse(column);
         return;
     }
     ModuleRecord& record = grid_.Record();

@@ -30,6 +30,8 @@ private:
     // The input box's answer, trimmed; empty when cancelled.
     QString AskInputBox(const QString& defaultAnswer);
     void CollapseSelection();
+    // "Input data error.", with what the column's text box takes; nothing is stored.
+    void Refuse(int column);
 
     ChannelEditorHost& grid_;
     QWidget* frame_;

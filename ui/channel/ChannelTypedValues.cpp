@@ -53,10 +53,6 @@ AllowedRange WholeNumberRange(const ModuleRecord& record, int column) {
     }
 }
 
-int WholeNumberLimit(const ModuleRecord& record, int column) {
-    return int(WholeNumberRange(record, column).Highest);
-}
-
 std::optional<int32_t> WholeNumberOf(const QString& text) {
     const double value = std::round(LeadingNumber(text));
     if (!std::isfinite(value) || value < double(std::numeric_limits<int32_t>::min()) ||
@@ -76,6 +72,26 @@ std::optional<float> ReferenceValueOf(const QString& text) {
     if (!std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
         return std::nullopt;
     return float(value);
+}
+
+std::optional<int32_t> InputBoxWholeNumber(const ModuleRecord& record, int column,
+                                           const QString& text) {
+    if (!LeadingNumberOf(text))
+        return std::nullopt;
+    const AllowedRange range = WholeNumberRange(record, column);
+    const std::optional<int32_t> value = ClippedWholeNumberOf(text, int(range.Highest));
+    if (!value || !range.Contains(*value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<float> InputBoxReferenceValue(const QString& text) {
+    if (!LeadingNumberOf(text))
+        return std::nullopt;
+    const std::optional<float> value = ReferenceValueOf(text);
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
 }
 
 bool TextBoxAccepts(const ModuleRecord& record, int column, const QString& text) {

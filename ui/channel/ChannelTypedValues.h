@@ -21,8 +21,6 @@ bool TakesDecimalKeys(int column);
 // The whole numbers a column takes: 0 .. the balance limit of the module for the balance,
 // 0 .. 255 for the zero adjustment and 0 .. 1023 for the gain adjustment (and any other column).
 AllowedRange WholeNumberRange(const ModuleRecord& record, int column);
-// The largest of them.
-int WholeNumberLimit(const ModuleRecord& record, int column);
 
 // A typed text as a whole number: its leading number rounded half away from zero; none when
 // that does not fit 32 bits.
@@ -33,6 +31,13 @@ std::optional<int32_t> ClippedWholeNumberOf(const QString& text, int limit);
 // A typed text as a reference value: its leading number as a 32-bit float; none when that is not
 // finite.
 std::optional<float> ReferenceValueOf(const QString& text);
+
+// The input box's answer for several rows, in the range of the column's text box: a whole
+// number, where a value above the limit becomes the limit, or a reference value. None when the
+// answer starts with no number or lies below the range.
+std::optional<int32_t> InputBoxWholeNumber(const ModuleRecord& record, int column,
+                                           const QString& text);
+std::optional<float> InputBoxReferenceValue(const QString& text);
 
 // Whether the text box may store the text in the column: a whole number 0 .. the limit, or a
 // reference value of 0 or more. The cut-off column is checked against its frequencies instead.

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "ui/grid/GridCells.h"
+#include "ui/grid/MarkedLook.h"
+
 namespace {
 
 const QStyle* StyleOf(const QStyleOptionViewItem& cell) {
@@ -22,6 +25,16 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     else if (!PaintLaidOutText(painter, cell))
         QStyledItemDelegate::paint(painter, option, index);
     PaintFocusFrame(painter, cell);
+}
+
+void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
+                                       const QModelIndex& index) const {
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!index.data(GridCells::kMarkedRole).toBool())
+        return;
+    option->font.setBold(true);
+    option->fontMetrics = QFontMetrics(option->font);
+    option->backgroundBrush = MarkedBackground(option->palette);
 }
 
 void GridCellDelegate::PaintFocusFrame(QPainter* painter, const QStyleOptionViewItem& cell) const {

@@ -8,7 +8,7 @@
 // middle, where the grids want their tick boxes. A cell of one line of text that fits is drawn
 // from a laid-out text kept from one paint to the next, since a grid repaints the same few
 // hundred texts each time it is shown; anything else is drawn as Qt draws it. The current cell
-// of the grid that has the focus has a frame.
+// of the grid that has the focus has a frame. A marked cell is drawn bold on a tinted background.
 class GridCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -16,6 +16,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     void PaintPicture(QPainter* painter, QStyleOptionViewItem cell, const QPixmap& pixmap) const;

@@ -115,6 +115,27 @@ void GridCells::SetPicture(int row, int col, const QPixmap& picture) {
     Changed(row, col);
 }
 
+void GridCells::SetMarkSource(MarkSource source) {
+    markSource_ = std::move(source);
+    MarksChanged();
+}
+
+QString GridCells::Mark(int row, int col) const {
+    if (!markSource_ || row < 1 || col < 1 || !Contains(row, col))
+        return {};
+    return markSource_(row, col);
+}
+
+void GridCells::MarksChanged() {
+    if (held_) {
+        pending_ = true;
+        return;
+    }
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                         {kMarkedRole, Qt::ToolTipRole});
+}
+
 void GridCells::HoldUpdates(bool hold) {
     held_ = hold;
     if (hold || !pending_)
@@ -180,6 +201,12 @@ QVariant GridCells::CellData(int row, int col, int role) const {
         return cell->colour.isValid() ? QVariant(QBrush(cell->colour)) : QVariant();
     case Qt::DecorationRole:
         return cell->picture.isNull() ? QVariant() : QVariant(cell->picture);
+    case kMarkedRole:
+        return !Mark(row, col).isEmpty();
+    case Qt::ToolTipRole: {
+        const QString mark = Mark(row, col);
+        return mark.isEmpty() ? QVariant() : QVariant(mark);
+    }
     default:
         return {};
     }

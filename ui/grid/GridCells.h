@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,12 @@
 class GridCells : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // Whether a value cell is marked, for the delegate that draws it.
+    static constexpr int kMarkedRole = Qt::UserRole + 1;
+    // The note of a marked value cell, empty for one that is not: asked for when the cell is
+    // drawn, so that the marks follow whatever they depend on with a repaint.
+    using MarkSource = std::function<QString(int row, int col)>;
+
     explicit GridCells(QObject* parent = nullptr);
 
     int Rows() const { return rows_; }
@@ -39,6 +46,12 @@ public:
     void SetColour(int row, int col, const QColor& colour);
     QPixmap Picture(int row, int col) const;
     void SetPicture(int row, int col, const QPixmap& picture);
+
+    void SetMarkSource(MarkSource source);
+    // The note of the cell's mark; empty when it is not marked, and for the fixed row and column.
+    QString Mark(int row, int col) const;
+    // The marks may have changed: the view draws the cells again.
+    void MarksChanged();
 
     // While held, changes tell the view nothing; the release tells it once about everything.
     void HoldUpdates(bool hold);
@@ -70,4 +83,5 @@ private:
     std::vector<GridAlignment> colAlignment_;
     bool held_ = false;
     bool pending_ = false;
+    MarkSource markSource_;
 };

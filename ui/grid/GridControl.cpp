@@ -28,6 +28,19 @@ void FixHeader(QHeaderView* header) {
     header->setMinimumSectionSize(1);
 }
 
+bool IsInputEvent(QEvent::Type type) {
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 GridControl::GridControl(QWidget* parent)
@@ -253,6 +266,18 @@ void GridControl::SetCellColour(int row, int col, const QColor& colour) {
     cells_->SetColour(row, col, colour);
 }
 
+void GridControl::SetMarkSource(std::function<QString(int row, int col)> source) {
+    cells_->SetMarkSource(std::move(source));
+}
+
+QString GridControl::CellMark(int row, int col) const {
+    return cells_->Mark(row, col);
+}
+
+void GridControl::MarksChanged() {
+    cells_->MarksChanged();
+}
+
 QPixmap GridControl::CellPicture(int row, int col) const {
     return cells_->Picture(row, col);
 }
@@ -405,6 +430,10 @@ GridControl::Cell GridControl::NearestCellTo(QPoint viewportPos) const {
 }
 
 bool GridControl::eventFilter(QObject* watched, QEvent* event) {
+    // The filter sees a greyed grid's input before the view would drop it: a double-click
+    // there would open an editor over a page that a command has disabled.
+    if (!isEnabled() && IsInputEvent(event->type()))
+        return false;
     if (watched == view_->viewport()) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

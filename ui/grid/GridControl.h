@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -80,6 +81,12 @@ public:
     void SetCellColour(int row, int col, const QColor& colour);
     QPixmap CellPicture(int row, int col) const;
     void SetCellPicture(int row, int col, const QPixmap& picture);
+    // Marked value cells stand out (bold on a tinted background) with a note as their tool tip.
+    // The source says, when a cell is drawn, its note, or an empty text for no mark; MarksChanged
+    // draws the cells again after what the marks depend on has changed.
+    void SetMarkSource(std::function<QString(int row, int col)> source);
+    QString CellMark(int row, int col) const;
+    void MarksChanged();
     // Where the cell is shown, relative to the grid's top left, as scrolled now.
     QRect CellGeometry(int row, int col) const;
 

@@ -22,7 +22,9 @@
 #include "ui/grid/Twips.h"
 #include "ui/pages/ElidingComboBox.h"
 #include "ui/pages/FrameTextView.h"
+#include "ui/pages/LeaveEventFilter.h"
 #include "ui/pages/PortComboBox.h"
+#include "ui/texts/CardNumberTexts.h"
 #include "ui/texts/WindowTexts.h"
 
 namespace {
@@ -59,6 +61,9 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     cmbIntegral = AddOptionBox("cmbIntegral", OptionKind::Integral, 10);
 
     auto* digits = new DigitKeyEventFilter(this);
+    auto* leave =
+        new LeaveEventFilter([this](QObject* box) { NumberBoxLeft(static_cast<QLineEdit*>(box)); },
+                             [this] { return refusing_; }, this);
     txtModuleNumber = new QLineEdit(this);
     txtModuleNumber->setObjectName(QStringLiteral("txtModuleNumber"));
     txtModuleNumber->installEventFilter(digits);
@@ -66,6 +71,7 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     txtVer->setObjectName(QStringLiteral("txtVer"));
     txtVer->installEventFilter(digits);
     for (QLineEdit* box : {txtModuleNumber, txtVer}) {
+        box->installEventFilter(leave);
         box->setMinimumWidth(Twips(this, 700));
         connect(box, &QLineEdit::textChanged, this, [this, box] {
             NumberChanged(box, box == txtVer ? kMaxVersion : kMaxSerialNumber);
@@ -119,16 +125,11 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
     for (qsizetype i = 1; i < reading.size(); ++i)
         setTabOrder(reading[i - 1], reading[i]);
 
-    connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this, [this](int index) {
-        if (index >= 0)
-            CardNumberSelected();
-    });
-    // A read leaves the panel showing the old values, so choosing the entry that is already
-    // shown must store it too; only activated() reports that choice.
-    connect(cmbModuleIndex_, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0)
-            CardNumberSelected();
-    });
+    // activated() also reports the entry already shown being chosen again, after an answer
+    // has changed the record's number behind the list.
+    connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this,
+            [this] { CardNumberSelected(); });
+    connect(cmbModuleIndex_, &QComboBox::activated, this, [this] { CardNumberSelected(); });
 
     ApplyTexts(1);
 }
@@ -212,6 +213,7 @@ void InfoPanel::ApplyTexts(int language) {
         if (texts[i])
             lblModule[size_t(i)]->setText(texts[i]->In(language));
     }
+    CardNumberSelected();
     // The width below which the rows of four pairs would squeeze their labels.
     Arrange(true);
     wideMinimum_ = minimumSizeHint().width();
@@ -219,8 +221,9 @@ void InfoPanel::ApplyTexts(int language) {
 }
 
 void InfoPanel::FillInfoPanel() {
-    // The fill stores what the lists correct (a code beyond a list becomes its unknown code) but
-    // announces the record once, at the end: one preview instead of one per box.
+    // The fill shows the record and stores nothing of it: a code beyond a list shows as its
+    // unknown entry and stays what it is. The record is announced once, at the end: one preview
+    // instead of one per box.
     filling_ = true;
     const ModuleRecord& record = table_.Current();
     cmbComPort_->setEditText(PortText(record.ComPort));
@@ -235,8 +238,7 @@ void InfoPanel::FillInfoPanel() {
         const int card = record.CardNumber;
         cmbModuleIndex_->setCurrentIndex(card >= 0 && card < cards.size() ? card : -1);
     }
-    if (cmbModuleIndex_->currentIndex() >= 0)
-        CardNumberSelected();
+    CardNumberSelected();
 
     // The number boxes still check what they are given (a serial number from a file may not fit
     // its two bytes); only the announcement waits for the end.
@@ -261,8 +263,10 @@ QString InfoPanel::PortText(int port) const {
 }
 
 void InfoPanel::Announce() {
-    if (!filling_)
-        emit Edited();
+    if (filling_)
+        return;
+    emit Edited();
+    emit UserEdited();
 }
 
 void InfoPanel::FillOptionBox(const OptionBox& option) {
@@ -276,9 +280,6 @@ void InfoPanel::FillOptionBox(const OptionBox& option) {
             EntryForCode(option.Kind, OptionCodeOf(table_.Current(), option.Kind)));
         option.Box->view()->setMinimumWidth(option.Box->view()->sizeHintForColumn(0) + 24);
     }
-    // Selecting the entry stores it, so a code beyond the list becomes the list's unknown code.
-    if (option.Box->currentIndex() >= 0)
-        OptionSelected(option);
     txtModulePar[size_t(option.Mirror)]->setText(option.Box->currentText());
 }
 
@@ -291,6 +292,7 @@ void InfoPanel::ClearTexts() {
         const QSignalBlocker blocker(cmbModuleIndex_);
         cmbModuleIndex_->setCurrentIndex(-1);
     }
+    CardNumberSelected();
     txtModuleNumber->clear();
     txtVer->clear();
 }
@@ -300,15 +302,36 @@ void InfoPanel::OptionSelected(const OptionBox& option) {
     Announce();
 }
 
+std::optional<int> InfoPanel::ChosenCardNumber() const {
+    if (cmbModuleIndex_->currentIndex() < 0)
+        return std::nullopt;
+    return cmbModuleIndex_->currentData().toInt();
+}
+
 void InfoPanel::CardNumberSelected() {
-    table_.Current().CardNumber = int16_t(cmbModuleIndex_->currentData().toInt());
-    Announce();
+    // Every command but the card number change goes to the module's own number; a list that
+    // shows another one says so, or a Send would seem to go to the number shown.
+    const std::optional<int> chosen = ChosenCardNumber();
+    const int moduleCard = table_.Current().CardNumber;
+    if (!chosen || *chosen == moduleCard) {
+        emit CardNumberNote(QString(), QString());
+        return;
+    }
+    emit CardNumberNote(CardNumberTexts::ModuleCard(table_.Language, moduleCard),
+                        CardNumberTexts::ChosenNotYetTaken(table_.Language, moduleCard, *chosen));
+}
+
+bool InfoPanel::NumberAccepted(const QLineEdit* box, double* value) const {
+    const double number = std::nearbyint(LeadingNumber(box->text()));
+    if (value)
+        *value = number;
+    return number >= 0 && number <= double(box == txtVer ? kMaxVersion : kMaxSerialNumber);
 }
 
 void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
-    const double value = std::nearbyint(LeadingNumber(box->text()));
+    double value = 0;
     const AllowedRange allowed{0, maximum};
-    if (value >= double(allowed.Lowest) && value <= double(allowed.Highest)) {
+    if (NumberAccepted(box, &value)) {
         if (box == txtVer)
             table_.Current().Version = uint8_t(value);
         else
@@ -316,9 +339,20 @@ void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
         Announce();
         return;
     }
+    refusing_ = true;
     window_.ShowDetailedMessage(MessageTexts::InputDataError.In(table_.Language),
                                 MessageTexts::TitleModuleSetup.In(table_.Language),
                                 AllowedRangeText(allowed, table_.Language));
+    refusing_ = false;
     // The whole text is selected, so the next key replaces it.
     box->setSelection(0, int(box->text().size()));
+}
+
+void InfoPanel::NumberBoxLeft(QLineEdit* box) {
+    if (NumberAccepted(box))
+        return;
+    // The refused text stored nothing: what stays in sight is what a write would send.
+    const ModuleRecord& record = table_.Current();
+    const QSignalBlocker blocker(box);
+    box->setText(QString::number(box == txtVer ? int(record.Version) : int(record.SerialNumber)));
 }

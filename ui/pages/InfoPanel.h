@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include <QGroupBox>
 
@@ -31,6 +32,9 @@ public:
     void FillInfoPanel();
     // Empties the value boxes, so that no module shows as known before a search or a file load.
     void ClearTexts();
+    // The number chosen in the card number list: the one the card number change sends. The
+    // record's card number, the address of every other command, follows the module's answer.
+    std::optional<int> ChosenCardNumber() const;
 
     static constexpr int kLabels = 13;
     static constexpr int kMirrors = 12;
@@ -56,6 +60,11 @@ public:
 
 signals:
     void Edited();
+    // The user's edit alone, not the fill.
+    void UserEdited();
+    // The note beside the card number list and its longer form: empty while the list shows the
+    // module's number.
+    void CardNumberNote(const QString& note, const QString& detail);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -79,6 +88,9 @@ private:
     void OptionSelected(const OptionBox& option);
     void CardNumberSelected();
     void NumberChanged(QLineEdit* box, int maximum);
+    // Leaving a number box whose text was refused shows the stored value again.
+    void NumberBoxLeft(QLineEdit* box);
+    bool NumberAccepted(const QLineEdit* box, double* value = nullptr) const;
 
     ModuleTable& table_;
     WindowInterface& window_;
@@ -90,4 +102,5 @@ private:
     bool wide_ = true;
     int wideMinimum_ = 0;
     bool filling_ = false;
+    bool refusing_ = false; // the input message of a number box is showing
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/AllowedRange.h"
 #include "model/LeadingNumber.h"
 #include "model/ModuleRecord.h"
 #include "model/NumberFormat.h"
@@ -19,10 +20,21 @@ constexpr int kZeroScale = 10;
 constexpr int kColumnsOfLowerBound = 4;
 constexpr double kLowerBound = 327;
 constexpr double kUpperBound = 3276;
+// A stored value travels in two bytes.
+constexpr int32_t kLargestStored = 65535;
 
 template <typename Channel> auto& Field(Channel& channel, const CalibrationColumn& column) {
     auto& table = column.Zero ? channel.CalibrationZero : channel.CalibrationGain;
     return table[size_t(column.Index)];
+}
+
+// A value within the column's bound, stored as a frame can carry it: 0 .. 65535.
+std::optional<int32_t> WithinColumn(double typed, std::optional<int32_t> stored,
+                                    const CalibrationColumn& column) {
+    if (!std::isfinite(typed) || !(typed < column.TypedBound) || !stored || *stored < 0 ||
+        *stored > kLargestStored)
+        return std::nullopt;
+    return stored;
 }
 
 } // namespace
@@ -61,13 +73,22 @@ QString CalibrationHeader(const CalibrationColumn& column, int language) {
 }
 
 std::optional<int32_t> CalibrationEntry(double answer, const CalibrationColumn& column) {
-    return GridNumbers::ScaledInSingle(answer, column.Scale);
+    return WithinColumn(double(float(answer)), GridNumbers::ScaledInSingle(answer, column.Scale),
+                        column);
 }
 
 std::optional<int32_t> CalibrationTyped(double typed, const CalibrationColumn& column) {
-    if (!std::isfinite(typed) || !(typed < column.TypedBound))
-        return std::nullopt;
-    return GridNumbers::ScaledInDouble(typed, column.Scale);
+    return WithinColumn(typed, GridNumbers::ScaledInDouble(typed, column.Scale), column);
+}
+
+QString CalibrationAllowedText(const CalibrationColumn& column, int language) {
+    const QString lowest = QString::number(0);
+    // The column's bound, or where the frame's two bytes end first (the RX-820's gains from the
+    // fifth on), the largest value they carry.
+    const double largest = double(kLargestStored) / column.Scale;
+    if (column.TypedBound <= largest)
+        return AllowedBelowText(lowest, NumberFormat::General(column.TypedBound), language);
+    return AllowedDecimalsText(lowest, NumberFormat::Fixed(largest, column.Decimals), language);
 }
 
 QString CalibrationDefault(const QString& cellText) {

@@ -33,10 +33,13 @@ QString CalibrationCellText(const ChannelRecord& channel, const CalibrationColum
 QString CalibrationHeader(const CalibrationColumn& column, int language);
 
 // The answer of the input box for several rows, already converted: in single precision, times
-// the column's scale, rounded; no range. nullopt: refused (not finite, or no 32-bit value).
+// the column's scale, rounded, when it lies below the column's bound and its stored value fits
+// the frame (0 .. 65535); nullopt otherwise.
 std::optional<int32_t> CalibrationEntry(double answer, const CalibrationColumn& column);
-// A value typed into txtCalibration, already converted: times the column's scale, rounded, when
-// it lies below the column's bound; nullopt otherwise.
+// A value typed into txtCalibration, already converted: the same range, times the column's scale
+// rounded in double precision.
 std::optional<int32_t> CalibrationTyped(double typed, const CalibrationColumn& column);
+// What the column takes, for the message that refuses a value: "Allowed: 0 or more, below 327."
+QString CalibrationAllowedText(const CalibrationColumn& column, int language);
 // The input box's default for a cell: its number in single precision.
 QString CalibrationDefault(const QString& cellText);

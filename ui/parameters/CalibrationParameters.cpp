@@ -41,3 +41,9 @@ std::optional<int32_t> CalibrationParameters::Typed(const ModuleRecord& record, 
                                                     double typed) const {
     return CalibrationTyped(typed, *CalibrationColumnOf(record, col));
 }
+
+QString CalibrationParameters::AllowedText(const ModuleRecord& record, int col,
+                                           int language) const {
+    const std::optional<CalibrationColumn> column = CalibrationColumnOf(record, col);
+    return column ? CalibrationAllowedText(*column, language) : QString();
+}

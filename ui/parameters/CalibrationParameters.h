@@ -16,5 +16,6 @@ public:
     std::optional<int32_t> Entry(const ModuleRecord& record, int col, double answer) const override;
     std::optional<int32_t> Typed(const ModuleRecord& record, int col, double typed) const override;
     bool RefusesWhileTyping() const override { return false; }
+    QString AllowedText(const ModuleRecord& record, int col, int language) const override;
     bool PreviewOnShow() const override { return false; }
 };

@@ -51,9 +51,13 @@ QString NoOperateHeader(const NoOperateColumn& column, int language) {
 std::optional<int32_t> NoOperateEntry(double answer, const NoOperateColumn& column) {
     if (!std::isfinite(answer))
         return std::nullopt;
-    // Capped before it meets the field: any large answer stores the maximum, while a large
-    // negative one has no value that the field could hold.
-    return GridNumbers::Rounded(std::min(std::nearbyint(answer), double(column.Maximum)));
+    // Capped before it meets the field: any large answer stores the maximum. A negative one
+    // has no value that a frame could carry.
+    const std::optional<int32_t> value =
+        GridNumbers::Rounded(std::min(std::nearbyint(answer), double(column.Maximum)));
+    if (!value || *value < 0)
+        return std::nullopt;
+    return value;
 }
 
 AllowedRange NoOperateRange(const NoOperateColumn& column) {

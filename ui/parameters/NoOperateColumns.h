@@ -31,7 +31,7 @@ QString NoOperateCellText(const ChannelRecord& channel, const NoOperateColumn& c
 QString NoOperateHeader(const NoOperateColumn& column, int language);
 
 // The answer of the input box for several rows, already converted: rounded and capped at the
-// column's maximum, with no lower bound. nullopt: refused (not finite, or no 32-bit value).
+// column's maximum. nullopt: refused (not finite, or below 0).
 std::optional<int32_t> NoOperateEntry(double answer, const NoOperateColumn& column);
 // The values that may be typed into the column.
 AllowedRange NoOperateRange(const NoOperateColumn& column);

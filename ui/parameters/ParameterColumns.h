@@ -23,8 +23,8 @@ public:
     virtual QString CellText(const ModuleRecord& record, int channel, int col) const = 0;
     virtual void Store(ModuleRecord& record, int channel, int col, int32_t value) const = 0;
 
-    // The input box for several rows: its prompt, its default for a cell, and its answer as a
-    // stored value (none: refused, nothing is stored).
+    // The input box for several rows: its prompt, its default for a cell, and the number its
+    // answer starts with as a stored value (none: refused, nothing is stored).
     virtual QString Prompt(int language) const = 0;
     virtual QString Default(const QString& cellText) const = 0;
     virtual std::optional<int32_t> Entry(const ModuleRecord& record, int col,
@@ -33,10 +33,11 @@ public:
     virtual std::optional<int32_t> Typed(const ModuleRecord& record, int col,
                                          double typed) const = 0;
     // True: the box takes digits only and says "Input data error." as soon as the text is
-    // refused, and leaving it shows the cell as stored. False: a refused value is dropped
-    // without a word when the box is left.
+    // refused, and leaving it shows the cell as stored. False: the box takes any key, and
+    // leaving it with a refused value says "Input data error." and drops the value.
     virtual bool RefusesWhileTyping() const = 0;
-    // What a column takes, for the message that refuses a typed value; empty: nothing to add.
+    // What a column takes, for the message that refuses a typed value or an input box's answer;
+    // empty: nothing to add.
     virtual QString AllowedText(const ModuleRecord& record, int col, int language) const {
         Q_UNUSED(record);
         Q_UNUSED(col);

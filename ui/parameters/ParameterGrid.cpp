@@ -77,16 +77,28 @@ void ParameterGrid::Clicked() {
         grid_.SetCol(grid_.ColEnd());
         return;
     }
-    // A refused answer stores nothing; the cells keep showing what the record holds.
+    // A refused answer, and one that starts with no number, stores nothing; the cells keep
+    // showing what the record holds.
+    const std::optional<double> number = LeadingNumberOf(answer);
     const std::optional<int32_t> value =
-        columns_->Entry(table_.Current(), col, LeadingNumber(answer));
+        number ? columns_->Entry(table_.Current(), col, *number) : std::nullopt;
     for (int row = rows->First; row <= rows->Last; ++row) {
         if (value)
             columns_->Store(table_.Current(), row - 1, col, *value);
         ShowCell(row, col);
     }
     grid_.SetRow(rowEnd);
+    if (!value)
+        Refuse(col);
     emit PreviewDue();
+    emit Edited();
+}
+
+void ParameterGrid::Refuse(int col) {
+    const int language = table_.Language;
+    window_.ShowDetailedMessage(MessageTexts::InputDataError.In(language),
+                                MessageTexts::TitleModuleSetup.In(language),
+                                columns_->AllowedText(table_.Current(), col, language));
 }
 
 void ParameterGrid::DoubleClicked() {
@@ -109,10 +121,7 @@ void ParameterGrid::BoxEdited(const QString& text) {
     if (!columns_->IsValueColumn(table_.Current(), editCol_) ||
         columns_->Typed(table_.Current(), editCol_, LeadingNumber(text)))
         return;
-    const int language = table_.Language;
-    window_.ShowDetailedMessage(MessageTexts::InputDataError.In(language),
-                                MessageTexts::TitleModuleSetup.In(language),
-                                columns_->AllowedText(table_.Current(), editCol_, language));
+    Refuse(editCol_);
     editor_->Box().selectAll();
 }
 
@@ -127,11 +136,16 @@ void ParameterGrid::BoxLeft() {
     const std::optional<int32_t> value =
         columns_->Typed(table_.Current(), editCol_, LeadingNumber(text));
     // A refused value is dropped; where the box said so while typing, the cell shows again
-    // what the record holds.
-    if (!value && !columns_->RefusesWhileTyping())
+    // what the record holds, else it says so now. Left by a key, the message waits until the
+    // key has been handled: its own event loop would take the keys typed after it.
+    if (!value && !columns_->RefusesWhileTyping()) {
+        QMetaObject::invokeMethod(
+            this, [this, col = editCol_] { Refuse(col); }, Qt::QueuedConnection);
         return;
+    }
     if (value)
         columns_->Store(table_.Current(), editRow_ - 1, editCol_, *value);
     ShowCell(editRow_, editCol_);
     emit PreviewDue();
+    emit Edited();
 }

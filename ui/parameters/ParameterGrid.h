@@ -40,12 +40,16 @@ public:
 signals:
     // The frame preview no longer shows what a send would write.
     void PreviewDue();
+    // An edit of the user's has changed the record (a rebuild is no edit).
+    void Edited();
 
 private:
     void Clicked();
     void DoubleClicked();
     void BoxEdited(const QString& text);
     void BoxLeft();
+    // "Input data error.", with what the column takes.
+    void Refuse(int col);
     void ShowCell(int row, int col);
     int Channels() const;
 

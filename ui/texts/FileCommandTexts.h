@@ -30,6 +30,22 @@ inline QString OtherModel(int language, const QString& fileModel, const QString&
                      .arg(fileModel, moduleModel);
 }
 
+// Open's question when the file is not one that Save writes: not 8679 bytes long, or of a type
+// code that is no model's. `model` is the model's name, empty when the code is no model's.
+inline QString NotAConfigFile(int language, qint64 bytes, int typeCode, const QString& model) {
+    return language == 1
+               ? QString::fromUtf8("文件共%1字节，类型代码为%2（%3）；配置文件为8679字节，"
+                                   "且为已知型号。仍要载入吗？")
+                     .arg(bytes)
+                     .arg(typeCode)
+                     .arg(model.isEmpty() ? QString::fromUtf8("无此型号") : model)
+               : QStringLiteral("The file holds %1 bytes and type code %2 (%3); a configuration "
+                                "file holds 8679 bytes of a known model. Load it anyway?")
+                     .arg(bytes)
+                     .arg(typeCode)
+                     .arg(model.isEmpty() ? QStringLiteral("no model") : model);
+}
+
 // The detail of a file command's failure: the file and why, as the file layer tells it.
 inline QString FailureDetail(int language, const QString& path, const QString& reason) {
     return language == 1 ? QString::fromUtf8("文件：%1\n原因：%2").arg(path, reason)

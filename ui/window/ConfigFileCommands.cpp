@@ -8,6 +8,7 @@
 #include "model/ConfigFile.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "model/RecordImage.h"
 #include "model/TypeCatalogue.h"
 #include "protocol/ExchangeEngine.h"
 #include "protocol/ModuleCommands.h"
@@ -120,6 +121,19 @@ bool ConfigFileCommands::AcceptModel(const ModuleRecord& loaded) {
                                MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
+bool ConfigFileCommands::AcceptUnusualFile(qint64 bytes, const ModuleRecord& loaded) {
+    // Open takes whatever the file holds over the record, a short file as far as it reaches; a
+    // text or a picture chosen by mistake would be taken the same way, so the user says first.
+    const ModelEntry* model = ModelForCode(loaded.TypeCode);
+    if (bytes == kConfigFileBytes && model)
+        return true;
+    const QString name = model ? QString::fromUtf8(model->Name) : QString();
+    return window_.ShowMessage(
+               FileCommandTexts::NotAConfigFile(table_.Language, bytes, loaded.TypeCode, name),
+               MessageTexts::TitleModuleSetup.In(table_.Language),
+               MessageButtons::OkCancel) == MessageAnswer::Ok;
+}
+
 bool ConfigFileCommands::WriteTo(const QString& path) {
     const ConfigWriteResult result = WriteConfigFile(path, table_.Current());
     if (!result.Written)
@@ -184,7 +198,7 @@ bool ConfigFileCommands::OpenConfigFile(const QString& path) {
         ShowFailure(Detail(path, reason));
         return false;
     }
-    if (!AcceptModel(loaded))
+    if (!AcceptUnusualFile(info.size(), loaded) || !AcceptModel(loaded))
         return false;
     // A file of the model in view is that module's settings: the bus address and the identity
     // stay the module's, so that a Send goes to the module on screen and not to wherever the

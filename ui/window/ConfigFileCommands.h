@@ -64,6 +64,9 @@ private:
     // Whether the file's model may replace the module's: asks when the search found a module
     // of another model.
     bool AcceptModel(const ModuleRecord& loaded);
+    // Whether a file that Save would not have written (`bytes` long, read as `loaded`) may be
+    // loaded all the same: asks when it is not 8679 bytes or its type code is no model's.
+    bool AcceptUnusualFile(qint64 bytes, const ModuleRecord& loaded);
 
     ModuleTable& table_;
     WindowInterface& window_;

@@ -17,9 +17,9 @@ struct LcidEntry {
 // The identifiers of the common locales. A language met with an unlisted territory takes the
 // identifier of its AnyTerritory row, which is that of its main country.
 constexpr LcidEntry kLcids[] = {
-    {QLocale::Chinese, QLocale::China, 2052},
-    {QLocale::Chinese, QLocale::Singapore, 4100},
-    {QLocale::Chinese, QLocale::AnyTerritory, 2052},
+    {QLocale::Chinese, QLocale::China, kLcidSimplifiedChinese},
+    {QLocale::Chinese, QLocale::Singapore, kLcidSingaporeChinese},
+    {QLocale::Chinese, QLocale::AnyTerritory, kLcidSimplifiedChinese},
     {QLocale::German, QLocale::Germany, 1031},
     {QLocale::German, QLocale::Switzerland, 2055},
     {QLocale::German, QLocale::Austria, 3079},
@@ -108,11 +108,13 @@ int LcidForLocale(const QLocale& locale) {
 }
 
 int LanguageForLcid(int lcid) {
+    if (lcid == kLcidSimplifiedChinese || lcid == kLcidSingaporeChinese)
+        return 1;
+    // The texts are Chinese and English only: a user who reads neither is likelier to read
+    // English than Chinese.
     if (lcid == kLcidTraditionalChinese)
         return 0;
-    if (lcid == kLcidUnitedStatesEnglish)
-        return 2;
-    return 1;
+    return 2;
 }
 
 int SystemDefaultLcid() {

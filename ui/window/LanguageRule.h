@@ -9,6 +9,7 @@ namespace LanguageRule {
 constexpr int kLcidTraditionalChinese = 1028;  // zh_TW
 constexpr int kLcidUnitedStatesEnglish = 1033; // en_US
 constexpr int kLcidSimplifiedChinese = 2052;   // zh_CN
+constexpr int kLcidSingaporeChinese = 4100;    // zh_SG
 // What Windows reports for a locale it has no identifier of its own for.
 constexpr int kLcidCustomUnspecified = 0x1000;
 
@@ -16,7 +17,8 @@ constexpr int kLcidCustomUnspecified = 0x1000;
 // Traditional Chinese ones 1028, any other the identifier Windows uses for it.
 int LcidForLocale(const QLocale& locale);
 
-// Language 0 for 1028, 2 for 1033, 1 (Chinese) for every other identifier.
+// Language 1 (Chinese) for the Simplified Chinese identifiers 2052 and 4100; English for every
+// other: 0 for 1028, 2 for the rest.
 int LanguageForLcid(int lcid);
 
 // The system's default locale identifier (GetSystemDefaultLCID on Windows).

@@ -8,6 +8,7 @@
 #include <QToolBar>
 
 #include "ui/texts/FileCommandTexts.h"
+#include "ui/texts/UnsentTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/FrameLogTexts.h"
 #include "ui/window/MenuKeys.h"
@@ -49,6 +50,14 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     AddSeparator(MnuFile, "MnuFile_S1");
     MnuFile_Exit =
         AddEntry(MnuFile, "MnuFile_Exit", QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence::Quit);
+
+    MnuEdit = bar->addMenu(QString());
+    MnuEdit->setObjectName(QStringLiteral("MnuEdit"));
+    // The platform's keys alone: Ctrl+Z, and Ctrl+Shift+Z or whatever else it binds to redo.
+    MnuEdit_Undo = AddEntry(MnuEdit, "MnuEdit_Undo");
+    MnuEdit_Undo->setShortcuts(QKeySequence::Undo);
+    MnuEdit_Redo = AddEntry(MnuEdit, "MnuEdit_Redo");
+    MnuEdit_Redo->setShortcuts(QKeySequence::Redo);
 
     MnuOperate = bar->addMenu(QString());
     MnuOperate->setObjectName(QStringLiteral("MnuOperate"));
@@ -127,6 +136,9 @@ void MainMenus::ApplyTexts(int language) {
     MnuFile_SaveAs->setText(WindowTexts::MnuFile_SaveAs.In(language));
     MnuFile_Exit->setText(WindowTexts::MnuFile_Exit.In(language));
     MnuFile_Recent->setTitle(FileCommandTexts::MnuFile_Recent.In(language));
+    MnuEdit->setTitle(UnsentTexts::MnuEdit.In(language));
+    MnuEdit_Undo->setText(UnsentTexts::MnuEdit_Undo.In(language));
+    MnuEdit_Redo->setText(UnsentTexts::MnuEdit_Redo.In(language));
     MnuOperate->setTitle(WindowTexts::MnuOperate.In(language));
     MnuOperate_Search->setText(WindowTexts::MnuOperate_Search.In(language));
     MnuOperate_Send->setText(WindowTexts::MnuOperate_Send.In(language));

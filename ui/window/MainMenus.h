@@ -27,6 +27,10 @@ public:
     QAction* MnuFile_SaveAs;
     QMenu* MnuFile_Recent;
     QAction* MnuFile_Exit;
+    // Takes back, and does again, the edits of the grids and the information page.
+    QMenu* MnuEdit;
+    QAction* MnuEdit_Undo;
+    QAction* MnuEdit_Redo;
     QMenu* MnuOperate;
     QAction* MnuOperate_Search;
     QAction* MnuOperate_Send;

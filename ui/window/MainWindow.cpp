@@ -36,6 +36,7 @@
 #include "protocol/ModuleCommands.h"
 #include "protocol/PortWatch.h"
 #include "protocol/SearchProgressTexts.h"
+#include "ui/channel/ChannelGrid.h"
 #include "ui/grid/GridShape.h"
 #include "ui/grid/Twips.h"
 #include "ui/pages/ChannelPage.h"
@@ -43,7 +44,9 @@
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
 #include "ui/pages/PortComboBox.h"
+#include "ui/parameters/ParameterGrid.h"
 #include "ui/texts/FileCommandTexts.h"
+#include "ui/texts/UnsentTexts.h"
 #include "ui/texts/WindowTexts.h"
 #include "ui/window/AppIcon.h"
 #include "ui/window/CommandProgress.h"
@@ -60,6 +63,8 @@
 #include "ui/window/QtTranslations.h"
 #include "ui/window/RecentFiles.h"
 #include "ui/window/ScreenRoom.h"
+#include "ui/window/UnsentEdits.h"
+#include "ui/window/UnsentMarks.h"
 #include "ui/window/WindowPlacement.h"
 #include "ui/window/WindowSettings.h"
 
@@ -94,6 +99,7 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
     portWatch_ = new PortWatch(commands_, this);
     ConnectHandlers();
     bridge_.Subscribe();
+    ConnectEdits();
     engine_.SetWindow(&bridge_);
 }
 
@@ -107,7 +113,7 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildWidgets() {
-    setWindowTitle(WindowTexts::MainWindow.In(1));
+    ShowTitle(WindowTexts::MainWindow.In(1));
     menus_ = new MainMenus(*this);
     menus_->ApplyTexts(1);
     lineRate_ = new LineRateSetting(*menus_->MnuOperate, engine_, this);
@@ -229,7 +235,10 @@ void MainWindow::ConnectHandlers() {
     };
     connect(searchButton_, &QPushButton::clicked, this, [this] { commands_.Search(); });
     command(operationArea_->cmdFrame3Receive, &ModuleCommands::ReadAll);
-    command(operationArea_->cmdFrame3Send, &ModuleCommands::ChangeCardNumber);
+    // The card number change sends the number chosen in the list; every other command goes to
+    // the record's own.
+    connect(operationArea_->cmdFrame3Send, &QPushButton::clicked, this,
+            [this] { commands_.ChangeCardNumber(Current(), infoPage_->ChosenCardNumber()); });
     command(operationArea_->cmdBeckon, &ModuleCommands::Beckon);
     command(infoPage_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
     command(infoPage_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
@@ -298,6 +307,8 @@ void MainWindow::ConnectHandlers() {
         connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::RefreshNow);
 
     connect(infoPage_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
+    connect(infoPage_, &InfoPanel::CardNumberNote, operationArea_,
+            &OperationArea::ShowCardNumberNote);
 }
 
 void MainWindow::Load() {
@@ -342,17 +353,61 @@ void MainWindow::Load() {
     menus_->MnuOperate_Send->setEnabled(false);
     menus_->MnuOperate_Balance->setEnabled(false);
 
+    // What the start-up shows is no edit.
+    edits_->Reset();
     RestoreLook();
 }
 
 void MainWindow::FileUsed(const QString& path, bool chosen) {
+    // The record is what the file opened or written holds.
+    edits_->Saved();
     // The save at closing names no file: the window is going.
     if (closing_)
         return;
-    setWindowTitle(FileCommandTexts::TitleWithFile(QFileInfo(path).fileName(),
-                                                   WindowTexts::MainWindow.In(table_.Language)));
+    ShowTitle(FileCommandTexts::TitleWithFile(QFileInfo(path).fileName(),
+                                              WindowTexts::MainWindow.In(table_.Language)));
     if (chosen)
         recent_->Add(path);
+}
+
+void MainWindow::ShowTitle(const QString& title) {
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+void MainWindow::ConnectEdits() {
+    // After the bridge: each change of the core reaches the edits once the views show it.
+    edits_ = new UnsentEdits(table_, engine_, core_.Runner(), this);
+    edits_->Subscribe();
+    edits_->AttachActions(menus_->MnuEdit_Undo, menus_->MnuEdit_Redo);
+    edits_->SetShowRecord([this] {
+        bridge_.ShowWholeRecord();
+        UpdateBalanceButton();
+    });
+    marks_ = new UnsentMarks(table_, *edits_, *channelPage_->MSHGridOperate,
+                             *noOperatePage_->MSHGridNoOperate, *channelPage_->MSHGridCalibration,
+                             *infoPage_, this);
+    connect(edits_, &UnsentEdits::Changed, this, [this] {
+        marks_->Refresh();
+        setWindowModified(edits_->AnyUnsent());
+    });
+    const auto edited = [this] { edits_->EditEnded(); };
+    connect(channelPage_->OperateGrid, &ChannelGrid::Edited, edits_, edited);
+    connect(channelPage_->CalibrationValues, &ParameterGrid::Edited, edits_, edited);
+    connect(noOperatePage_->NoOperateValues, &ParameterGrid::Edited, edits_, edited);
+    connect(infoPage_, &InfoPanel::UserEdited, edits_, [this] { edits_->EditEnded(true); });
+    // A fill gives the boxes their texts, and the list boxes their tool tips, anew.
+    connect(infoPage_, &InfoPanel::Edited, marks_, &UnsentMarks::Refresh);
+    // The table as the window finds it is no edit, whether or not the start-up runs.
+    edits_->Reset();
+}
+
+bool MainWindow::CloseConfirmed() {
+    if (!edits_->AnyUnsent())
+        return true;
+    const int language = table_.Language;
+    return bridge_.ShowMessage(UnsentTexts::CloseQuestion.In(language),
+                               MessageTexts::TitleModuleSetup.In(language),
+                               MessageButtons::OkCancel) == MessageAnswer::Ok;
 }
 
 void MainWindow::RestoreLook() {
@@ -384,7 +439,7 @@ void MainWindow::ApplyEnglishTexts() {
     networkPorts_->ApplyTexts(language);
     lineRate_->ApplyTexts(language);
     frameLog_->ApplyTexts(language);
-    setWindowTitle(WindowTexts::MainWindow.In(language));
+    ShowTitle(WindowTexts::MainWindow.In(language));
 }
 
 // ---- handlers ----
@@ -440,6 +495,7 @@ void MainWindow::ShowSelectedModule() {
     table_.CurrentModule = std::clamp(moduleTabs_->currentIndex(), 0, kModuleSlots - 1);
     bridge_.ShowSelectedModule();
     UpdateBalanceButton();
+    edits_->ModuleShown();
 }
 
 void MainWindow::ModuleTabClicked(int index) {
@@ -478,6 +534,11 @@ void MainWindow::UpdateBalanceButton() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Edits that no module has yet are not lost unasked; No leaves everything as it was.
+    if (!closing_ && !CloseConfirmed()) {
+        event->ignore();
+        return;
+    }
     // Whatever runs ends here: the exchange in flight and the step list stop and the port is
     // closed; nothing waits, so the window can close at once.
     if (!closing_) {

@@ -34,6 +34,8 @@ class QPushButton;
 class QStackedWidget;
 class QTabBar;
 class QTranslator;
+class UnsentEdits;
+class UnsentMarks;
 
 // frmMain: the one main window. It lays out the pages and wires the user's commands to the
 // core's; the core is made first and handed over here. The window follows the core's signals
@@ -74,6 +76,8 @@ public:
     FrameLogDock& FrameLog() { return *frameLog_; }
     // Lists the ports again while the window is open.
     PortWatch& PortWatcher() { return *portWatch_; }
+    // The edits not yet sent and their undo steps.
+    UnsentEdits& Unsent() { return *edits_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -98,6 +102,12 @@ private:
     int SearchProgressWidth() const;
     // The title names the file last opened or saved.
     void FileUsed(const QString& path, bool chosen);
+    // The title, with the mark that edits are not sent where the platform shows it.
+    void ShowTitle(const QString& title);
+    // The user's edits become undo steps; what is unsent is marked.
+    void ConnectEdits();
+    // Whether the window may close: asked when any module has edits not sent.
+    bool CloseConfirmed();
 
     // The slot that the commands act on: the module whose tab is selected.
     int Current() const;
@@ -130,6 +140,8 @@ private:
     NetworkPortMenu* networkPorts_ = nullptr;
     PortWatch* portWatch_ = nullptr;
     ScreenRoom* room_ = nullptr;
+    UnsentEdits* edits_ = nullptr;
+    UnsentMarks* marks_ = nullptr;
 
     bool closing_ = false;
 };

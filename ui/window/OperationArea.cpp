@@ -61,6 +61,11 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmbModuleIndex->setMaxVisibleItems(16);
     cmbModuleIndex->setMinimumContentsLength(4);
     cmbModuleIndex->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lblCardNumberNote = new QLabel(this);
+    lblCardNumberNote->setObjectName(QStringLiteral("lblCardNumberNote"));
+    lblCardNumberNote->setVisible(false);
+    // In a narrow window the note gives way; the port box keeps its room.
+    lblCardNumberNote->setMinimumWidth(1);
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(Twips(this, 90));
@@ -78,6 +83,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     addresses->addSpacing(Twips(this, 240));
     addresses->addWidget(lblModule11);
     addresses->addWidget(cmbModuleIndex);
+    addresses->addWidget(lblCardNumberNote);
     addresses->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -100,4 +106,12 @@ void OperationArea::ApplyTexts(int language) {
     Text1->setText(WindowTexts::Text1.In(language));
     Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(Text1->text()) + 8);
     lblModule11->setText(WindowTexts::lblModule11.In(language));
+}
+
+void OperationArea::ShowCardNumberNote(const QString& note, const QString& detail) {
+    lblCardNumberNote->setText(note);
+    lblCardNumberNote->setToolTip(detail);
+    lblCardNumberNote->setVisible(!note.isEmpty());
+    // Read out with the list, for those who do not see the label beside it.
+    cmbModuleIndex->setAccessibleDescription(detail);
 }

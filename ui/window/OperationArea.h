@@ -15,6 +15,8 @@ public:
     explicit OperationArea(QWidget* parent = nullptr);
 
     void ApplyTexts(int language);
+    // Beside the card number list, `detail` as its tool tip; an empty note hides it.
+    void ShowCardNumberNote(const QString& note, const QString& detail);
 
     QPushButton* cmdFrame3Receive;
     QPushButton* cmdFrame1Send;
@@ -25,4 +27,5 @@ public:
     QComboBox* cmbComPort;
     QLabel* lblModule11;
     QComboBox* cmbModuleIndex;
+    QLabel* lblCardNumberNote;
 };

@@ -177,9 +177,6 @@ void WindowBridge::RequestPrepared(const QByteArray& request) {
 void WindowBridge::FrameArrived(const FrameEvent& event) {
     if (event.Direction != FrameDirection::Received || event.Verdict != FrameVerdict::Accepted)
         return;
-    // A beckon may have brought a different module: the panel shows it whole.
-    if (event.Code == FrameCode::Beckon)
-        FillInfoPanel();
     const LabelTexts texts = AnswerTexts(core_.Engine().Target(), event, labels_.Shown());
     QHash<int, QString>& kept = answerTexts_[core_.Engine().TargetSlot()];
     for (const LabelText& text : texts)
@@ -199,7 +196,11 @@ void WindowBridge::RecordChanged(int slot, RecordPart part) {
         if (ModelForCode(table.Current().TypeCode))
             SetChannelGroupTabs((ChannelsInUse(table.Current()) + kChannelsPerGroup - 1) /
                                 kChannelsPerGroup);
-        return;
+        // The panel shows what the module answered (a beckon may even have brought another
+        // module); a batch that goes on to read the rest shows it with the whole record, or
+        // when it has stopped.
+        due_.Information = true;
+        break;
     case RecordPart::Kind::ChannelGroup:
         due_.Channels = true;
         break;
@@ -217,6 +218,8 @@ void WindowBridge::RecordChanged(int slot, RecordPart part) {
 
 void WindowBridge::ShowChangedViews() {
     const auto due = std::exchange(due_, {});
+    if (due.Information)
+        FillInfoPanel();
     if (due.NoOperate)
         ShowNoOperateGrid();
     if (due.Channels)

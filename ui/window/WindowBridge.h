@@ -111,6 +111,7 @@ private:
     QPointer<QWidget> keptFocus_;
     QPointer<QWidget> lentFocus_; // where Qt put the focus meanwhile
     struct {
+        bool Information = false;
         bool Channels = false;
         bool NoOperate = false;
         bool Calibration = false;

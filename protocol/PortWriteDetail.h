@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+#include "serial/SerialLink.h"
+
+// What a user reads beside a failed write: the device, how much of the request it took and the
+// system's reason. Empty when the link could not say why.
+QString PortWriteDetail(const PortWriteError& error, int language);
