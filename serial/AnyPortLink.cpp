@@ -57,6 +57,15 @@ PortOpenError AnyPortLink::LostError() const {
     return last_->LostError();
 }
 
+PortWriteError AnyPortLink::LastWriteError() const {
+    return last_->LastWriteError();
+}
+
+void AnyPortLink::SetWriteFailureNotice(std::function<void()> notice) {
+    serial_->SetWriteFailureNotice(notice);
+    network_->SetWriteFailureNotice(std::move(notice));
+}
+
 void AnyPortLink::SetArrivalNotice(std::function<void()> notice) {
     serial_->SetArrivalNotice(notice);
     network_->SetArrivalNotice(std::move(notice));

@@ -28,7 +28,9 @@ public:
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override;
     PortOpenError LostError() const override;
+    PortWriteError LastWriteError() const override;
     void SetArrivalNotice(std::function<void()> notice) override;
+    void SetWriteFailureNotice(std::function<void()> notice) override;
 
 private:
     SerialLink& Choose(int16_t n);

@@ -61,6 +61,7 @@ void NetworkSerialLink::OpenPortThen(int16_t n, QObject* context,
     ClosePort();
     openError_ = {};
     lostError_ = {};
+    writeError_ = {};
     lost_ = false;
     const QString device = ports_.DeviceFor(n);
     if (device.isEmpty()) {
@@ -124,6 +125,7 @@ void NetworkSerialLink::OnConnected() {
         return;
     }
     phase_ = Phase::Negotiating;
+    refused_ = LineSetting::None;
     socket_->write(Telnet::ClientOffers());
 }
 
@@ -154,14 +156,28 @@ void NetworkSerialLink::OnReadable() {
     }
     qsizetype from = 0;
     for (const auto& reply : result.ComPort) {
-        if (reply.Command.isEmpty() ||
-            uint8_t(reply.Command[0]) != Telnet::kPurgeData + Telnet::kServerOffset)
+        if (reply.Command.isEmpty())
+            continue;
+        if (phase_ == Phase::Purging)
+            CheckSetting(reply.Command);
+        if (uint8_t(reply.Command[0]) != Telnet::kPurgeData + Telnet::kServerOffset)
             continue;
         if (awaitingPurge_) {
             awaitingPurge_ = false;
             from = reply.DataBefore;
         }
         if (phase_ == Phase::Purging) {
+            if (refused_ != LineSetting::None) {
+                PortOpenError error =
+                    ErrorOf(PortOpenError::Kind::SettingRefused, device_,
+                            QStringLiteral("the server answered %1").arg(refusedValue_));
+                error.Refused = refused_;
+                DropConnection(false);
+                openError_ = error;
+                ports_.NoteReachable(device_, false);
+                FinishOpen(false);
+                return;
+            }
             phase_ = Phase::Up;
             FinishOpen(true);
             if (!socket_)
@@ -170,6 +186,40 @@ void NetworkSerialLink::OnReadable() {
     }
     if (!awaitingPurge_)
         Take(result.Data.mid(from));
+}
+
+void NetworkSerialLink::CheckSetting(const QByteArray& reply) {
+    const uint8_t command = uint8_t(reply[0]);
+    const QByteArray value = reply.mid(1);
+    QByteArray wanted;
+    LineSetting setting = LineSetting::None;
+    switch (command) {
+    case Telnet::kSetBaudRate + Telnet::kServerOffset:
+        setting = LineSetting::BaudRate;
+        wanted = QByteArray::fromHex("000012C0");
+        break;
+    case Telnet::kSetDataSize + Telnet::kServerOffset:
+        setting = LineSetting::DataBits;
+        wanted = QByteArray(1, 8);
+        break;
+    case Telnet::kSetParity + Telnet::kServerOffset:
+        setting = LineSetting::Parity;
+        wanted = QByteArray(1, char(Telnet::kParityNone));
+        break;
+    case Telnet::kSetStopSize + Telnet::kServerOffset:
+        setting = LineSetting::StopBits;
+        wanted = QByteArray(1, char(Telnet::kOneStopBit));
+        break;
+    default:
+        return;
+    }
+    if (value == wanted || refused_ != LineSetting::None)
+        return;
+    refused_ = setting;
+    uint32_t number = 0;
+    for (const char byte : value)
+        number = (number << 8) | uint8_t(byte);
+    refusedValue_ = QString::number(number);
 }
 
 void NetworkSerialLink::Take(const QByteArray& data) {
@@ -299,7 +349,11 @@ bool NetworkSerialLink::WritePort(const QByteArray& bytes) {
     const QByteArray wire =
         address_.Kind == NetworkAddress::Scheme::Rfc2217 ? Telnet::EscapeData(bytes) : bytes;
     if (socket_->write(wire) != wire.size()) {
-        Lose(socket_->errorString());
+        writeError_.What = PortWriteError::Kind::Failed;
+        writeError_.Device = device_;
+        writeError_.Reason = socket_->errorString();
+        writeError_.Wanted = bytes.size();
+        Lose(writeError_.Reason);
         return false;
     }
     return true;

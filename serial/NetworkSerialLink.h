@@ -54,6 +54,8 @@ public:
     bool IsOpen() const override;
     PortOpenError LastOpenError() const override { return openError_; }
     PortOpenError LostError() const override { return lostError_; }
+    // A write fails only on a connection that has gone; what the socket took in, it sends.
+    PortWriteError LastWriteError() const override { return writeError_; }
     void SetArrivalNotice(std::function<void()> notice) override { notice_ = std::move(notice); }
 
     // Whether a connection is up, open or idle.
@@ -69,6 +71,8 @@ private:
     void OnLimit();
     // The module's bytes that came, kept while the port is open and the purge is done.
     void Take(const QByteArray& data);
+    // Notes a line setting that the server's answer says it did not take.
+    void CheckSetting(const QByteArray& reply);
     void FailOpen(PortOpenError::Kind kind, const QString& reason);
     void FinishOpen(bool opened);
     void Lose(const QString& reason);
@@ -96,6 +100,11 @@ private:
     QByteArray received_;
     PortOpenError openError_;
     PortOpenError lostError_;
+    PortWriteError writeError_;
+    // The first line setting that the server answered with another value than asked; None
+    // when it took them all.
+    LineSetting refused_ = LineSetting::None;
+    QString refusedValue_;
     std::function<void()> notice_;
     bool noticePosted_ = false;
 };

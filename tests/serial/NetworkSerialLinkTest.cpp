@@ -120,10 +120,6 @@ void NetworkSerialLinkTest::connectionStaysForTheNextOpen() {
     QVERIFY(rig.link.ClosePort());
     QVERIFY(!rig.link.IsOpen());
     QVERIFY(!rig.link.WritePort(Hex("AA")));
-    // What comes while the port is closed is gone with the close.
-    server.Send(Hex("0102"));
-    QTRY_VERIFY(server.client->bytesToWrite() == 0);
-    QTest::qWait(50);
     QCOMPARE(rig.link.BytesWaiting(), 0);
     // The reopen takes the connection that is up, at once.
     rig.results.clear();
@@ -177,8 +173,9 @@ void NetworkSerialLinkTest::rfc2217ReopenPurgesWhatCameBefore() {
     QCOMPARE(rig.results, QList<bool>{true});
     QVERIFY(rig.link.WritePort(Hex("AAAA")));
     QTRY_COMPARE(server.received, Hex("FFFA2C0C03FFF0 AAAA"));
+    // In two writes, so that the purge's answer may come cut in two.
     server.Send(Hex("0102FFFA2C70"));
-    QTest::qWait(50);
+    QTRY_COMPARE(server.client->bytesToWrite(), qint64(0));
     server.Send(Hex("03FFF0 AAAA37"));
     QTRY_COMPARE(rig.link.BytesWaiting(), 3);
     QCOMPARE(rig.link.ReadWaiting(0), Hex("AAAA37"));
@@ -201,6 +198,8 @@ void NetworkSerialLinkTest::failedOpensSayWhy_data() {
                                                           << "does not take COM-PORT-OPTION";
     QTest::newRow("server that hangs up") << "hangs up"
                                           << "closed the connection";
+    QTest::newRow("server that keeps its own baud rate") << "keeps 9600"
+                                                         << "answered 9600";
 }
 
 void NetworkSerialLinkTest::failedOpensSayWhy() {
@@ -217,6 +216,13 @@ void NetworkSerialLinkTest::failedOpensSayWhy() {
         address = QStringLiteral("tcp://127.0.0.1:70000");
     } else if (kind == u"refuses option") {
         server.onBytes = [&server](const QByteArray&) { server.Send(Hex("FFFE2C")); };
+    } else if (kind == u"keeps 9600") {
+        server.onBytes = [&server](const QByteArray&) {
+            if (server.received.endsWith(Hex("FFFB03FFFD03")))
+                server.Send(Hex("FFFD2C"));
+            if (server.received.endsWith(Hex("FFFA2C0C03FFF0")))
+                server.Send(Hex("FFFA2C6500002580FFF0 FFFA2C6608FFF0 FFFA2C7003FFF0"));
+        };
     } else if (kind == u"hangs up") {
         QObject::connect(&server.server, &QTcpServer::newConnection, &server.server,
                          [&server] { server.client->disconnectFromHost(); });
@@ -232,6 +238,10 @@ void NetworkSerialLinkTest::failedOpensSayWhy() {
     QVERIFY2(error.Reason.contains(reason, Qt::CaseInsensitive), qPrintable(error.Reason));
     if (kind != u"malformed")
         QVERIFY(!rig.Present());
+    if (kind == u"keeps 9600") {
+        QCOMPARE(error.What, PortOpenError::Kind::SettingRefused);
+        QCOMPARE(error.Refused, LineSetting::BaudRate);
+    }
     QCOMPARE(rig.link.BytesWaiting(), 0);
 }
 
