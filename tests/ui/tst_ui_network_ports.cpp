@@ -3,7 +3,9 @@
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,6 +24,7 @@ private slots:
     void addedPortIsChosenAndRemembered();
     void malformedAddressIsRefusedWithItsReason();
     void addressOfTarvexPortsIsListedByItsName();
+    void unreachableServerIsMarkedNotConnected();
 };
 
 namespace {
@@ -131,6 +134,21 @@ void NetworkPortsTest::addressOfTarvexPortsIsListedByItsName() {
     QCOMPARE(run.PortTexts().first(), QStringLiteral("tcp://127.0.0.1:4001"));
     QVERIFY(!run.PortTexts()[1].contains(QStringLiteral("tcp://")));
     QVERIFY(run.PortTexts()[1].startsWith(QStringLiteral("/tmp/no-such-tarvex-bus")));
+}
+
+void NetworkPortsTest::unreachableServerIsMarkedNotConnected() {
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost, 0));
+    const QString address = QStringLiteral("tcp://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    qputenv("TARVEX_PORTS", address.toUtf8());
+    Run run;
+    QCOMPARE(run.PortTexts(), QStringList{address});
+    // The search's open is refused; from then on the list says so, until a connection holds.
+    Typist typist(QString{});
+    QTest::mouseClick(run.window.findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                      Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(run.PortTexts(), QStringList{address + " (not connected)"}, 10000);
 }
 
 int main(int argc, char* argv[]) {
