@@ -83,6 +83,9 @@ void NetworkSerialLink::OpenPortThen(int16_t n, QObject* context,
     opening_ = true;
     if (Connected() && device == device_ && socket_->state() == QAbstractSocket::ConnectedState) {
         idle_.stop();
+        // What the socket holds is from before this opening: read, and dropped as the port is
+        // closed, so that the Telnet commands in it are still taken.
+        OnReadable();
         if (address_.Kind == NetworkAddress::Scheme::Rfc2217) {
             // The purge goes before the request on the one stream, so the server purges before
             // the module hears the request; what comes before its answer is from before.
