@@ -1,4 +1,7 @@
+#include <future>
+
 #include <QProcess>
+#include <QSet>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,6 +24,7 @@ class CliNetworkTest : public QObject {
     struct Frames {
         QList<QByteArray> Requests;
         QList<QByteArray> Answers;
+        QString Failure; // the command that failed, with its status and message
     };
     static Frames SearchReadApply(int way) {
         SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), Bus(), 3);
@@ -38,23 +42,74 @@ class CliNetworkTest : public QObject {
         };
         for (const QStringList& command : commands) {
             const CliRun run = RunCli(command);
-            if (run.Status != 0) {
-                qWarning("%s: status %d: %s", qPrintable(command.join(u' ')), run.Status,
-                         run.Err.constData());
-                return {};
-            }
+            if (run.Status != 0)
+                return {{},
+                        {},
+                        QStringLiteral("%1: status %2: %3")
+                            .arg(command.join(u' '))
+                            .arg(run.Status)
+                            .arg(run.ErrText())};
         }
         sim.Stop();
-        return {SimFrames(sim.Log(), "<-"), SimFrames(sim.Log(), "->")};
+        return {SimFrames(sim.Log(), "<-"), SimFrames(sim.Log(), "->"), QString()};
+    }
+
+    // A module of each of the nine models: the search and read-all of each (backup), then the
+    // send-all of each, read back and verified (restore).
+    static Frames BackupRestore(int way) {
+        QStringList bus{"--tcp", "0", "--rfc2217", "0"};
+        for (int type = 0; type < 9; ++type)
+            bus << "--module" << QStringLiteral("card=%1,type=%2").arg(type + 1).arg(type);
+        SimProcess sim(QStringLiteral(TARVEX_SIM_PATH), bus, 3);
+        if (sim.Paths.size() != 3)
+            return {};
+        const QString folder = sim.TempPath("backup");
+        const CliRun backup =
+            RunCli({"backup", folder, "--port", sim.Paths[way], "--line-rate"}, {}, 120000);
+        const CliRun restore = RunCli({"restore", folder, "--line-rate"}, {}, 120000);
+        if (backup.Status != 0 || restore.Status != 0 ||
+            !restore.Out.contains("9 modules: 9 verified, 0 failed"))
+            return {{}, {}, backup.ErrText() + restore.ErrText() + QString::fromUtf8(restore.Out)};
+        sim.Stop();
+        return {SimFrames(sim.Log(), "<-"), SimFrames(sim.Log(), "->"), QString()};
     }
 
 private slots:
+    void everyModelReceivesTheSameFramesEveryWay() {
+        // The three ways side by side, each on a bus of its own: a minute instead of three.
+        std::future<Frames> ways[3];
+        for (int way = 0; way < 3; ++way)
+            ways[way] = std::async(std::launch::async, BackupRestore, way);
+        const Frames pty = ways[0].get();
+        const Frames raw = ways[1].get();
+        const Frames rfc2217 = ways[2].get();
+        for (const Frames* way : {&pty, &raw, &rfc2217})
+            QVERIFY2(way->Failure.isEmpty(), qPrintable(way->Failure));
+        // 17 probes, then per module its read-all, and its information, send-all and read-back.
+        QVERIFY(pty.Requests.size() > 17 + 9 * 3);
+        QCOMPARE(raw.Requests, pty.Requests);
+        QCOMPARE(rfc2217.Requests, pty.Requests);
+        QCOMPARE(raw.Answers, pty.Answers);
+        QCOMPARE(rfc2217.Answers, pty.Answers);
+        // Every module was written.
+        QSet<int> written;
+        for (const QByteArray& request : pty.Requests)
+            if (request.size() > 4 && uint8_t(request[4]) == 0x12)
+                written.insert(uint8_t(request[3]));
+        QCOMPARE(written, (QSet<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    }
+
     void theModuleReceivesTheSameFramesEveryWay() {
-        const Frames pty = SearchReadApply(0);
+        std::future<Frames> ways[3];
+        for (int way = 0; way < 3; ++way)
+            ways[way] = std::async(std::launch::async, SearchReadApply, way);
+        const Frames pty = ways[0].get();
+        const Frames raw = ways[1].get();
+        const Frames rfc2217 = ways[2].get();
+        for (const Frames* way : {&pty, &raw, &rfc2217})
+            QVERIFY2(way->Failure.isEmpty(), qPrintable(way->Failure));
         // 17 probes, two read-alls of 17 and 9 blocks; each apply reads, writes and verifies.
         QVERIFY(pty.Requests.size() > 17 + 17 + 9);
-        const Frames raw = SearchReadApply(1);
-        const Frames rfc2217 = SearchReadApply(2);
         QCOMPARE(raw.Requests, pty.Requests);
         QCOMPARE(rfc2217.Requests, pty.Requests);
         QCOMPARE(raw.Answers, pty.Answers);
