@@ -1,5 +1,6 @@
 #include "cli/BusSession.h"
 
+#include "cli/PortChoice.h"
 #include "protocol/CoreWait.h"
 #include "protocol/Frame.h"
 #include "protocol/FrameLogLine.h"
@@ -13,6 +14,7 @@ BusSession::BusSession(ConsoleWindow::Messages messages)
     QObject::connect(&core_, &Core::Frame, [this](const FrameEvent& event) { TakeFrame(event); });
     QObject::connect(&core_.Engine(), &ExchangeEngine::ExchangeEnded, [this] { TakeEnd(); });
     progress_ = std::make_unique<ProgressLine>(core_, nullptr);
+    AddSavedNetworkPorts(core_.Ports());
 }
 
 BusSession::~BusSession() = default;
@@ -147,10 +149,16 @@ QString BusSession::Describe(const BusResult& result) {
     const QString where = QStringLiteral("card %1 on %2").arg(result.Card).arg(port);
     const QString request = FrameCommandText(result.Code, result.Block);
     switch (result.End) {
-    case ExchangeEnd::TimedOut:
-        return QStringLiteral("%1: no answer to %2 (%3)")
-            .arg(where, request,
-                 result.Verdict.isEmpty() ? QStringLiteral("time-out") : result.Verdict);
+    case ExchangeEnd::TimedOut: {
+        const QString line =
+            QStringLiteral("%1: no answer to %2 (%3)")
+                .arg(where, request,
+                     result.Verdict.isEmpty() ? QStringLiteral("time-out") : result.Verdict);
+        // A network port whose connection dropped says why.
+        return result.Problem.Detail.isEmpty()
+                   ? line
+                   : line + QStringLiteral("; ") + result.Problem.Detail;
+    }
     case ExchangeEnd::Rejected:
         return QStringLiteral("%1: the answer to %2 was not taken (%3)")
             .arg(where, request, result.Verdict);

@@ -82,7 +82,8 @@ namespace Options {
 
 QCommandLineOption Port() {
     return {QStringLiteral("port"),
-            QStringLiteral("The port: its number in \"tarvex-cli ports\" or a device path."),
+            QStringLiteral("The port: its number in \"tarvex-cli ports\", a device path, or a "
+                           "network address (tcp://HOST:PORT, rfc2217://HOST:PORT)."),
             QStringLiteral("P")};
 }
 

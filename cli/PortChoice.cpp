@@ -2,9 +2,14 @@
 
 #include <QRegularExpression>
 
+#include <QSettings>
+
+#include "serial/NetworkAddress.h"
+#include "serial/SavedNetworkPorts.h"
+
 std::optional<ChosenPort> ChoosePort(PortRegistry& ports, const QString& value, QString& error) {
     if (value.isEmpty()) {
-        error = QStringLiteral("--port needs a port number or a device path");
+        error = QStringLiteral("--port needs a port number, a device path or a network address");
         return std::nullopt;
     }
     static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
@@ -16,10 +21,24 @@ std::optional<ChosenPort> ChoosePort(PortRegistry& ports, const QString& value, 
         error = QStringLiteral("the port list has no port %1 (see tarvex-cli ports)").arg(value);
         return std::nullopt;
     }
-    const int16_t number = ports.AddDevice(value);
+    QString device = value;
+    if (NetworkAddress::LooksLikeAddress(value)) {
+        const std::optional<NetworkAddress> address = NetworkAddress::Parse(value, error);
+        if (!address)
+            return std::nullopt;
+        device = address->Text();
+    }
+    const int16_t number = ports.AddDevice(device);
     if (number <= 0) {
-        error = QStringLiteral("no port number is left for %1").arg(value);
+        error = QStringLiteral("no port number is left for %1").arg(device);
         return std::nullopt;
     }
     return ChosenPort{number, ports.DeviceFor(number)};
+}
+
+void AddSavedNetworkPorts(PortRegistry& ports) {
+    const QSettings settings(QLatin1String(SavedNetworkPorts::kOrganisation),
+                             QLatin1String(SavedNetworkPorts::kApplication));
+    for (const QString& address : SavedNetworkPorts::Read(settings))
+        ports.AddDevice(address);
 }

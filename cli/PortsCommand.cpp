@@ -7,7 +7,10 @@
 #include "cli/CommandParser.h"
 #include "cli/ExitCode.h"
 #include "cli/JsonText.h"
+#include "cli/PortChoice.h"
+#include "serial/NetworkAddress.h"
 #include "serial/PortList.h"
+#include "serial/SavedNetworkPorts.h"
 
 namespace {
 
@@ -18,10 +21,24 @@ struct ListedPort {
 
 QList<ListedPort> ListedPorts() {
     PortRegistry registry;
+    const QStringList variable =
+        PortRegistry::SplitPortsVariable(qEnvironmentVariable("TARVEX_PORTS"));
+    AddSavedNetworkPorts(registry);
     QList<ListedPort> ports;
     const QList<QSerialPortInfo> system = QSerialPortInfo::availablePorts();
     for (const PortEntry& entry : registry.ListSerialPorts()) {
         QString description = QStringLiteral("TARVEX_PORTS");
+        if (NetworkAddress::LooksLikeAddress(entry.Device)) {
+            QString error;
+            const std::optional<NetworkAddress> address =
+                NetworkAddress::Parse(entry.Device, error);
+            description = !address ? QStringLiteral("not an address: %1").arg(error)
+                          : address->Kind == NetworkAddress::Scheme::Raw
+                              ? QStringLiteral("network, raw")
+                              : QStringLiteral("network, RFC 2217");
+            description += variable.contains(entry.Device) ? QStringLiteral(" (TARVEX_PORTS)")
+                                                           : QStringLiteral(" (settings)");
+        }
         for (const QSerialPortInfo& info : system) {
             if (CutAtNul(info.systemLocation()) == entry.Device)
                 description = info.description();
@@ -36,9 +53,10 @@ QList<ListedPort> ListedPorts() {
 int RunPortsCommand(const QStringList& args) {
     CommandParser parser(
         QStringLiteral("ports"), QStringLiteral("[--json]"),
-        QStringLiteral("List the serial ports, those of TARVEX_PORTS after the system's: the "
-                       "number that --port takes, the device path and the system's "
-                       "description, separated by tabs."));
+        QStringLiteral("List the serial ports, those of TARVEX_PORTS after the system's and the "
+                       "network ports the window remembers after them: the number that --port "
+                       "takes, the device path or address and the system's description, "
+                       "separated by tabs."));
     parser.Add(Options::Json());
     if (const std::optional<int> status = parser.Parse(args))
         return *status;

@@ -151,6 +151,9 @@ function(tarvex_share_precompiled_headers)
         endif()
         if(test)
             set(image tarvex_headers_test_${kind})
+            # QtTest's header adds its network helpers where QtNetwork is linked, which the image
+            # was made without; the tests that talk to sockets need none of them.
+            target_compile_options(${target} PRIVATE -UQT_NETWORK_LIB)
         else()
             set(image tarvex_headers_${kind})
         endif()

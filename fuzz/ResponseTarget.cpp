@@ -3,7 +3,9 @@
 // acceptance and the handler that stores, and its time-out.
 //
 // Input: exchange, model type, card number, flags (bits 0-1 deliveries - 1, bit 2 put a correct
-// checksum at the end of the frame, bit 3 Chinese texts), three piece lengths, the answer.
+// checksum at the end of the frame, bit 3 Chinese texts, bit 4 the answer comes from an RFC 2217
+// server and goes through the network link's Telnet reader first, bit 5 the connection closes
+// as the last piece comes), three piece lengths, the answer.
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/BalanceExchange.h"
 #include "protocol/Core.h"
+#include "serial/TelnetStream.h"
 #include "tests/support/FakeSerialLink.h"
 
 namespace {
@@ -209,14 +212,45 @@ int FuzzOne(const uint8_t* data, size_t size) {
     FUZZ_CHECK(link.Written.size() == 1 && link.IsOpen(), "one request on the open port");
     const QByteArray request = link.Written[0].second;
 
+    const bool telnet = (data[3] & 0x10) != 0;
+    const bool closes = (data[3] & 0x20) != 0;
+    TelnetReader reader;
+    QByteArray taken; // what the Telnet reader let through
     int offset = 0;
     for (int d = 0; d < deliveries && engine.ExchangeInFlight(); ++d) {
         int length = answer.size() - offset;
         if (d < deliveries - 1)
             length = std::min(length, int(data[4 + d]));
-        link.QueueBytes(answer.mid(offset, length));
+        QByteArray piece = answer.mid(offset, length);
+        if (telnet) {
+            const TelnetReader::Result result = reader.Feed(piece);
+            // The client only ever declines what it did not offer: IAC WONT x, IAC DONT x.
+            FUZZ_CHECK(result.Reply.size() % 3 == 0, "a Telnet reply is not whole commands");
+            for (qsizetype i = 0; i < result.Reply.size(); i += 3)
+                FUZZ_CHECK(uint8_t(result.Reply[i]) == Telnet::kIac &&
+                               (uint8_t(result.Reply[i + 1]) == Telnet::kWont ||
+                                uint8_t(result.Reply[i + 1]) == Telnet::kDont),
+                           "the Telnet reader answered with more than a refusal");
+            for (const auto& command : result.ComPort)
+                FUZZ_CHECK(command.Command.size() < TelnetReader::kMaxSubnegotiation &&
+                               command.DataBefore <= result.Data.size(),
+                           "a subnegotiation grew past its limit or outside the data");
+            piece = result.Data;
+            taken += piece;
+        }
+        link.QueueBytes(piece);
         offset += length;
+        if (closes && d == deliveries - 1)
+            link.DropPort();
         engine.PollTick();
+    }
+    if (telnet) {
+        // However the bytes were cut, the module's bytes are the same; and the module's bytes
+        // as the link escapes them come back as they went.
+        FUZZ_CHECK(TelnetReader().Feed(answer.left(offset)).Data == taken,
+                   "the Telnet reader's bytes depend on how they were cut");
+        FUZZ_CHECK(TelnetReader().Feed(Telnet::EscapeData(taken)).Data == taken,
+                   "escaped bytes did not come back as they went");
     }
     if (engine.ExchangeInFlight())
         engine.TimeoutTick();

@@ -31,6 +31,15 @@ def calib(write, g):
     return 13 + g + (16 if write else 0)
 
 
+def telnet(data, commands=b""):
+    """The bytes as an RFC 2217 server sends them: 0xFF doubled, commands put in front."""
+    return commands + data.replace(b"\xFF", b"\xFF\xFF")
+
+
+TELNET = 0x10   # the answer goes through the network link's Telnet reader
+CLOSES = 0x20   # the connection closes as the last piece comes
+
+
 def response_seed(exchange, model, card, flags, pieces, answer):
     lengths = (list(pieces) + [0, 0, 0])[:3]
     return bytes([exchange, model, card, flags] + lengths) + answer
@@ -70,6 +79,17 @@ def response_seeds():
                                     frame(card, 0x42, 8, data48(11))),
         "short": response_seed(noop(False, 0), 0, card, 4, [],
                                frame(card, 0x41, 5, data48(12))[:30]),
+        # 0xFF in the data, a NOP, a request the client declines and a line-state notice.
+        "telnet-info-read": response_seed(
+            INFO_READ, 4, card, TELNET | 1, [9],
+            telnet(frame(card, 0x41, 0, bytes([0x00, 0xFF, 0xFF]) + info[3:]),
+                   b"\xFF\xF1\xFF\xFD\x01\xFF\xFA\x2C\x6A\x10\xFF\xF0")),
+        "telnet-calibration-ff": response_seed(
+            calib(False, 2), 4, card, TELNET | 2, [30, 31],
+            telnet(frame(card, 0x41, 11, bytes([0xFF]) * 48))),
+        "telnet-closed-mid-frame": response_seed(
+            channel(False, 0), 4, card, TELNET | CLOSES | 1, [20],
+            telnet(frame(card, 0x41, 1, data48(14))[:40])),
     }
     return seeds
 

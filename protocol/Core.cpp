@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "serial/ThreadedSerialLink.h"
+#include "serial/AnyPortLink.h"
 
 Core::Core(ExchangeTiming timing, QObject* parent)
-    : QObject(parent), ownLink_(std::make_unique<ThreadedSerialLink>(ports_)),
-      link_(ownLink_.get()) {
+    : QObject(parent), ownLink_(std::make_unique<AnyPortLink>(ports_)), link_(ownLink_.get()) {
     engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
     commands_ = std::make_unique<ModuleCommands>(*engine_, ports_);
     Forward();
@@ -14,8 +13,7 @@ Core::Core(ExchangeTiming timing, QObject* parent)
 
 Core::Core(std::function<QList<PortEntry>(PortRegistry&)> listPorts, ExchangeTiming timing,
            QObject* parent)
-    : QObject(parent), ownLink_(std::make_unique<ThreadedSerialLink>(ports_)),
-      link_(ownLink_.get()) {
+    : QObject(parent), ownLink_(std::make_unique<AnyPortLink>(ports_)), link_(ownLink_.get()) {
     engine_ = std::make_unique<ExchangeEngine>(table_, *link_, timing);
     commands_ = std::make_unique<ModuleCommands>(
         *engine_, [this, listPorts = std::move(listPorts)] { return listPorts(ports_); });

@@ -497,6 +497,8 @@ void ExchangeEngine::EndWithoutAnswer() {
     releaseAllowed_ = true;
     // What came, if anything, goes to the frame log with the time-out.
     const QByteArray partial = std::exchange(answerBytes_, {}) + link_.ReadWaiting(0);
+    // A network port whose connection dropped says why; the close forgets it.
+    const PortOpenError lost = link_.LostError();
     link_.ClosePort();
     EmitReceived(partial, FrameVerdict::TimedOut);
     EndExchangeWindow();
@@ -504,8 +506,11 @@ void ExchangeEngine::EndWithoutAnswer() {
         Finish(ExchangeEnd::TimedOut);
         return;
     }
-    ReportProblem(ProblemOf(Text(MessageTexts::NoRespond), Text(MessageTexts::TitleModuleSetup)),
-                  [this] { Finish(ExchangeEnd::TimedOut); });
+    ProblemReport problem =
+        ProblemOf(Text(MessageTexts::NoRespond), Text(MessageTexts::TitleModuleSetup));
+    if (lost.What != PortOpenError::Kind::None)
+        problem.Detail = PortOpenDetail(lost, Language());
+    ReportProblem(problem, [this] { Finish(ExchangeEnd::TimedOut); });
 }
 
 bool ExchangeEngine::Busy() const {

@@ -21,11 +21,13 @@ done
 # librsvg2-bin renders the icon and help2man writes the manual pages at build time;
 # desktop-file-utils and appstream check the installed desktop entry and metainfo.
 # ninja-build and lld make the build faster; the build works without them.
+# ser2net: a serial device server that nobody here wrote, which a test puts in front of
+# tarvex-sim's pseudo-terminal to prove the RFC 2217 link against it.
 # fonts-noto-mono: a desktop's monospace font, taller than DejaVu's, so that the window tests
 # meet the fonts users have.
 packages=(cmake g++ make ninja-build lld qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-wqy-microhei
     fonts-noto-mono
-    xvfb xauth imagemagick librsvg2-bin help2man desktop-file-utils appstream)
+    xvfb xauth imagemagick librsvg2-bin help2man desktop-file-utils appstream ser2net)
 # libFuzzer and the sanitizers' runtimes come with clang 14's runtime package on Debian 12.
 [ "$fuzz" = 1 ] && packages+=(clang libclang-rt-14-dev)
 # dpkg-dev's dpkg-buildflags gives the build Debian's hardening flags.

@@ -1,8 +1,11 @@
 #include "serial/PortList.h"
 
+#include "serial/NetworkAddress.h"
+
 #include <limits>
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSerialPortInfo>
 #include <QSet>
 
@@ -39,7 +42,26 @@ int16_t PortRegistry::NumberInPortName(const QString& portName) {
 }
 
 QStringList PortRegistry::SplitPortsVariable(const QString& value) {
-    return value.split(kPortsSeparator, Qt::SkipEmptyParts);
+    // An address runs from its scheme over the host (an IPv6 one in brackets) and the ':' before
+    // the port, up to the next separator.
+    static const QRegularExpression address(
+        QStringLiteral("[A-Za-z][A-Za-z0-9+.-]*://(\\[[^\\]]*\\]|[^:;\\[]*)(:[^:;]*)?"));
+    QStringList entries;
+    qsizetype at = 0;
+    while (at < value.size()) {
+        qsizetype end = at;
+        const QRegularExpressionMatch match =
+            address.match(value, at, QRegularExpression::NormalMatch,
+                          QRegularExpression::AnchorAtOffsetMatchOption);
+        if (match.hasMatch())
+            end = match.capturedEnd();
+        while (end < value.size() && value[end] != u';' && value[end] != kPortsSeparator)
+            ++end;
+        if (end > at)
+            entries.append(value.mid(at, end - at));
+        at = end + 1;
+    }
+    return entries;
 }
 
 int16_t PortRegistry::NumberFor(const QString& device, const QString& portName) {
@@ -94,7 +116,10 @@ QList<PortEntry> PortRegistry::Number(const QList<SystemPort>& system) {
         if (number <= 0)
             continue;
         listed.insert(device);
-        entries.append({device, number, device, QString(), QFileInfo::exists(device)});
+        const bool present = NetworkAddress::LooksLikeAddress(device)
+                                 ? reachable_.value(device, true)
+                                 : QFileInfo::exists(device);
+        entries.append({device, number, device, QString(), present});
     }
     return entries;
 }
@@ -111,6 +136,10 @@ int16_t PortRegistry::AddDevice(const QString& device) {
     if (number > 0)
         added_.append(path);
     return number;
+}
+
+bool PortRegistry::RemoveDevice(const QString& device) {
+    return added_.removeAll(CutAtNul(device)) > 0;
 }
 
 QString PortRegistry::DeviceFor(int16_t n) const {

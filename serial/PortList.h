@@ -51,11 +51,20 @@ public:
     int16_t AddDevice(const QString& device);
     // The device that port number n opens; empty when none.
     QString DeviceFor(int16_t n) const;
+    // Takes a device out of those added (a network port the user removes); false when it was
+    // not added. It keeps its number, so that records that hold it still name it.
+    bool RemoveDevice(const QString& device);
+    // What the link last found of a network port: reached, or refused, silent or dropped. A
+    // network port counts as there until a connection to it fails, as there is no asking a
+    // server without connecting.
+    void NoteReachable(const QString& device, bool reachable) { reachable_[device] = reachable; }
 
     // The number that a Windows port name carries: its leading digits after the first three
     // characters ("COM12" gives 12); 0 when there are none or they do not fit.
     static int16_t NumberInPortName(const QString& portName);
-    // The device paths of a TARVEX_PORTS value, empty parts left out.
+    // The entries of a TARVEX_PORTS value, empty parts left out: device paths separated by ':'
+    // (not on Windows) or ';', and network addresses, known by their scheme (tcp://HOST:PORT),
+    // whose own ':' separates nothing.
     static QStringList SplitPortsVariable(const QString& value);
 
 private:
@@ -64,5 +73,6 @@ private:
     QStringList added_;               // by AddDevice, in order
     QHash<QString, int16_t> numbers_; // device -> number
     QHash<int16_t, QString> devices_; // number -> device
+    QHash<QString, bool> reachable_;  // network address -> whether its last connection held
     int16_t nextNumber_ = 0;
 };

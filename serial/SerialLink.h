@@ -76,6 +76,9 @@ public:
     virtual bool IsOpen() const = 0;
     // Why the last OpenPort failed; Kind::None after one that succeeded.
     virtual PortOpenError LastOpenError() const { return {}; }
+    // Why the open port was lost since it opened (a network port's connection dropped), in the
+    // system's words; Kind::None when it was not, or when the link cannot tell.
+    virtual PortOpenError LostError() const { return {}; }
     // Why the last write failed; Kind::None after one that went out whole.
     virtual PortWriteError LastWriteError() const { return {}; }
 

@@ -209,6 +209,10 @@ std::optional<SimOptions> ParseSimOptions(const QStringList& arguments, QString&
         } else if (argument == u"--turnaround") {
             if (!value(text) || !ReadNumber(text, 0, 60000, argument, bus.TurnaroundMs, error))
                 return std::nullopt;
+        } else if (argument == u"--tcp" || argument == u"--rfc2217") {
+            int& port = argument == u"--tcp" ? bus.TcpPort : bus.Rfc2217Port;
+            if (!value(text) || !ReadNumber(text, 0, 65535, argument, port, error))
+                return std::nullopt;
         } else if (argument == u"--instant") {
             bus.Instant = true;
         } else if (argument == u"--link") {
@@ -240,7 +244,8 @@ QString SimUsage() {
         "Usage: tarvex-sim [--log FILE] [BUS OPTIONS] [--bus BUS OPTIONS]...\n"
         "\n"
         "Emulates strain-gauge modules on a serial bus behind a pseudo-terminal. Prints the\n"
-        "device path of each bus on its own line, then serves until SIGINT or SIGTERM.\n"
+        "device path of each bus on its own line, then each network address (--tcp,\n"
+        "--rfc2217) on its own line, then serves until SIGINT or SIGTERM.\n"
         "Every request and answer is logged with a time stamp to standard error, or to FILE.\n"
         "\n"
         "  --bus                    starts the options of a further bus (own pseudo-terminal);\n"
@@ -249,6 +254,10 @@ QString SimUsage() {
         "                           0 RX-710, 1 RX-720, 2 RX-930, 3 RX-820, 4 RX-830,\n"
         "                           5 RX-720K, 6 RX-920, 7 RX-720M, 8 RX-930M (repeatable)\n"
         "  --link PATH              a symbolic link PATH to the bus's pseudo-terminal\n"
+        "  --tcp PORT               serve the bus on 127.0.0.1:PORT as well, the bytes as they\n"
+        "                           are (a serial device server's raw mode; 0: a free port)\n"
+        "  --rfc2217 PORT           serve the bus on 127.0.0.1:PORT as well, by RFC 2217\n"
+        "                           (Telnet COM-PORT-OPTION; 0: a free port)\n"
         "  --instant                answer at once instead of at 4800 baud\n"
         "  --turnaround MS          pause before a module answers (default 5)\n"
         "  --vanish-after N         the port goes away when request N+1 arrives\n"

@@ -22,6 +22,9 @@ struct BusOptions {
     bool Instant = false;
     int TurnaroundMs = 5;
     QString Link; // a symbolic link to the pseudo-terminal; empty for none
+    // The bus served on 127.0.0.1 as well, raw and by RFC 2217; -1 for none, 0 for a free port.
+    int TcpPort = -1;
+    int Rfc2217Port = -1;
 };
 
 struct SimOptions {

@@ -4,6 +4,9 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTimer>
 
 namespace {
@@ -19,6 +22,7 @@ SimServer::SimServer(QObject* parent) : QObject(parent) {}
 SimServer::~SimServer() {
     for (const auto& served : buses_) {
         served->notifier.reset();
+        served->listeners.clear();
         if (!served->link.isEmpty())
             QFile::remove(served->link);
     }
@@ -81,9 +85,91 @@ bool SimServer::Start(const SimOptions& options, QString& error) {
                                             : QStringLiteral(" (link %1)").arg(served->link),
                      busOptions.Instant ? QStringLiteral(", instant") : QString(),
                      modules.isEmpty() ? QStringLiteral(" none") : modules));
+        if (busOptions.TcpPort >= 0 && !Listen(*raw, false, busOptions.TcpPort, error))
+            return false;
+        if (busOptions.Rfc2217Port >= 0 && !Listen(*raw, true, busOptions.Rfc2217Port, error))
+            return false;
         buses_.push_back(std::move(served));
     }
     return true;
+}
+
+bool SimServer::Listen(Served& served, bool telnet, int port, QString& error) {
+    auto listener = std::make_unique<Listener>();
+    listener->telnet = telnet;
+    listener->server = std::make_unique<QTcpServer>();
+    // The loopback only: the simulator is for this machine, never a server on the network.
+    if (!listener->server->listen(QHostAddress::LocalHost, quint16(port))) {
+        error = QStringLiteral("cannot listen on 127.0.0.1 port %1: %2")
+                    .arg(port)
+                    .arg(listener->server->errorString());
+        return false;
+    }
+    listener->address = QStringLiteral("%1://127.0.0.1:%2")
+                            .arg(telnet ? QStringLiteral("rfc2217") : QStringLiteral("tcp"))
+                            .arg(listener->server->serverPort());
+    Listener* raw = listener.get();
+    Served* bus = &served;
+    connect(listener->server.get(), &QTcpServer::newConnection, this,
+            [this, bus, raw] { OnConnection(*bus, *raw); });
+    Log(served, QStringLiteral("serving on %1 as well").arg(listener->address));
+    served.listeners.push_back(std::move(listener));
+    return true;
+}
+
+void SimServer::OnConnection(Served& served, Listener& listener) {
+    while (QTcpSocket* next = listener.server->nextPendingConnection()) {
+        if (listener.client) {
+            Log(served, QStringLiteral("   a new client on %1 takes over").arg(listener.address));
+            listener.client->abort();
+            listener.client->deleteLater();
+        }
+        listener.client = next;
+        listener.telnetState = SimTelnet();
+        listener.assembler.Clear();
+        next->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        Listener* raw = &listener;
+        Served* bus = &served;
+        connect(next, &QTcpSocket::readyRead, this, [this, bus, raw, next] {
+            if (raw->client == next)
+                OnClientBytes(*bus, *raw);
+        });
+        connect(next, &QTcpSocket::disconnected, next, &QObject::deleteLater);
+        if (listener.telnet)
+            next->write(SimTelnet::Greeting());
+    }
+}
+
+void SimServer::OnClientBytes(Served& served, Listener& listener) {
+    const QByteArray bytes = listener.client->readAll();
+    if (!listener.telnet) {
+        Serve(served, listener.assembler, bytes, &listener);
+        return;
+    }
+    const SimTelnet::Outcome outcome = listener.telnetState.Take(bytes);
+    if (!outcome.Settings.isEmpty())
+        Log(served,
+            QStringLiteral("   line set: %1").arg(outcome.Settings.join(QStringLiteral(", "))));
+    if (outcome.Purged) {
+        // What was still to go to this client is gone, as a serial port's purge discards it.
+        auto& queue = served.outgoing;
+        queue.erase(
+            std::remove_if(queue.begin(), queue.end(),
+                           [&listener](const Outgoing& part) { return part.to == &listener; }),
+            queue.end());
+        listener.assembler.Clear();
+    }
+    if (!outcome.Answer.isEmpty())
+        listener.client->write(outcome.Answer);
+    Serve(served, listener.assembler, outcome.Data, &listener);
+}
+
+QStringList SimServer::NetworkAddresses() const {
+    QStringList addresses;
+    for (const auto& served : buses_)
+        for (const auto& listener : served->listeners)
+            addresses.append(listener->address);
+    return addresses;
 }
 
 QStringList SimServer::DevicePaths() const {
@@ -97,7 +183,14 @@ void SimServer::OnReadable(Served& served) {
     const QByteArray bytes = served.pty.ReadAvailable();
     if (bytes.isEmpty())
         return;
-    for (const QByteArray& request : served.assembler.Feed(bytes)) {
+    Serve(served, served.assembler, bytes, nullptr);
+}
+
+void SimServer::Serve(Served& served, RequestAssembler& assembler, const QByteArray& bytes,
+                      Listener* from) {
+    if (bytes.isEmpty())
+        return;
+    for (const QByteArray& request : assembler.Feed(bytes)) {
         Log(served, QStringLiteral("<- %1").arg(HexText(request)));
         const BusSchedule schedule = served.bus.Serve(request);
         if (schedule.Vanish) {
@@ -121,7 +214,8 @@ void SimServer::OnReadable(Served& served) {
             const bool last = i + 1 == schedule.Chunks.size();
             Send(served,
                  {now + chunk.AtMs + wait, chunk.Bytes,
-                  schedule.Late && last ? QStringLiteral("   the late answer is out") : QString()});
+                  schedule.Late && last ? QStringLiteral("   the late answer is out") : QString(),
+                  from});
         }
     }
 }
@@ -169,7 +263,10 @@ void SimServer::SendDue(Served& served) {
     while (!queue.empty() && queue.front().atMs <= now) {
         const Outgoing part = std::move(queue.front());
         queue.pop_front();
-        served.pty.Write(part.bytes);
+        if (!part.to)
+            served.pty.Write(part.bytes);
+        else if (part.to->client)
+            part.to->client->write(part.to->telnet ? SimTelnet::Escape(part.bytes) : part.bytes);
         if (!part.sentNote.isEmpty())
             Log(served, part.sentNote);
     }
@@ -183,6 +280,13 @@ void SimServer::Vanish(Served& served) {
     served.sender.reset();
     served.notifier.reset();
     served.pty.Close();
+    // A network port vanishes as a device server that is switched off: the connection drops
+    // and nothing more is accepted.
+    for (const auto& listener : served.listeners) {
+        if (listener->client)
+            listener->client->abort();
+        listener->server->close();
+    }
     if (!served.link.isEmpty()) {
         QFile::remove(served.link);
         served.link.clear();

@@ -54,7 +54,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "tarvex-sim: %s\n", qPrintable(error));
         return kCannotServe;
     }
-    for (const QString& path : server.DevicePaths())
+    for (const QString& path : server.DevicePaths() + server.NetworkAddresses())
         std::printf("%s\n", qPrintable(path));
     std::fflush(stdout);
 

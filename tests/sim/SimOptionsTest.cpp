@@ -96,6 +96,23 @@ void SimOptionsTest::rejectsBadArguments_data() {
     QTest::newRow("empty link") << QStringList{"--link", ""};
     QTest::newRow("stray word") << QStringList{"card=1"};
     QTest::newRow("hex prefix without digits") << QStringList{"--module", "card=0x"};
+    QTest::newRow("tcp port too high") << QStringList{"--tcp", "65536"};
+    QTest::newRow("rfc2217 port not a number") << QStringList{"--rfc2217", "x"};
+    QTest::newRow("tcp without a port") << QStringList{"--tcp"};
+}
+
+void SimOptionsTest::readsNetworkPortsPerBus() {
+    QString error;
+    const std::optional<SimOptions> options = ParseSimOptions(
+        {"--tcp", "4001", "--bus", "--rfc2217", "0", "--bus", "--module", "card=1"}, error);
+    QVERIFY2(options, qPrintable(error));
+    QCOMPARE(options->Buses.size(), 3);
+    QCOMPARE(options->Buses[0].TcpPort, 4001);
+    QCOMPARE(options->Buses[0].Rfc2217Port, -1);
+    QCOMPARE(options->Buses[1].TcpPort, -1);
+    QCOMPARE(options->Buses[1].Rfc2217Port, 0);
+    QCOMPARE(options->Buses[2].TcpPort, -1);
+    QCOMPARE(options->Buses[2].Rfc2217Port, -1);
 }
 
 void SimOptionsTest::rejectsBadArguments() {

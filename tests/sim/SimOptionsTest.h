@@ -12,4 +12,5 @@ private slots:
     void readsCardNumbers();
     void rejectsBadArguments_data();
     void rejectsBadArguments();
+    void readsNetworkPortsPerBus();
 };

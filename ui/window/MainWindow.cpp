@@ -57,6 +57,7 @@
 #include "ui/window/MainMenus.h"
 #include "ui/window/MenuKeys.h"
 #include "ui/window/ModuleTabStrip.h"
+#include "ui/window/NetworkPortMenu.h"
 #include "ui/window/OperationArea.h"
 #include "ui/window/PortStateLabel.h"
 #include "ui/window/QtTranslations.h"
@@ -85,6 +86,16 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
                               [this](const QString& path) { config_->OpenRecent(path); });
     config_->SetFileUsed([this](const QString& path, bool chosen) { FileUsed(path, chosen); });
     config_->SetFileVanished([this](const QString& path) { recent_->Remove(path); });
+    QAction* fileEnd = menus_->MnuFile->findChild<QAction*>(QStringLiteral("MnuFile_S1"));
+    networkPorts_ = new NetworkPortMenu(*menus_->MnuFile, fileEnd, core_.Ports(), commands_,
+                                        bridge_, *this, [this](int number) {
+                                            QComboBox* ports = operationArea_->cmbComPort;
+                                            const int index = ports->findData(number);
+                                            if (index >= 0)
+                                                ports->setCurrentIndex(index);
+                                        });
+    networkPorts_->ApplyTexts(1);
+    networkPorts_->LoadSaved();
     portWatch_ = new PortWatch(commands_, this);
     ConnectHandlers();
     bridge_.Subscribe();
@@ -423,6 +434,7 @@ void MainWindow::ApplyEnglishTexts() {
     infoPage_->ApplyTexts(language);
     channelPage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
+    networkPorts_->ApplyTexts(language);
     lineRate_->ApplyTexts(language);
     frameLog_->ApplyTexts(language);
     ShowTitle(WindowTexts::MainWindow.In(language));

@@ -14,6 +14,7 @@ class CommandProgress;
 class ConfigFileCommands;
 class Core;
 class ExchangeEngine;
+class NetworkPortMenu;
 class RecentFiles;
 class ScreenRoom;
 class FrameLogDock;
@@ -136,6 +137,7 @@ private:
     FrameLogDock* frameLog_ = nullptr;
     CommandProgress* progress_ = nullptr;
     RecentFiles* recent_ = nullptr;
+    NetworkPortMenu* networkPorts_ = nullptr;
     PortWatch* portWatch_ = nullptr;
     ScreenRoom* room_ = nullptr;
     UnsentEdits* edits_ = nullptr;
