@@ -12,6 +12,7 @@
 #include "ui/grid/ColumnSpread.h"
 #include "ui/grid/GridCellDelegate.h"
 #include "ui/grid/GridCells.h"
+#include "ui/grid/ReferenceLook.h"
 #include "ui/grid/Twips.h"
 
 namespace {
@@ -259,7 +260,13 @@ void GridControl::SetCellAlignment(int row, int col, GridAlignment alignment) {
 }
 
 QColor GridControl::CellColour(int row, int col) const {
+    if (cells_->Shaded(row, col))
+        return ReferenceBackground(view_->palette());
     return cells_->Colour(row, col);
+}
+
+void GridControl::SetCellShaded(int row, int col, bool shaded) {
+    cells_->SetShaded(row, col, shaded);
 }
 
 void GridControl::SetCellColour(int row, int col, const QColor& colour) {
