@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +131,25 @@ QStringList ClippedCaptions(QWidget& window) {
                            .arg(room.height())
                            .arg(needed.width())
                            .arg(needed.height());
+    }
+    // The header captions of the grids, each in its column.
+    for (GridControl* grid : window.findChildren<GridControl*>()) {
+        if (!grid->isVisible())
+            continue;
+        QHeaderView* header = grid->findChild<QTableView*>()->horizontalHeader();
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 1; c < grid->Cols(); ++c) {
+            const QString text = grid->CellText(0, c);
+            if (header->isSectionHidden(c - 1) || text.isEmpty())
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(text) + margins;
+            if (header->sectionSize(c - 1) < needed)
+                clipped << QStringLiteral("%1 header \"%2\": %3 for %4")
+                               .arg(grid->objectName(), text)
+                               .arg(header->sectionSize(c - 1))
+                               .arg(needed);
+        }
     }
     if (auto* caption = window.findChild<QLineEdit*>(QStringLiteral("Text1"))) {
         // The box keeps a margin of 2 at either side of its text.

@@ -156,6 +156,7 @@ private:
     void ShapeChanged();
     void ApplyColWidth(int col);
     void ApplyRowHeight();
+    void FollowFont();
     void SpreadColumns();
     void ShowSelection();
     void ScrollToCell(Cell cell);
