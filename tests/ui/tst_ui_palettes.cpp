@@ -100,7 +100,20 @@ void PalettesTest::init() {
     rig_->Find<QPushButton>("cmdSearch")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!rig_->engine.Busy(), 20000);
     QCOMPARE(rig_->table.ModuleCount, 1);
-    rig_->Find<QTabBar>("TabStrip1")->setCurrentIndex(0);
+    // A serial number typed and not sent: its box is marked.
+    auto* pages = rig_->Find<QTabBar>("TabStrip1");
+    pages->setCurrentIndex(2);
+    auto* number = rig_->Find<QLineEdit>("txtModuleNumber");
+    QTRY_VERIFY(number->isVisible());
+    QTest::mouseClick(number, Qt::LeftButton);
+    QTest::keyClick(number, Qt::Key_End);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(number, Qt::Key_Backspace);
+    QTest::keyClicks(number, QStringLiteral("4711"));
+    // Leaving the box takes the edit.
+    number->clearFocus();
+    QTRY_VERIFY(number->font().bold());
+    pages->setCurrentIndex(0);
 }
 
 void PalettesTest::cleanup() {
@@ -152,6 +165,18 @@ void PalettesTest::readable() {
     const QColor marked = MarkedBackground(view->palette());
     QVERIFY2(Contrast(text, marked) >= kLeastContrast,
              qPrintable(QStringLiteral("marked: %1 on %2").arg(text.name(), marked.name())));
+
+    // The marked box of the information page: its text on its tint, the tint of the palette
+    // now.
+    auto* number = rig_->Find<QLineEdit>("txtModuleNumber");
+    QVERIFY(number->font().bold());
+    const QColor numberText = number->palette().color(QPalette::Active, QPalette::Text);
+    const QColor numberBase = number->palette().color(QPalette::Active, QPalette::Base);
+    QCOMPARE(numberBase, MarkedBackground(number->parentWidget()->palette()));
+    QVERIFY2(Contrast(numberText, numberBase) >= kLeastContrast,
+             qPrintable(QStringLiteral("marked box: %1 on %2, ratio %3")
+                            .arg(numberText.name(), numberBase.name())
+                            .arg(Contrast(numberText, numberBase), 0, 'f', 2)));
 
     // The caption box of the port list: its text on what shows behind it.
     auto* caption = rig_->Find<QLineEdit>("Text1");

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "model/ChannelColumns.h"
@@ -79,8 +80,25 @@ void UnsentMarks::Refresh() {
         {InfoField::IntegralType, info_.cmbIntegral},
         {InfoField::GainType, info_.cmbGainType},
     };
-    for (const auto& [field, box] : boxes)
+    for (const auto& [field, box] : boxes) {
         MarkBox(box, unsent_.Info(field));
+        // Installed once: a filter installed again only moves to the front.
+        box->installEventFilter(this);
+    }
+}
+
+bool UnsentMarks::eventFilter(QObject* watched, QEvent* event) {
+    // The tint is mixed from the page's palette: a palette changed while the window is shown
+    // would leave the old tint under the new palette's text.
+    if (event->type() == QEvent::PaletteChange && !remarking_) {
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (box && box->property("unsentMarked").toBool()) {
+            remarking_ = true;
+            MarkBox(box, true);
+            remarking_ = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void UnsentMarks::MarkBox(QWidget* box, bool marked) const {
