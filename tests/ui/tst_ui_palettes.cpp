@@ -72,6 +72,16 @@ QColor PaintedAt(QWidget& widget, QPoint at) {
     return image.pixelColor(widget.mapTo(parent, at) * image.devicePixelRatio());
 }
 
+// Types the digits over the box's text and leaves the box, which takes the edit.
+void TypeOver(QLineEdit& box, const QString& digits) {
+    QTest::mouseClick(&box, Qt::LeftButton);
+    QTest::keyClick(&box, Qt::Key_End);
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(&box, Qt::Key_Backspace);
+    QTest::keyClicks(&box, digits);
+    box.clearFocus();
+}
+
 } // namespace
 
 class PalettesTest : public QObject {
@@ -84,6 +94,7 @@ private slots:
 
 private:
     std::unique_ptr<WindowRig> rig_;
+    QString serialNumber_; // as the module holds it
     QPalette before_;
 };
 
@@ -105,13 +116,9 @@ void PalettesTest::init() {
     pages->setCurrentIndex(2);
     auto* number = rig_->Find<QLineEdit>("txtModuleNumber");
     QTRY_VERIFY(number->isVisible());
-    QTest::mouseClick(number, Qt::LeftButton);
-    QTest::keyClick(number, Qt::Key_End);
-    for (int i = 0; i < 6; ++i)
-        QTest::keyClick(number, Qt::Key_Backspace);
-    QTest::keyClicks(number, QStringLiteral("4711"));
-    // Leaving the box takes the edit.
-    number->clearFocus();
+    serialNumber_ = number->text();
+    QVERIFY(serialNumber_ != QStringLiteral("4711"));
+    TypeOver(*number, QStringLiteral("4711"));
     QTRY_VERIFY(number->font().bold());
     pages->setCurrentIndex(0);
 }
@@ -177,6 +184,14 @@ void PalettesTest::readable() {
              qPrintable(QStringLiteral("marked box: %1 on %2, ratio %3")
                             .arg(numberText.name(), numberBase.name())
                             .arg(Contrast(numberText, numberBase), 0, 'f', 2)));
+
+    // Typed back as the module holds it, the box has its page's palette again, the tint gone.
+    rig_->Find<QTabBar>("TabStrip1")->setCurrentIndex(2);
+    QTRY_VERIFY(number->isVisible());
+    TypeOver(*number, serialNumber_);
+    QTRY_VERIFY(!number->font().bold());
+    QCOMPARE(number->palette().color(QPalette::Active, QPalette::Base),
+             number->parentWidget()->palette().color(QPalette::Active, QPalette::Base));
 
     // The caption box of the port list: its text on what shows behind it.
     auto* caption = rig_->Find<QLineEdit>("Text1");

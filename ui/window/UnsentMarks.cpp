@@ -102,6 +102,9 @@ bool UnsentMarks::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void UnsentMarks::MarkBox(QWidget* box, bool marked) const {
+    const bool wasMarked = box->property("unsentMarked").toBool();
+    // Before the palette changes, which the box's palette watch reads.
+    box->setProperty("unsentMarked", marked);
     if (marked) {
         QPalette palette = box->parentWidget()->palette();
         palette.setColor(QPalette::Base, MarkedBackground(palette, QPalette::Base));
@@ -110,12 +113,11 @@ void UnsentMarks::MarkBox(QWidget* box, bool marked) const {
         QFont font = box->parentWidget()->font();
         font.setBold(true);
         box->setFont(font);
-    } else if (box->property("unsentMarked").toBool()) {
+    } else if (wasMarked) {
         // The box takes its page's palette and font again, as every other box does.
         box->setPalette(QPalette());
         box->setFont(QFont());
     }
-    box->setProperty("unsentMarked", marked);
     // A list box's tool tip shows its whole entry, which may be cut short in the box.
     const QString shown =
         qobject_cast<QComboBox*>(box) ? qobject_cast<QComboBox*>(box)->currentText() : QString();
