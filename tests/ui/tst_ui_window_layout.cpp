@@ -7,7 +7,9 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QSplitter>
@@ -30,7 +32,8 @@ namespace {
 constexpr const char* kScreens = R"({"windowFrameMargins": true, "screens": [
     {"name": "laptop", "x": 0, "y": 0, "width": 1366, "height": 768, "dpr": 1},
     {"name": "full-hd", "x": 1366, "y": 0, "width": 1280, "height": 720, "dpr": 1.5},
-    {"name": "wqhd", "x": 2646, "y": 0, "width": 1280, "height": 720, "dpr": 2}]})";
+    {"name": "wqhd", "x": 2646, "y": 0, "width": 1280, "height": 720, "dpr": 2},
+    {"name": "tall", "x": 3926, "y": 0, "width": 1600, "height": 1000, "dpr": 1}]})";
 
 QScreen* ScreenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -105,6 +108,60 @@ std::pair<int, int> LastColumnEdge(GridControl& grid) {
     return {0, view->viewport()->width()};
 }
 
+// The captions of the window that do not show their whole text: a label narrower than its line
+// (or, wrapped, lower than its lines), a caption box narrower than its text.
+QStringList ClippedCaptions(QWidget& window) {
+    QStringList clipped;
+    for (QLabel* label : window.findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty() || Qt::mightBeRichText(label->text()))
+            continue;
+        const QRect room = label->contentsRect().marginsRemoved(
+            QMargins(label->margin(), label->margin(), label->margin(), label->margin()));
+        const QRect needed =
+            label->wordWrap()
+                ? label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 1 << 16),
+                                                    int(label->alignment()) | Qt::TextWordWrap,
+                                                    label->text())
+                : label->fontMetrics().boundingRect(QRect(0, 0, 1 << 16, 1 << 16),
+                                                    int(label->alignment()), label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            clipped << QStringLiteral("%1 \"%2\": %3x%4 for %5x%6")
+                           .arg(label->objectName(), label->text())
+                           .arg(room.width())
+                           .arg(room.height())
+                           .arg(needed.width())
+                           .arg(needed.height());
+    }
+    // The header captions of the grids, each in its column.
+    for (GridControl* grid : window.findChildren<GridControl*>()) {
+        if (!grid->isVisible())
+            continue;
+        QHeaderView* header = grid->findChild<QTableView*>()->horizontalHeader();
+        const int margins =
+            2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int c = 1; c < grid->Cols(); ++c) {
+            const QString text = grid->CellText(0, c);
+            if (header->isSectionHidden(c - 1) || text.isEmpty())
+                continue;
+            const int needed = header->fontMetrics().horizontalAdvance(text) + margins;
+            if (header->sectionSize(c - 1) < needed)
+                clipped << QStringLiteral("%1 header \"%2\": %3 for %4")
+                               .arg(grid->objectName(), text)
+                               .arg(header->sectionSize(c - 1))
+                               .arg(needed);
+        }
+    }
+    if (auto* caption = window.findChild<QLineEdit*>(QStringLiteral("Text1"))) {
+        // The box keeps a margin of 2 at either side of its text.
+        const int needed = caption->fontMetrics().horizontalAdvance(caption->text()) + 4;
+        if (caption->contentsRect().width() < needed)
+            clipped << QStringLiteral("Text1: %1 for %2")
+                           .arg(caption->contentsRect().width())
+                           .arg(needed);
+    }
+    return clipped;
+}
+
 void AddScreensAndLanguages() {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("lcid");
@@ -142,6 +199,8 @@ private slots:
     void maximisedShowsTenRows();
     void moduleTabsShowWhole_data();
     void moduleTabsShowWhole();
+    void largeFontStaysInside_data();
+    void largeFontStaysInside();
 };
 
 void WindowLayoutTest::startGeometry_data() {
@@ -587,6 +646,48 @@ void WindowLayoutTest::moduleTabsShowWhole() {
                                 .arg(tab)
                                 .arg(QDebug::toString(tabs->tabRect(tab)),
                                      QDebug::toString(tabs->rect()))));
+}
+
+void WindowLayoutTest::largeFontStaysInside_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::newRow("English") << kEnglish;
+    QTest::newRow("Chinese") << kSimplified;
+}
+
+// The application font at 1.5 times its size, as a desktop's larger text setting gives it, on
+// a screen 1000 pixels high: after a search of three modules the window, its frame and its
+// status bar lie inside the screen and every caption shows its whole text.
+void WindowLayoutTest::largeFontStaysInside() {
+    QFETCH(int, lcid);
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    large.setPointSizeF(usual.pointSizeF() * 1.5);
+    QApplication::setFont(large);
+    const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
+    WindowRig rig(lcid);
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(1, 3);
+    bus.AddModule(2, 8);
+    bus.AddModule(5, 4);
+    rig.bus.SetInstant(true);
+    rig.window.setScreen(ScreenNamed(QStringLiteral("tall")));
+    rig.window.Load();
+    rig.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
+    QCOMPARE(rig.window.screen()->availableGeometry().height(), 1000);
+    Search(rig);
+    QCOMPARE(rig.table.ModuleCount, 3);
+    QApplication::processEvents();
+    QTRY_VERIFY2(Outside(rig.window).isEmpty(), qPrintable(Outside(rig.window)));
+    for (const int page : {0, 1, 2}) {
+        rig.Find<QTabBar>("TabStrip1")->setCurrentIndex(page);
+        QApplication::processEvents();
+        QVERIFY2(Outside(rig.window).isEmpty(), qPrintable(Outside(rig.window)));
+        // The page's layout settles after it is shown.
+        QTRY_VERIFY2(ClippedCaptions(rig.window).isEmpty(),
+                     qPrintable(QStringLiteral("page %1: ").arg(page) +
+                                ClippedCaptions(rig.window).join(u"; ")));
+    }
 }
 
 int main(int argc, char* argv[]) {

@@ -1,6 +1,5 @@
 #include "ui/channel/ChannelGridLayout.h"
 
-#include <QColor>
 #include <QFontMetrics>
 #include <QStyle>
 
@@ -15,7 +14,6 @@ namespace {
 constexpr int kLabelWidth = 600;
 constexpr int kSettingWidth = 1150;
 constexpr int kCutOffWidth = 1100;
-const QColor kReferenceColour(230, 230, 230);
 
 using Converter = QString (*)(const ModuleRecord&, int, int);
 
@@ -134,7 +132,7 @@ void BuildChannelGrid(GridControl& grid, const ModuleRecord& record, int32_t bal
         grid.SetCellText(row, ChannelColumn::AutoBalance, QString());
         ShowChannelRow(grid, record, row, language);
         for (int c = ChannelColumn::BridgeType; c <= ChannelColumn::ObjectType; ++c)
-            grid.SetCellColour(row, c, kReferenceColour);
+            grid.SetCellShaded(row, c, true);
     }
     // A setting that the model cannot program is not shown. Without channel rows there is no
     // first row to ask.

@@ -6,6 +6,7 @@
 
 #include "ui/grid/GridCells.h"
 #include "ui/grid/MarkedLook.h"
+#include "ui/grid/ReferenceLook.h"
 
 namespace {
 
@@ -30,6 +31,10 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
 void GridCellDelegate::initStyleOption(QStyleOptionViewItem* option,
                                        const QModelIndex& index) const {
     QStyledItemDelegate::initStyleOption(option, index);
+    // From the palette the cell is painted with, so that a palette changed at run time takes
+    // the shade along.
+    if (index.data(GridCells::kShadedRole).toBool())
+        option->backgroundBrush = ReferenceBackground(option->palette);
     if (!index.data(GridCells::kMarkedRole).toBool())
         return;
     option->font.setBold(true);

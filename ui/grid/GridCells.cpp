@@ -102,6 +102,19 @@ void GridCells::SetColour(int row, int col, const QColor& colour) {
     Changed(row, col);
 }
 
+bool GridCells::Shaded(int row, int col) const {
+    const Cell* cell = At(row, col);
+    return cell && cell->shaded;
+}
+
+void GridCells::SetShaded(int row, int col, bool shaded) {
+    Cell* cell = At(row, col);
+    if (!cell || cell->shaded == shaded)
+        return;
+    cell->shaded = shaded;
+    Changed(row, col);
+}
+
 QPixmap GridCells::Picture(int row, int col) const {
     const Cell* cell = At(row, col);
     return cell ? cell->picture : QPixmap();
@@ -201,6 +214,8 @@ QVariant GridCells::CellData(int row, int col, int role) const {
         return cell->colour.isValid() ? QVariant(QBrush(cell->colour)) : QVariant();
     case Qt::DecorationRole:
         return cell->picture.isNull() ? QVariant() : QVariant(cell->picture);
+    case kShadedRole:
+        return cell->shaded;
     case kMarkedRole:
         return !Mark(row, col).isEmpty();
     case Qt::ToolTipRole: {

@@ -22,6 +22,9 @@ class GridCells : public QAbstractTableModel {
 public:
     // Whether a value cell is marked, for the delegate that draws it.
     static constexpr int kMarkedRole = Qt::UserRole + 1;
+    // Whether a value cell is a shaded reference cell, whose background the delegate takes from
+    // the palette it paints with.
+    static constexpr int kShadedRole = Qt::UserRole + 2;
     // The note of a marked value cell, empty for one that is not: asked for when the cell is
     // drawn, so that the marks follow whatever they depend on with a repaint.
     using MarkSource = std::function<QString(int row, int col)>;
@@ -44,6 +47,8 @@ public:
     void SetAlignment(int row, int col, GridAlignment alignment);
     QColor Colour(int row, int col) const; // invalid: the grid's own colours
     void SetColour(int row, int col, const QColor& colour);
+    bool Shaded(int row, int col) const;
+    void SetShaded(int row, int col, bool shaded);
     QPixmap Picture(int row, int col) const;
     void SetPicture(int row, int col, const QPixmap& picture);
 
@@ -67,6 +72,7 @@ private:
     struct Cell {
         QString text;
         QColor colour;
+        bool shaded = false;
         QPixmap picture;
         std::optional<GridAlignment> alignment;
     };

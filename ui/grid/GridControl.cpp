@@ -12,6 +12,7 @@
 #include "ui/grid/ColumnSpread.h"
 #include "ui/grid/GridCellDelegate.h"
 #include "ui/grid/GridCells.h"
+#include "ui/grid/ReferenceLook.h"
 #include "ui/grid/Twips.h"
 
 namespace {
@@ -60,6 +61,7 @@ GridControl::GridControl(QWidget* parent)
     view_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     FixHeader(view_->horizontalHeader());
     FixHeader(view_->verticalHeader());
+    FollowFont();
     ApplyRowHeight();
 
     auto* layout = new QVBoxLayout(this);
@@ -230,6 +232,13 @@ void GridControl::SpreadColumns() {
     }
 }
 
+void GridControl::FollowFont() {
+    // The headers keep a font of their own that the application gives every header view; the
+    // header row and the labels are cells of the grid, in the grid's font and row height.
+    view_->horizontalHeader()->setFont(font());
+    view_->verticalHeader()->setFont(font());
+}
+
 void GridControl::SetMinimumRows(int rows) {
     minimumRows_ = std::max(rows, 0);
     ApplyRowHeight();
@@ -237,8 +246,10 @@ void GridControl::SetMinimumRows(int rows) {
 
 void GridControl::changeEvent(QEvent* event) {
     // Rows follow the grid's font, which the page may set after the grid is made.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        FollowFont();
         ApplyRowHeight();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -259,7 +270,13 @@ void GridControl::SetCellAlignment(int row, int col, GridAlignment alignment) {
 }
 
 QColor GridControl::CellColour(int row, int col) const {
+    if (cells_->Shaded(row, col))
+        return ReferenceBackground(view_->palette());
     return cells_->Colour(row, col);
+}
+
+void GridControl::SetCellShaded(int row, int col, bool shaded) {
+    cells_->SetShaded(row, col, shaded);
 }
 
 void GridControl::SetCellColour(int row, int col, const QColor& colour) {

@@ -77,8 +77,11 @@ public:
     void SetColAlignment(int col, GridAlignment alignment);
     GridAlignment CellAlignment(int row, int col) const;
     void SetCellAlignment(int row, int col, GridAlignment alignment);
+    // A shaded cell's colour is the reference shade of the grid's palette as it is now.
     QColor CellColour(int row, int col) const;
     void SetCellColour(int row, int col, const QColor& colour);
+    // The grey of the reference values, taken from the palette whenever the cell is drawn.
+    void SetCellShaded(int row, int col, bool shaded);
     QPixmap CellPicture(int row, int col) const;
     void SetCellPicture(int row, int col, const QPixmap& picture);
     // Marked value cells stand out (bold on a tinted background) with a note as their tool tip.
@@ -153,6 +156,7 @@ private:
     void ShapeChanged();
     void ApplyColWidth(int col);
     void ApplyRowHeight();
+    void FollowFont();
     void SpreadColumns();
     void ShowSelection();
     void ScrollToCell(Cell cell);

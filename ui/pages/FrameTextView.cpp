@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ui/grid/Twips.h"
+#include "ui/pages/WrappedCaption.h"
 #include "ui/texts/WindowTexts.h"
 
 namespace {
@@ -75,9 +76,11 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     TabStrip = new QTabBar(this);
     TabStrip->setObjectName(QString::fromLatin1(names.TabStrip));
     TabStrip->setExpanding(false);
-    SendCaption = new QLabel(this);
+    // The group captions are longer than the page's others: in a large font they take a third
+    // line beside the frame texts.
+    SendCaption = new WrappedCaption(this);
     SendCaption->setObjectName(QString::fromLatin1(names.SendCaption));
-    ReturnCaption = new QLabel(this);
+    ReturnCaption = new WrappedCaption(this);
     ReturnCaption->setObjectName(QString::fromLatin1(names.ReturnCaption));
 
     QFrame* sendBox = Sunken(this);

@@ -39,8 +39,10 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     Text1->setFrame(false);
     Text1->setFocusPolicy(Qt::NoFocus);
     Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The area's own background shows through the box: a colour copied from the palette here
+    // would stay behind when the palette changes while the window is shown.
     QPalette captionPalette = Text1->palette();
-    captionPalette.setColor(QPalette::Base, captionPalette.color(QPalette::Window));
+    captionPalette.setBrush(QPalette::Base, Qt::transparent);
     Text1->setPalette(captionPalette);
 
     cmbComPort = new PortComboBox(this);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "model/ChannelColumns.h"
@@ -79,11 +80,31 @@ void UnsentMarks::Refresh() {
         {InfoField::IntegralType, info_.cmbIntegral},
         {InfoField::GainType, info_.cmbGainType},
     };
-    for (const auto& [field, box] : boxes)
+    for (const auto& [field, box] : boxes) {
         MarkBox(box, unsent_.Info(field));
+        // Installed once: a filter installed again only moves to the front.
+        box->installEventFilter(this);
+    }
+}
+
+bool UnsentMarks::eventFilter(QObject* watched, QEvent* event) {
+    // The tint is mixed from the page's palette: a palette changed while the window is shown
+    // would leave the old tint under the new palette's text.
+    if (event->type() == QEvent::PaletteChange && !remarking_) {
+        auto* box = qobject_cast<QWidget*>(watched);
+        if (box && box->property("unsentMarked").toBool()) {
+            remarking_ = true;
+            MarkBox(box, true);
+            remarking_ = false;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void UnsentMarks::MarkBox(QWidget* box, bool marked) const {
+    const bool wasMarked = box->property("unsentMarked").toBool();
+    // Before the palette changes, which the box's palette watch reads.
+    box->setProperty("unsentMarked", marked);
     if (marked) {
         QPalette palette = box->parentWidget()->palette();
         palette.setColor(QPalette::Base, MarkedBackground(palette, QPalette::Base));
@@ -92,12 +113,11 @@ void UnsentMarks::MarkBox(QWidget* box, bool marked) const {
         QFont font = box->parentWidget()->font();
         font.setBold(true);
         box->setFont(font);
-    } else if (box->property("unsentMarked").toBool()) {
+    } else if (wasMarked) {
         // The box takes its page's palette and font again, as every other box does.
         box->setPalette(QPalette());
         box->setFont(QFont());
     }
-    box->setProperty("unsentMarked", marked);
     // A list box's tool tip shows its whole entry, which may be cut short in the box.
     const QString shown =
         qobject_cast<QComboBox*>(box) ? qobject_cast<QComboBox*>(box)->currentText() : QString();

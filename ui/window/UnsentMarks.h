@@ -23,6 +23,9 @@ public:
     // What is unsent, or what the boxes show, may have changed.
     void Refresh();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString ChannelMark(int row, int col) const;
     QString NoOperateMark(int row, int col) const;
@@ -37,4 +40,5 @@ private:
     GridControl& calibration_;
     InfoPanel& info_;
     UnsentFields unsent_;
+    bool remarking_ = false;
 };
