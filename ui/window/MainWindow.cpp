@@ -1,5 +1,7 @@
 #include "ui/window/MainWindow.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 #include <QAction>
@@ -67,6 +69,7 @@
 #include "ui/window/UnsentMarks.h"
 #include "ui/window/WindowPlacement.h"
 #include "ui/window/WindowSettings.h"
+#include "ui/window/WindowTranslation.h"
 
 namespace {
 
@@ -314,6 +317,8 @@ void MainWindow::Load() {
     bridge_.SettleControls();
     table_.InitialiseModules();
     DecideLanguage();
+    // Before the first caption is set: a translation of the English texts replaces them all.
+    ownTexts_ = InstallWindowTranslation(table_.Language, QLocale());
     ApplyEnglishTexts();
     // The dialogs that Qt makes (Open, Save As) speak the language that the window speaks.
     qtTexts_ = InstallQtTranslations(table_.Language);
