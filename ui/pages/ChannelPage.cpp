@@ -72,8 +72,8 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
                                 "lblModuleOperateString", "lblModuleOperateReturnString"},
                                Splitter);
-    Frame4->SendCaption->setText(QString::fromUtf8(WindowTexts::SendStringCaption));
-    Frame4->ReturnCaption->setText(QString::fromUtf8(WindowTexts::ReturnStringCaption));
+    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(1));
+    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(1));
     for (QLabel* label : Frame4->SendLabels)
         label->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
@@ -128,6 +128,8 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
 void ChannelPage::ApplyTexts(int language) {
     setTitle(WindowTexts::Frame1.In(language));
     lblCaption->setText(WindowTexts::lblCaption.In(language));
+    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(language));
+    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(language));
 }
 
 void ChannelPage::ToggleCalibrationGrid() {

@@ -51,12 +51,14 @@ inline QString FailureDetail(int language, const QString& path, const QString& r
     return language == 1 ? QString::fromUtf8("文件：%1\n原因：%2").arg(path, reason)
                          : QStringLiteral("File: %1\nReason: %2").arg(path, reason);
 }
-inline constexpr LanguageText NoSuchFile{"文件不存在", "there is no such file"};
-inline constexpr LanguageText NotAFile{"不是普通文件", "it is not a regular file"};
+inline constexpr LanguageText NoSuchFile{QT_TRANSLATE_NOOP3("Tarvex", "there is no such file", "")};
+inline constexpr LanguageText NotAFile{
+    QT_TRANSLATE_NOOP3("Tarvex", "it is not a regular file", "")};
 
-inline constexpr LanguageText ConfigFilter{"配置文件 (*.cfg)", "Configuration files (*.cfg)"};
-inline constexpr LanguageText AllFilesFilter{"所有文件 (*)", "All files (*)"};
-inline constexpr LanguageText MnuFile_Recent{"最近的文件(&R)", "&Recent files"};
+inline constexpr LanguageText ConfigFilter{
+    QT_TRANSLATE_NOOP3("Tarvex", "Configuration files (*.cfg)", "")};
+inline constexpr LanguageText AllFilesFilter{QT_TRANSLATE_NOOP3("Tarvex", "All files (*)", "")};
+inline constexpr LanguageText MnuFile_Recent{QT_TRANSLATE_NOOP3("Tarvex", "&Recent files", "")};
 
 // The window's title with the file last opened or saved.
 inline QString TitleWithFile(const QString& fileName, const QString& title) {

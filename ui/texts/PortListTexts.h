@@ -8,7 +8,7 @@
 namespace PortListTexts {
 
 // Beside the name of the chosen port once the system no longer lists it.
-inline constexpr LanguageText NotConnected{"（未连接）", " (not connected)"};
+inline constexpr LanguageText NotConnected{QT_TRANSLATE_NOOP3("Tarvex", " (not connected)", "")};
 
 inline QString PortGone(int language, const QString& name) {
     return language == 1

@@ -66,8 +66,9 @@ inline QString GroupPart(int language, int firstChannel, int lastChannel) {
         .arg(firstChannel)
         .arg(lastChannel);
 }
-inline constexpr LanguageText InformationPart{"模块信息", "the module information"};
-inline constexpr LanguageText BalancePart{"桥路平衡", "the balance"};
+inline constexpr LanguageText InformationPart{
+    QT_TRANSLATE_NOOP3("Tarvex", "the module information", "")};
+inline constexpr LanguageText BalancePart{QT_TRANSLATE_NOOP3("Tarvex", "the balance", "")};
 
 inline QString StoppedAt(int language, const QString& part, int card, const QString& reason) {
     return (language == 1 ? QString::fromUtf8("在%2的%1停止：%3")

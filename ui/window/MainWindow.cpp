@@ -153,8 +153,8 @@ void MainWindow::BuildWidgets() {
     pageTabs_ = new QTabBar(moduleFrame);
     pageTabs_->setObjectName(QStringLiteral("TabStrip1"));
     pageTabs_->setExpanding(false);
-    for (const char* caption : WindowTexts::PageTabs)
-        pageTabs_->addTab(QString::fromUtf8(caption));
+    for (const LanguageText& caption : WindowTexts::PageTabs)
+        pageTabs_->addTab(caption.In(1));
 
     // The pages share one place, as big as the biggest needs: switching pages never resizes the
     // window, and the window's minimum is known from the start.
@@ -436,6 +436,8 @@ void MainWindow::ApplyEnglishTexts() {
     const int language = table_.Language;
     operationArea_->ApplyTexts(language);
     searchButton_->setText(WindowTexts::cmdSearch.In(language));
+    for (int i = 0; i < pageTabs_->count(); ++i)
+        pageTabs_->setTabText(i, WindowTexts::PageTabs[i].In(language));
     infoPage_->ApplyTexts(language);
     channelPage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
