@@ -917,5 +917,69 @@
         <source>Frequency Setup</source>
         <translation>频率设置</translation>
     </message>
+    <message>
+        <source>%1: card %2 of %3</source>
+        <translation>%1：第%2个卡号，共%3个</translation>
+    </message>
+    <message>
+        <source>reading card %1 %2: %3/%4</source>
+        <translation>正在读取卡号%1 %2：%3/%4</translation>
+    </message>
+    <message>
+        <source>Reading %1: %2/%3</source>
+        <translation>正在读取%1：%2/%3</translation>
+    </message>
+    <message>
+        <source>Sending %1: %2/%3</source>
+        <translation>正在发送%1：%2/%3</translation>
+    </message>
+    <message>
+        <source>Balancing: %1 s</source>
+        <translation>桥路平衡：%1 秒</translation>
+    </message>
+    <message>
+        <source>Read %1: %2.</source>
+        <translation>已读取%1：%2。</translation>
+    </message>
+    <message>
+        <source>Sent %1: %2.</source>
+        <translation>已发送%1：%2。</translation>
+    </message>
+    <message>
+        <source>Balanced %1 and read it back: %2.</source>
+        <translation>%1桥路平衡完成，已读回：%2。</translation>
+    </message>
+    <message>
+        <source>group %1-%2</source>
+        <translation>第%1-%2通道组</translation>
+    </message>
+    <message>
+        <source>Stopped at %1 of card %2: %3</source>
+        <translation>在%2的%1停止：%3</translation>
+    </message>
+    <message>
+        <source>(the module is card %1)</source>
+        <translation>（模块现为%1号卡）</translation>
+    </message>
+    <message>
+        <source>The module is card %1; the card number change sets %2.</source>
+        <translation>模块现为%1号卡；修改模块卡号后改为%2。</translation>
+    </message>
+    <message>
+        <source>%1 has gone; it is chosen again when it comes back.</source>
+        <translation>串口%1已断开；重新连接后会再次选中它。</translation>
+    </message>
+    <message>
+        <source>The port list has changed: %1 ports.</source>
+        <translation>串口列表已更新：%1个串口。</translation>
+    </message>
+    <message>
+        <source>Network port %1 added.</source>
+        <translation>已添加网络端口%1。</translation>
+    </message>
+    <message>
+        <source>Network port %1 removed.</source>
+        <translation>已移除网络端口%1。</translation>
+    </message>
 </context>
 </TS>

@@ -18,13 +18,15 @@ inline constexpr LanguageText AddPrompt{QT_TRANSLATE_NOOP3(
     "Address of the serial device server: tcp://HOST:PORT (raw bytes) or rfc2217://HOST:PORT", "")};
 
 inline QString Added(int language, const QString& address) {
-    return language == 1 ? QString::fromUtf8("已添加网络端口%1。").arg(address)
-                         : QStringLiteral("Network port %1 added.").arg(address);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Network port %1 added.", "")}
+        .In(language)
+        .arg(address);
 }
 
 inline QString Removed(int language, const QString& address) {
-    return language == 1 ? QString::fromUtf8("已移除网络端口%1。").arg(address)
-                         : QStringLiteral("Network port %1 removed.").arg(address);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Network port %1 removed.", "")}
+        .In(language)
+        .arg(address);
 }
 
 } // namespace NetworkPortTexts
