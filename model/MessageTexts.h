@@ -26,14 +26,14 @@ inline constexpr LanguageText NoModuleFound{
 inline constexpr LanguageText OnlyOneModule{QT_TRANSLATE_NOOP3("Tarvex", "Only one module.", "")};
 // The card number change to a number that the search does not probe.
 inline QString CardBeyondSearch(int language, int card, int highestSearched) {
-    return language == 1
-               ? QString::fromUtf8("卡号%1大于%2：搜索将找不到该卡号上的模块。确定修改吗？")
-                     .arg(card)
-                     .arg(highestSearched)
-               : QStringLiteral("Card number %1 is above %2: a search will not find the module "
-                                "there. Change it?")
-                     .arg(card)
-                     .arg(highestSearched);
+    return LanguageText{
+        QT_TRANSLATE_NOOP3("Tarvex",
+                           "Card number %1 is above %2: a search will not find the module "
+                           "there. Change it?",
+                           "")}
+        .In(language)
+        .arg(card)
+        .arg(highestSearched);
 }
 inline constexpr LanguageText InputDataError{QT_TRANSLATE_NOOP3("Tarvex", "Input data error.", "")};
 inline constexpr LanguageText OpenConfigFail{
@@ -62,10 +62,10 @@ inline constexpr LanguageText BusyRefused{
 inline constexpr LanguageText TableFull{
     QT_TRANSLATE_NOOP3("Tarvex", "The module table is full (33); the search stopped.", "")};
 
-// "共发现" + n + "个模块。" / "Found " + n + " modules."
+// "共发现%1个模块。" / "Found %1 modules."
 inline QString FoundModules(int language, int count) {
-    return language == 1 ? QString::fromUtf8("共发现%1个模块。").arg(count)
-                         : QStringLiteral("Found %1 modules.").arg(count);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Found %1 modules.", "")}.In(language).arg(
+        count);
 }
 
 // "打开串口" + name + "失败。" / "Open " + name + " fail.", the port named as the port list shows
@@ -73,8 +73,7 @@ inline QString FoundModules(int language, int count) {
 // no name for it.
 inline QString OpenComFail(int language, int port, const QString& name = QString()) {
     const QString shown = name.isEmpty() ? QStringLiteral("COM%1").arg(port) : name;
-    return language == 1 ? QString::fromUtf8("打开串口%1失败。").arg(shown)
-                         : QStringLiteral("Open %1 fail.").arg(shown);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Open %1 fail.", "")}.In(language).arg(shown);
 }
 
 } // namespace MessageTexts

@@ -981,5 +981,31 @@
         <source>Network port %1 removed.</source>
         <translation>已移除网络端口%1。</translation>
     </message>
+    <message>
+        <source>Configuration saved to %1.</source>
+        <translation>配置已保存到%1。</translation>
+    </message>
+    <message>
+        <source>Opened %1 for card %2 on %3</source>
+        <translation>已打开%1，用于卡号%2（%3）</translation>
+    </message>
+    <message>
+        <source>File: %1
+Reason: %2</source>
+        <translation>文件：%1
+原因：%2</translation>
+    </message>
+    <message>
+        <source>Card number %1 is above %2: a search will not find the module there. Change it?</source>
+        <translation>卡号%1大于%2：搜索将找不到该卡号上的模块。确定修改吗？</translation>
+    </message>
+    <message>
+        <source>Found %1 modules.</source>
+        <translation>共发现%1个模块。</translation>
+    </message>
+    <message>
+        <source>Open %1 fail.</source>
+        <translation>打开串口%1失败。</translation>
+    </message>
 </context>
 </TS>

@@ -9,15 +9,18 @@ namespace FileCommandTexts {
 
 // The status note after Save: the default file may live in one of two places.
 inline QString SavedTo(int language, const QString& path) {
-    return language == 1 ? QString::fromUtf8("配置已保存到%1。").arg(path)
-                         : QStringLiteral("Configuration saved to %1.").arg(path);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Configuration saved to %1.", "")}
+        .In(language)
+        .arg(path);
 }
 
 // The status note after Open: the card and the port that a Send will now go to.
 inline QString OpenedFor(int language, const QString& path, int card, const QString& port) {
-    return language == 1
-               ? QString::fromUtf8("已打开%1，用于卡号%2（%3）").arg(path).arg(card).arg(port)
-               : QStringLiteral("Opened %1 for card %2 on %3").arg(path).arg(card).arg(port);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Opened %1 for card %2 on %3", "")}
+        .In(language)
+        .arg(path)
+        .arg(card)
+        .arg(port);
 }
 
 // Open's question when the file is of another model than the module that the search found.
@@ -48,8 +51,8 @@ inline QString NotAConfigFile(int language, qint64 bytes, int typeCode, const QS
 
 // The detail of a file command's failure: the file and why, as the file layer tells it.
 inline QString FailureDetail(int language, const QString& path, const QString& reason) {
-    return language == 1 ? QString::fromUtf8("文件：%1\n原因：%2").arg(path, reason)
-                         : QStringLiteral("File: %1\nReason: %2").arg(path, reason);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "File: %1\nReason: %2", "")}.In(language).arg(
+        path, reason);
 }
 inline constexpr LanguageText NoSuchFile{QT_TRANSLATE_NOOP3("Tarvex", "there is no such file", "")};
 inline constexpr LanguageText NotAFile{
