@@ -1007,5 +1007,37 @@ Reason: %2</source>
         <source>Open %1 fail.</source>
         <translation>打开串口%1失败。</translation>
     </message>
+    <message>
+        <source>Show Calibration</source>
+        <translation>显示校正系数</translation>
+    </message>
+    <message>
+        <source>Hide Calibration</source>
+        <translation>隐藏校正系数</translation>
+    </message>
+    <message>
+        <source>Read Page</source>
+        <translation>读取操作</translation>
+    </message>
+    <message>
+        <source>Send Page</source>
+        <translation>发送操作</translation>
+    </message>
+    <message>
+        <source>Send Channels 1-4</source>
+        <translation>发送1-4通道</translation>
+    </message>
+    <message>
+        <source>Send Channels 5-8</source>
+        <translation>发送5-8通道</translation>
+    </message>
+    <message>
+        <source>Read Channels 1-4</source>
+        <translation>读取1-4通道</translation>
+    </message>
+    <message>
+        <source>Read Channels 5-8</source>
+        <translation>读取5-8通道</translation>
+    </message>
 </context>
 </TS>

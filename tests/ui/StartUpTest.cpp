@@ -284,6 +284,14 @@ void StartUpTest::designCaptionsInTheWindowsLanguage() {
         QCOMPARE(rig.Find<QAction>("Toolbar1_Button_1")->toolTip(),
                  english ? QStringLiteral("Open a configuration file")
                          : QStringLiteral("打开配置文件"));
+        QCOMPARE(rig.Find<QPushButton>("cmdShow")->text(),
+                 english ? QStringLiteral("Show Calibration") : QStringLiteral("显示校正系数"));
+        QCOMPARE(rig.Find<QPushButton>("cmdReceive_1")->text(),
+                 english ? QStringLiteral("Read Channels 5-8") : QStringLiteral("读取5-8通道"));
+        QCOMPARE(rig.Find<QPushButton>("cmdNoOperateSend_0")->text(),
+                 english ? QStringLiteral("Send Channels 1-4") : QStringLiteral("发送1-4通道"));
+        QCOMPARE(rig.Find<QPushButton>("cmdFrame2Send")->text(),
+                 english ? QStringLiteral("Send Page") : QStringLiteral("发送操作"));
         // Not yet translated: the group tabs keep their design captions in both languages.
         QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
                  QStringList({"1-4通道", "5-8通道"}));

@@ -52,17 +52,19 @@ inline constexpr LanguageText Frame1{
     QT_TRANSLATE_NOOP3("Tarvex", "Channel Setup", "WindowTexts::Frame1")};
 inline constexpr LanguageText lblCaption{
     QT_TRANSLATE_NOOP3("Tarvex", "Channel Setup", "WindowTexts::lblCaption")};
-inline constexpr const char* cmdShowGrid = "显示校正系数";
-inline constexpr const char* cmdHideGrid = "隐藏校正系数";
-inline constexpr const char* cmdFrame1Receive = "读取操作";
-inline constexpr const char* cmdSend0 = "发送1-4通道";
-inline constexpr const char* cmdSend1 = "发送5-8通道";
-inline constexpr const char* cmdReceive0 = "读取1-4通道";
-inline constexpr const char* cmdReceive1 = "读取5-8通道";
+inline constexpr LanguageText cmdShowGrid{QT_TRANSLATE_NOOP3("Tarvex", "Show Calibration", "")};
+inline constexpr LanguageText cmdHideGrid{QT_TRANSLATE_NOOP3("Tarvex", "Hide Calibration", "")};
+inline constexpr LanguageText cmdFrame1Receive{QT_TRANSLATE_NOOP3("Tarvex", "Read Page", "")};
+inline constexpr LanguageText cmdSend[2] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Send Channels 1-4", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Send Channels 5-8", "")}};
+inline constexpr LanguageText cmdReceive[2] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Read Channels 1-4", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Read Channels 5-8", "")}};
 
 // Non-operate page
-inline constexpr const char* cmdFrame2Receive = "读取操作";
-inline constexpr const char* cmdFrame2Send = "发送操作";
+inline constexpr LanguageText cmdFrame2Receive{QT_TRANSLATE_NOOP3("Tarvex", "Read Page", "")};
+inline constexpr LanguageText cmdFrame2Send{QT_TRANSLATE_NOOP3("Tarvex", "Send Page", "")};
 
 // Captions of the channel group tabs, one per four channels.
 inline constexpr const char* ChannelGroupTabs[4] = {"1-4通道", "5-8通道", "9-12通道", "13-16通道"};

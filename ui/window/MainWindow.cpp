@@ -440,6 +440,7 @@ void MainWindow::ApplyEnglishTexts() {
         pageTabs_->setTabText(i, WindowTexts::PageTabs[i].In(language));
     infoPage_->ApplyTexts(language);
     channelPage_->ApplyTexts(language);
+    noOperatePage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
     networkPorts_->ApplyTexts(language);
     lineRate_->ApplyTexts(language);
