@@ -6,21 +6,26 @@
 namespace DialogTexts {
 
 // About box
-inline constexpr LanguageText AboutCaption{"关于模块参数设置程序", "About Tarvex"};
-inline constexpr LanguageText AboutTitle{"模块参数设置程序", "Tarvex"};
-inline constexpr LanguageText AboutVersionPrefix{"版本 ", "Ver. "};
+inline constexpr LanguageText AboutCaption{QT_TRANSLATE_NOOP3("Tarvex", "About Tarvex", "")};
+inline constexpr LanguageText AboutTitle{
+    QT_TRANSLATE_NOOP3("Tarvex", "Tarvex", "DialogTexts::AboutTitle")};
+inline constexpr LanguageText AboutVersionPrefix{QT_TRANSLATE_NOOP3("Tarvex", "Ver. ", "")};
 inline constexpr const char* AboutOk = "确定";
 // Followed, on a line of its own, by the file that Save and every close of the window write.
-inline constexpr LanguageText AboutConfigFile{"默认配置文件：", "Default configuration file:"};
+inline constexpr LanguageText AboutConfigFile{
+    QT_TRANSLATE_NOOP3("Tarvex", "Default configuration file:", "")};
 
 // Help window
-inline constexpr LanguageText HelpCaption{"模块参数设置程序帮助", "Tarvex Help"};
-inline constexpr LanguageText HelpDocument{"qrc:/help/help_zh.html", "qrc:/help/help_en.html"};
+inline constexpr LanguageText HelpCaption{QT_TRANSLATE_NOOP3("Tarvex", "Tarvex Help", "")};
+// The help document of the window's language: a translation names its own.
+inline constexpr LanguageText HelpDocument{
+    QT_TRANSLATE_NOOP3("Tarvex", "qrc:/help/help_en.html", "the help document")};
 
 // Frequency dialog
-inline constexpr const char* FrequencyTitle = "频率设置";
-inline constexpr LanguageText FrequencyCaption{"频率设置：", "Frequence:"};
-inline constexpr LanguageText FrequencyOk{"确定", "Ok"};
-inline constexpr LanguageText FrequencyCancel{"取消", "Cancel"};
+inline constexpr LanguageText FrequencyTitle{QT_TRANSLATE_NOOP3("Tarvex", "Frequency Setup", "")};
+inline constexpr LanguageText FrequencyCaption{
+    QT_TRANSLATE_NOOP3("Tarvex", "Frequency:", "DialogTexts::FrequencyCaption")};
+inline constexpr LanguageText FrequencyOk{QT_TRANSLATE_NOOP3("Tarvex", "Ok", "")};
+inline constexpr LanguageText FrequencyCancel{QT_TRANSLATE_NOOP3("Tarvex", "Cancel", "")};
 
 } // namespace DialogTexts

@@ -19,7 +19,7 @@ FrequencyDialog::FrequencyDialog(const QString& start, int filterType, int langu
                                  const KeyFilter& filterKeys, QWidget* parent)
     : QDialog(parent), filterType_(filterType), language_(language) {
     setObjectName(QStringLiteral("frmFrequence"));
-    setWindowTitle(QString::fromUtf8(DialogTexts::FrequencyTitle));
+    setWindowTitle(DialogTexts::FrequencyTitle.In(language));
     setModal(true);
 
     lblCaption = new QLabel(DialogTexts::FrequencyCaption.In(language), this);

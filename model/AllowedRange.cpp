@@ -5,12 +5,13 @@
 namespace {
 
 // %1 lowest, %2 highest, %3 what the limit depends on (empty or starting with its separator).
-inline constexpr LanguageText Range{"允许范围：%1 .. %2%3。", "Allowed: %1 .. %2%3."};
-inline constexpr LanguageText ForVersion{"（版本 %1）", " for version %1"};
-inline constexpr LanguageText ForModelVersion{"（%2，版本 %1）", " for the %2 of version %1"};
-inline constexpr LanguageText From{"允许范围：%1 或更大。", "Allowed: %1 or more."};
-inline constexpr LanguageText Below{"允许范围：%1 或更大，小于 %2。",
-                                    "Allowed: %1 or more, below %2."};
+inline constexpr LanguageText Range{QT_TRANSLATE_NOOP3("Tarvex", "Allowed: %1 .. %2%3.", "")};
+inline constexpr LanguageText ForVersion{QT_TRANSLATE_NOOP3("Tarvex", " for version %1", "")};
+inline constexpr LanguageText ForModelVersion{
+    QT_TRANSLATE_NOOP3("Tarvex", " for the %2 of version %1", "")};
+inline constexpr LanguageText From{QT_TRANSLATE_NOOP3("Tarvex", "Allowed: %1 or more.", "")};
+inline constexpr LanguageText Below{
+    QT_TRANSLATE_NOOP3("Tarvex", "Allowed: %1 or more, below %2.", "")};
 
 } // namespace
 

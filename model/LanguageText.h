@@ -2,10 +2,25 @@
 
 #include <QString>
 
-// One user-visible text in its two forms. Chinese is used when Language is 1, English otherwise.
-struct LanguageText {
-    const char* Chinese; // UTF-8
-    const char* English; // UTF-8
+// The context under which every text of the program is found in a translation file.
+inline constexpr const char* kTextContext = "Tarvex";
 
-    QString In(int language) const { return QString::fromUtf8(language == 1 ? Chinese : English); }
+// What QT_TRANSLATE_NOOP3 leaves of a text: its English source and the disambiguation that
+// keeps apart one English text standing for different Chinese ones (empty elsewhere).
+struct SourceText {
+    const char* Source = "";         // UTF-8
+    const char* Disambiguation = ""; // UTF-8
+};
+
+// One user-visible text, written in the code as QT_TRANSLATE_NOOP3("Tarvex", "English", "...")
+// with its Chinese form in translations/tarvex_zh_CN.ts. Chinese is used when Language is 1;
+// otherwise the English text, or its translation for the language installed by the window.
+struct LanguageText {
+    SourceText Text;
+
+    constexpr LanguageText() = default;
+    // Not explicit, so that tables list their entries as {QT_TRANSLATE_NOOP3(...)}.
+    constexpr LanguageText(SourceText text) : Text(text) {}
+
+    QString In(int language) const;
 };

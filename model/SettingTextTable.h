@@ -9,45 +9,45 @@ namespace SettingTextTable {
 
 // The kind has no programmable setting (option code 0). The grid hides a column whose first row
 // shows exactly this text.
-inline constexpr LanguageText NoSetup{"无程序设置", "No Setup"};
+inline constexpr LanguageText NoSetup{QT_TRANSLATE_NOOP3("Tarvex", "No Setup", "")};
 // An option code or a value that no rule covers.
-inline constexpr LanguageText Unrecognised{"未知", "Unknown"};
+inline constexpr LanguageText Unrecognised{QT_TRANSLATE_NOOP3("Tarvex", "Unknown", "")};
 
 inline constexpr std::array<LanguageText, 2> Excitation1{{
-    {"断开", "Open"},
-    {"4mA恒流源", "4mA"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Open", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "4mA", "SettingTextTable::Excitation1")},
 }};
 inline constexpr std::array<LanguageText, 4> Excitation2{{
-    {"10.0V", "10.0V"},
-    {"5.0V", "5.0V"},
-    {"2.5V", "2.5V"},
-    {"1.25V", "1.25V"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "10.0V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "5.0V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "2.5V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "1.25V", "")},
 }};
 inline constexpr std::array<LanguageText, 7> Excitation3{{
-    {"4mA", "4mA"},
-    {"100uA", "100uA"},
-    {"10.0V", "10.0V"},
-    {"5.0V", "5.0V"},
-    {"2.5V", "2.5V"},
-    {"1.25V", "1.25V"},
-    {"断开", "Open"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "4mA", "SettingTextTable::Excitation3")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "100uA", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "10.0V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "5.0V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "2.5V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "1.25V", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Open", "")},
 }};
 
 inline constexpr std::array<LanguageText, 2> Coupling{{
-    {"DC耦合", "DC Coupling"},
-    {"AC耦合", "AC Coupling"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "DC Coupling", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "AC Coupling", "")},
 }};
 
 inline constexpr std::array<LanguageText, 3> CutOffList{{
-    {"直通", "Bypass"},
-    {"10Hz", "10Hz"},
-    {"1KHz", "1KHz"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Bypass", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "10Hz", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "1KHz", "")},
 }};
 
 inline constexpr std::array<LanguageText, 3> Integral{{
-    {"无", "No"},
-    {"一次积分", "One Integral"},
-    {"二次积分", "Two Integral"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "No", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "One Integral", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Two Integral", "")},
 }};
 
 // The gain lists of GainType 1..7; a channel's Gain is an index into one of them.
@@ -61,12 +61,12 @@ inline constexpr std::array<const char*, 7> Gains6{"1", "2", "5", "10", "20", "5
 inline constexpr std::array<const char*, 13> Gains7{
     "1", "2", "5", "10", "20", "50", "100", "200", "500", "1000", "2000", "5000", "10000"};
 
-inline constexpr LanguageText BridgeFull{"全桥", "Full"};
-inline constexpr LanguageText BridgeHalf{"半桥", "1/2"};
-inline constexpr LanguageText BridgeQuarter{"1/4桥", "1/4"};
+inline constexpr LanguageText BridgeFull{QT_TRANSLATE_NOOP3("Tarvex", "Full", "")};
+inline constexpr LanguageText BridgeHalf{QT_TRANSLATE_NOOP3("Tarvex", "1/2", "")};
+inline constexpr LanguageText BridgeQuarter{QT_TRANSLATE_NOOP3("Tarvex", "1/4", "")};
 
-inline constexpr LanguageText Strain{"应变", "Strain"};
-inline constexpr LanguageText Pressure{"压力", "Pressure"};
+inline constexpr LanguageText Strain{QT_TRANSLATE_NOOP3("Tarvex", "Strain", "")};
+inline constexpr LanguageText Pressure{QT_TRANSLATE_NOOP3("Tarvex", "Pressure", "")};
 
 // The units of the reference values are the same in both languages.
 inline constexpr const char* UnitStrain = "με";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LanguageText.h"
+
 #include <QString>
 
 // What the search's progress bar says of where the search is: the card number probed on a port,
@@ -8,8 +10,8 @@ namespace SearchProgressTexts {
 
 // "ttyUSB0: card 7 of 17": the probe's place among the card numbers of its port.
 inline QString Probing(int language, const QString& port, int probe, int probes) {
-    return (language == 1 ? QString::fromUtf8("%1：第%2个卡号，共%3个")
-                          : QStringLiteral("%1: card %2 of %3"))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "%1: card %2 of %3", "")}
+        .In(language)
         .arg(port)
         .arg(probe)
         .arg(probes);
@@ -17,8 +19,8 @@ inline QString Probing(int language, const QString& port, int probe, int probes)
 
 // "reading card 5 RX-830: 3/17": the exchange going out among those of the module's read.
 inline QString Reading(int language, int card, const QString& model, int exchange, int planned) {
-    return (language == 1 ? QString::fromUtf8("正在读取卡号%1 %2：%3/%4")
-                          : QStringLiteral("reading card %1 %2: %3/%4"))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "reading card %1 %2: %3/%4", "")}
+        .In(language)
         .arg(card)
         .arg(model)
         .arg(exchange)

@@ -17,6 +17,8 @@ for arg in "$@"; do
     esac
 done
 
+# qt6-l10n-tools, qt6-tools-dev: lupdate and lrelease, and the CMake functions that compile
+# translation files at build time.
 # qt6-translations-l10n: Qt's own dialogs and context menus in Chinese when the window is.
 # librsvg2-bin renders the icon and help2man writes the manual pages at build time;
 # desktop-file-utils and appstream check the installed desktop entry and metainfo.
@@ -25,7 +27,8 @@ done
 # tarvex-sim's pseudo-terminal to prove the RFC 2217 link against it.
 # fonts-noto-mono: a desktop's monospace font, taller than DejaVu's, so that the window tests
 # meet the fonts users have.
-packages=(cmake g++ make ninja-build lld qt6-base-dev qt6-serialport-dev qt6-translations-l10n fonts-wqy-microhei
+packages=(cmake g++ make ninja-build lld qt6-base-dev qt6-serialport-dev qt6-translations-l10n
+    qt6-l10n-tools qt6-tools-dev fonts-wqy-microhei
     fonts-noto-mono
     xvfb xauth imagemagick librsvg2-bin help2man desktop-file-utils appstream ser2net)
 # libFuzzer and the sanitizers' runtimes come with clang 14's runtime package on Debian 12.

@@ -263,17 +263,39 @@ void StartUpTest::englishTexts() {
     }
 }
 
-void StartUpTest::chineseStaysWhereNothingReplacesIt() {
-    WindowRig rig(kEnglish);
-    rig.AddPort(1, QStringLiteral("ttyT1"));
-    rig.window.Load();
-    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStrip1")),
-             QStringList({"操作参数设置", "非操作参数设置", "模块信息设置"}));
-    QCOMPARE(rig.Find<QPushButton>("cmdModuleInfoReceive")->text(), QStringLiteral("读取模块参数"));
-    QCOMPARE(rig.Find<QPushButton>("cmdModuleInfoSend")->text(), QStringLiteral("发送模块参数"));
-    QCOMPARE(rig.Find<QAction>("Toolbar1_Button_1")->toolTip(), QStringLiteral("打开配置文件"));
-    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
-             QStringList({"1-4通道", "5-8通道"}));
+void StartUpTest::designCaptionsInTheWindowsLanguage() {
+    for (int lcid : {kEnglish, kSimplified}) {
+        const bool english = lcid == kEnglish;
+        WindowRig rig(lcid);
+        rig.AddPort(1, QStringLiteral("ttyT1"));
+        rig.window.Load();
+        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStrip1")),
+                 english ? QStringList({"Channel Parameters", "Non-operate Parameters",
+                                        "Module Information"})
+                         : QStringList({"操作参数设置", "非操作参数设置", "模块信息设置"}));
+        QCOMPARE(rig.Find<QPushButton>("cmdModuleInfoReceive")->text(),
+                 english ? QStringLiteral("Read Module") : QStringLiteral("读取模块参数"));
+        QCOMPARE(rig.Find<QPushButton>("cmdModuleInfoSend")->text(),
+                 english ? QStringLiteral("Send Module") : QStringLiteral("发送模块参数"));
+        QCOMPARE(rig.Find<QLabel>("lblModuleStringCaption")->text(),
+                 english ? QStringLiteral("Sent Frame") : QStringLiteral("发送字符串"));
+        QCOMPARE(rig.Find<QLabel>("lblModuleReturnStringCaption")->text(),
+                 english ? QStringLiteral("Returned Frame") : QStringLiteral("返回字符串"));
+        QCOMPARE(rig.Find<QAction>("Toolbar1_Button_1")->toolTip(),
+                 english ? QStringLiteral("Open a configuration file")
+                         : QStringLiteral("打开配置文件"));
+        QCOMPARE(rig.Find<QPushButton>("cmdShow")->text(),
+                 english ? QStringLiteral("Show Calibration") : QStringLiteral("显示校正系数"));
+        QCOMPARE(rig.Find<QPushButton>("cmdReceive_1")->text(),
+                 english ? QStringLiteral("Read Channels 5-8") : QStringLiteral("读取5-8通道"));
+        QCOMPARE(rig.Find<QPushButton>("cmdNoOperateSend_0")->text(),
+                 english ? QStringLiteral("Send Channels 1-4") : QStringLiteral("发送1-4通道"));
+        QCOMPARE(rig.Find<QPushButton>("cmdFrame2Send")->text(),
+                 english ? QStringLiteral("Send Page") : QStringLiteral("发送操作"));
+        // Not yet translated: the group tabs keep their design captions in both languages.
+        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
+                 QStringList({"1-4通道", "5-8通道"}));
+    }
 }
 
 void StartUpTest::everyNamedControlExists() {
@@ -359,12 +381,29 @@ void StartUpTest::everyNamedControlExists() {
         QVERIFY(rig.Find<QLineEdit>(QStringLiteral("txtModulePar_%1").arg(i))->isHidden());
 }
 
+void StartUpTest::toolBarButtons_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QStringList>("tips");
+    QTest::newRow("Chinese") << kSimplified << QStringList{"打开配置文件", "保存配置文件", "",
+                                                           "读取配置数据", "发送配置数据", "",
+                                                           "帮助信息"};
+    QTest::newRow("English") << kEnglish
+                             << QStringList{"Open a configuration file",
+                                            "Save the configuration file",
+                                            "",
+                                            "Read the module's settings",
+                                            "Send the module's settings",
+                                            "",
+                                            "Help"};
+}
+
 void StartUpTest::toolBarButtons() {
-    WindowRig rig(kEnglish);
+    QFETCH(int, lcid);
+    QFETCH(QStringList, tips);
+    WindowRig rig(lcid);
+    rig.window.Load();
     const QList<QAction*> actions = rig.Find<QToolBar>("Toolbar1")->actions();
     QCOMPARE(actions.size(), 7);
-    const QStringList tips = {
-        "打开配置文件", "保存配置文件", "", "读取配置数据", "发送配置数据", "", "帮助信息"};
     for (int i = 0; i < 7; ++i) {
         QCOMPARE(actions[i]->isSeparator(), i == 2 || i == 5);
         if (!actions[i]->isSeparator()) {

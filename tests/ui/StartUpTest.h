@@ -13,8 +13,9 @@ private slots:
     void startUpWithoutPort();
     void englishTexts_data();
     void englishTexts();
-    void chineseStaysWhereNothingReplacesIt();
+    void designCaptionsInTheWindowsLanguage();
     void everyNamedControlExists();
+    void toolBarButtons_data();
     void toolBarButtons();
     void menuShortcuts();
     void minimumWidthAndMargins();

@@ -103,9 +103,12 @@ void FrameTextViewTest::beforeTheFirstTabChange() {
              (QStringList{"1-4通道", "5-8通道"}));
     QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")),
              (QStringList{"1-4通道", "5-8通道"}));
-    // The design captions, the same in both languages.
-    QCOMPARE(Text(rig, "Label1"), QStringLiteral("发送字符串"));
-    QCOMPARE(Text(rig, "Label2"), QStringLiteral("返回字符串"));
+    // The design captions, in the window's language.
+    const bool english = lcid == kEnglish;
+    QCOMPARE(Text(rig, "Label1"),
+             english ? QStringLiteral("Sent Frame") : QStringLiteral("发送字符串"));
+    QCOMPARE(Text(rig, "Label2"),
+             english ? QStringLiteral("Returned Frame") : QStringLiteral("返回字符串"));
     QCOMPARE(Text(rig, "Label3"), QString());
     QCOMPARE(Text(rig, "Label4"), QString());
     // Only the first group's labels are seen.

@@ -50,12 +50,15 @@ void FrequencyDialogTest::texts_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("cancel");
+    QTest::addColumn<QString>("title");
     QTest::newRow("Chinese") << kChinese << "频率设置："
                              << "确定"
-                             << "取消";
-    QTest::newRow("English") << kEnglishTexts << "Frequence:"
+                             << "取消"
+                             << "频率设置";
+    QTest::newRow("English") << kEnglishTexts << "Frequency:"
                              << "Ok"
-                             << "Cancel";
+                             << "Cancel"
+                             << "Frequency Setup";
 }
 
 void FrequencyDialogTest::texts() {
@@ -63,9 +66,10 @@ void FrequencyDialogTest::texts() {
     QFETCH(QString, caption);
     QFETCH(QString, ok);
     QFETCH(QString, cancel);
+    QFETCH(QString, title);
     FrequencyDialog dialog(QStringLiteral("1000.00000"), 1, language, DecimalNumberKeys);
     QCOMPARE(dialog.objectName(), QStringLiteral("frmFrequence"));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("频率设置"));
+    QCOMPARE(dialog.windowTitle(), title);
     QCOMPARE(dialog.lblCaption->text(), caption);
     QCOMPARE(dialog.cmdOK->text(), ok);
     QCOMPARE(dialog.cmdCancel->text(), cancel);

@@ -41,8 +41,7 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[size_t(i)]->setVisible(false);
     }
-    cmdShow =
-        NamedButton(QStringLiteral("cmdShow"), QString::fromUtf8(WindowTexts::cmdShowGrid), this);
+    cmdShow = NamedButton(QStringLiteral("cmdShow"), WindowTexts::cmdShowGrid.In(1), this);
 
     // The two grids share one place above the frame texts. Each widget is made where it stays: a
     // widget moved into the splitter would count as hidden until the page is first shown, and
@@ -72,21 +71,19 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
                                 "lblModuleOperateString", "lblModuleOperateReturnString"},
                                Splitter);
-    Frame4->SendCaption->setText(QString::fromUtf8(WindowTexts::SendStringCaption));
-    Frame4->ReturnCaption->setText(QString::fromUtf8(WindowTexts::ReturnStringCaption));
+    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(1));
+    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(1));
     for (QLabel* label : Frame4->SendLabels)
         label->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
-    const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
-    const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
     for (int i = 0; i < 2; ++i) {
         cmdReceive[size_t(i)] = NamedButton(QStringLiteral("cmdReceive_%1").arg(i),
-                                            QString::fromUtf8(receiveTexts[i]), this);
+                                            WindowTexts::cmdReceive[i].In(1), this);
         cmdSend[size_t(i)] =
-            NamedButton(QStringLiteral("cmdSend_%1").arg(i), QString::fromUtf8(sendTexts[i]), this);
+            NamedButton(QStringLiteral("cmdSend_%1").arg(i), WindowTexts::cmdSend[i].In(1), this);
     }
-    cmdFrame1Receive = NamedButton(QStringLiteral("cmdFrame1Receive"),
-                                   QString::fromUtf8(WindowTexts::cmdFrame1Receive), this);
+    cmdFrame1Receive =
+        NamedButton(QStringLiteral("cmdFrame1Receive"), WindowTexts::cmdFrame1Receive.In(1), this);
 
     auto* editorRow = new QHBoxLayout;
     editorRow->addWidget(lblCaption);
@@ -126,8 +123,19 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
 }
 
 void ChannelPage::ApplyTexts(int language) {
+    language_ = language;
+    cmdShow->setText(
+        (MSHGridCalibration->isHidden() ? WindowTexts::cmdShowGrid : WindowTexts::cmdHideGrid)
+            .In(language));
+    for (int i = 0; i < 2; ++i) {
+        cmdReceive[size_t(i)]->setText(WindowTexts::cmdReceive[i].In(language));
+        cmdSend[size_t(i)]->setText(WindowTexts::cmdSend[i].In(language));
+    }
+    cmdFrame1Receive->setText(WindowTexts::cmdFrame1Receive.In(language));
     setTitle(WindowTexts::Frame1.In(language));
     lblCaption->setText(WindowTexts::lblCaption.In(language));
+    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(language));
+    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(language));
 }
 
 void ChannelPage::ToggleCalibrationGrid() {
@@ -142,7 +150,7 @@ void ChannelPage::ToggleCalibrationGrid() {
         MSHGridOperate->setVisible(true);
     }
     cmdShow->setText(
-        QString::fromUtf8(calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid));
+        (calibration ? WindowTexts::cmdHideGrid : WindowTexts::cmdShowGrid).In(language_));
 }
 
 void ChannelPage::ShowChnGrid() {

@@ -54,4 +54,7 @@ public:
 
     ChannelGrid* OperateGrid;
     ParameterGrid* CalibrationValues;
+
+private:
+    int language_ = 1; // of the texts that change after start-up
 };

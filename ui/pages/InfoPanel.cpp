@@ -88,17 +88,16 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
         txtModulePar[size_t(i)] = mirror;
     }
 
-    cmdModuleInfoReceive =
-        new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoReceive), this);
+    cmdModuleInfoReceive = new QPushButton(WindowTexts::cmdModuleInfoReceive.In(1), this);
     cmdModuleInfoReceive->setObjectName(QStringLiteral("cmdModuleInfoReceive"));
-    cmdModuleInfoSend = new QPushButton(QString::fromUtf8(WindowTexts::cmdModuleInfoSend), this);
+    cmdModuleInfoSend = new QPushButton(WindowTexts::cmdModuleInfoSend.In(1), this);
     cmdModuleInfoSend->setObjectName(QStringLiteral("cmdModuleInfoSend"));
 
     lblModuleString = FrameTextLabel(QStringLiteral("lblModuleString"), this, true);
     lblModuleReturnString = FrameTextLabel(QStringLiteral("lblModuleReturnString"), this, true);
-    auto* sendCaption = new QLabel(QString::fromUtf8(WindowTexts::SendStringCaption), this);
+    auto* sendCaption = new QLabel(WindowTexts::SendStringCaption.In(1), this);
     sendCaption->setObjectName(QStringLiteral("lblModuleStringCaption"));
-    auto* returnCaption = new QLabel(QString::fromUtf8(WindowTexts::ReturnStringCaption), this);
+    auto* returnCaption = new QLabel(WindowTexts::ReturnStringCaption.In(1), this);
     returnCaption->setObjectName(QStringLiteral("lblModuleReturnStringCaption"));
 
     grid_ = new QGridLayout;
@@ -202,6 +201,12 @@ QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror
 
 void InfoPanel::ApplyTexts(int language) {
     setTitle(WindowTexts::Frame3.In(language));
+    cmdModuleInfoReceive->setText(WindowTexts::cmdModuleInfoReceive.In(language));
+    cmdModuleInfoSend->setText(WindowTexts::cmdModuleInfoSend.In(language));
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblModuleStringCaption")))
+        caption->setText(WindowTexts::SendStringCaption.In(language));
+    if (auto* caption = findChild<QLabel*>(QStringLiteral("lblModuleReturnStringCaption")))
+        caption->setText(WindowTexts::ReturnStringCaption.In(language));
     const LanguageText* texts[kLabels] = {
         &WindowTexts::lblModule0,  &WindowTexts::lblModule1,  &WindowTexts::lblModule2,
         &WindowTexts::lblModule3,  &WindowTexts::lblModule4,  &WindowTexts::lblModule5,

@@ -39,19 +39,17 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
                                Splitter);
     Frame5->SendLabels[1]->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
-    const char* sendTexts[2] = {WindowTexts::cmdSend0, WindowTexts::cmdSend1};
-    const char* receiveTexts[2] = {WindowTexts::cmdReceive0, WindowTexts::cmdReceive1};
     for (int i = 0; i < 2; ++i) {
         cmdNoOperateReceive[size_t(i)] =
             NamedButton(QStringLiteral("cmdNoOperateReceive_%1").arg(i),
-                        QString::fromUtf8(receiveTexts[i]), this);
+                        WindowTexts::cmdReceive[i].In(1), this);
         cmdNoOperateSend[size_t(i)] = NamedButton(QStringLiteral("cmdNoOperateSend_%1").arg(i),
-                                                  QString::fromUtf8(sendTexts[i]), this);
+                                                  WindowTexts::cmdSend[i].In(1), this);
     }
-    cmdFrame2Receive = NamedButton(QStringLiteral("cmdFrame2Receive"),
-                                   QString::fromUtf8(WindowTexts::cmdFrame2Receive), this);
-    cmdFrame2Send = NamedButton(QStringLiteral("cmdFrame2Send"),
-                                QString::fromUtf8(WindowTexts::cmdFrame2Send), this);
+    cmdFrame2Receive =
+        NamedButton(QStringLiteral("cmdFrame2Receive"), WindowTexts::cmdFrame2Receive.In(1), this);
+    cmdFrame2Send =
+        NamedButton(QStringLiteral("cmdFrame2Send"), WindowTexts::cmdFrame2Send.In(1), this);
 
     auto* groupCommands = new QHBoxLayout;
     groupCommands->addWidget(cmdNoOperateReceive[0]);
@@ -78,4 +76,13 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
 
 void NoOperatePage::ShowNoOperateGrid() {
     NoOperateValues->Show();
+}
+
+void NoOperatePage::ApplyTexts(int language) {
+    for (int i = 0; i < 2; ++i) {
+        cmdNoOperateReceive[size_t(i)]->setText(WindowTexts::cmdReceive[i].In(language));
+        cmdNoOperateSend[size_t(i)]->setText(WindowTexts::cmdSend[i].In(language));
+    }
+    cmdFrame2Receive->setText(WindowTexts::cmdFrame2Receive.In(language));
+    cmdFrame2Send->setText(WindowTexts::cmdFrame2Send.In(language));
 }

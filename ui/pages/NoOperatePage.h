@@ -21,6 +21,9 @@ public:
     NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                   QWidget* parent = nullptr);
 
+    // The texts of the language when it is not Chinese, which the page starts in.
+    void ApplyTexts(int language);
+
     // Rebuilds the non-operate grid from the current record, and with it the window's calibration
     // grid.
     void ShowNoOperateGrid();

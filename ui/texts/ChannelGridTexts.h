@@ -9,56 +9,59 @@ namespace ChannelGridTexts {
 
 // Row 0 of the channel grid, by column; the label column has no header.
 inline constexpr std::array<LanguageText, 17> Headers{{
-    {"", ""},
-    {"激励", "Excitation"},
-    {"桥平衡", "Balance"},
-    {"自动平衡", "Auto"},
-    {"AC耦合", "Coupling"},
-    {"放大倍数", "Gain"},
-    {"截止频率", "Cut off"},
-    {"同步采保", "SSH"},
-    {"零点调整", "Zero Adjust"},
-    {"增益调整", "Gain Adjust"},
-    {"积分", "Integral"},
-    {"桥型", "Bridge"},
-    {"应变系数", "Coef."},
-    {"灵敏度mv/V", "S. (mv/V)"},
-    {"最大量程", "Range"},
-    {"单位", "Unit"},
-    {"类型", "Type"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Excitation", "ChannelGridTexts::Headers")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Balance", "ChannelGridTexts::Headers")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Auto", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Coupling", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Gain", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Cut off", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "SSH", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Zero Adjust", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Gain Adjust", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Integral", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Bridge", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Coef.", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "S. (mv/V)", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Range", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Unit", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Type", "ChannelGridTexts::Headers")},
 }};
 
 // The caption of the channel page: models with reference columns explain the grey cells.
 inline constexpr LanguageText FrameReference{
-    "参数设置 - 灰色区域的数据为参考值，提供量程等参数与放大倍数的关系，不保存在模块中。",
-    "Channel setup"};
-inline constexpr LanguageText FramePlain{"参数设置", "Channel Setup"};
+    QT_TRANSLATE_NOOP3("Tarvex", "Channel setup", "ChannelGridTexts::FrameReference")};
+inline constexpr LanguageText FramePlain{
+    QT_TRANSLATE_NOOP3("Tarvex", "Channel Setup", "ChannelGridTexts::FramePlain")};
 
 // The caption of the editor row.
-inline constexpr LanguageText EditorChannelSetup{"各个通道参数设置", "Channel Setup"};
-inline constexpr LanguageText EditorReferenceSetup{"各个通道参数设置", "Channel setup"};
-inline constexpr LanguageText EditorFrequency{"频率选择：", "Frequence:"};
+inline constexpr LanguageText EditorChannelSetup{
+    QT_TRANSLATE_NOOP3("Tarvex", "Channel Setup", "ChannelGridTexts::EditorChannelSetup")};
+inline constexpr LanguageText EditorReferenceSetup{
+    QT_TRANSLATE_NOOP3("Tarvex", "Channel setup", "ChannelGridTexts::EditorReferenceSetup")};
+inline constexpr LanguageText EditorFrequency{
+    QT_TRANSLATE_NOOP3("Tarvex", "Frequency:", "ChannelGridTexts::EditorFrequency")};
 
 // Captions of the list editor, by the column it edits.
-inline constexpr LanguageText ListExcitation{"激励设置：", "Excitation:"};
-inline constexpr LanguageText ListCoupling{"AC耦合设置：", "AC Coupling:"};
-inline constexpr LanguageText ListGain{"增益设置：", "Gain: "};
-inline constexpr LanguageText ListCutOff{"截止频率设置：", "Cut off F: "};
-inline constexpr LanguageText ListHold{"同步分频设置：", "fre. division:"};
-inline constexpr LanguageText ListIntegral{"积分设置：", "Integral: "};
-inline constexpr LanguageText ListBridge{"通道桥型设置：", "Bridge Type:"};
-inline constexpr LanguageText ListObject{"通道测量对象类型：", "Object type: "};
+inline constexpr LanguageText ListExcitation{QT_TRANSLATE_NOOP3("Tarvex", "Excitation:", "")};
+inline constexpr LanguageText ListCoupling{QT_TRANSLATE_NOOP3("Tarvex", "AC Coupling:", "")};
+inline constexpr LanguageText ListGain{QT_TRANSLATE_NOOP3("Tarvex", "Gain: ", "")};
+inline constexpr LanguageText ListCutOff{QT_TRANSLATE_NOOP3("Tarvex", "Cut off F: ", "")};
+inline constexpr LanguageText ListHold{QT_TRANSLATE_NOOP3("Tarvex", "fre. division:", "")};
+inline constexpr LanguageText ListIntegral{QT_TRANSLATE_NOOP3("Tarvex", "Integral: ", "")};
+inline constexpr LanguageText ListBridge{QT_TRANSLATE_NOOP3("Tarvex", "Bridge Type:", "")};
+inline constexpr LanguageText ListObject{QT_TRANSLATE_NOOP3("Tarvex", "Object type: ", "")};
 
 // The integration list words its entries apart from the cells.
 inline constexpr std::array<LanguageText, 3> IntegralItems{{
-    {"无", "No"},
-    {"一次积分", "One integral"},
-    {"二次积分", "two integral"},
+    {QT_TRANSLATE_NOOP3("Tarvex", "No", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "One integral", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "two integral", "")},
 }};
 
 // The input box for several channels at once.
-inline constexpr LanguageText InputPrompt{"在下面文本框中输入整数值：", "Input number: "};
-inline constexpr LanguageText InputTitle{"输入参数", "Input"};
+inline constexpr LanguageText InputPrompt{QT_TRANSLATE_NOOP3("Tarvex", "Input number: ", "")};
+inline constexpr LanguageText InputTitle{QT_TRANSLATE_NOOP3("Tarvex", "Input", "")};
 
 // frmFrequence
 

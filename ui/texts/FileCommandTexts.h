@@ -9,15 +9,18 @@ namespace FileCommandTexts {
 
 // The status note after Save: the default file may live in one of two places.
 inline QString SavedTo(int language, const QString& path) {
-    return language == 1 ? QString::fromUtf8("配置已保存到%1。").arg(path)
-                         : QStringLiteral("Configuration saved to %1.").arg(path);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Configuration saved to %1.", "")}
+        .In(language)
+        .arg(path);
 }
 
 // The status note after Open: the card and the port that a Send will now go to.
 inline QString OpenedFor(int language, const QString& path, int card, const QString& port) {
-    return language == 1
-               ? QString::fromUtf8("已打开%1，用于卡号%2（%3）").arg(path).arg(card).arg(port)
-               : QStringLiteral("Opened %1 for card %2 on %3").arg(path).arg(card).arg(port);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Opened %1 for card %2 on %3", "")}
+        .In(language)
+        .arg(path)
+        .arg(card)
+        .arg(port);
 }
 
 // Open's question when the file is of another model than the module that the search found.
@@ -48,15 +51,17 @@ inline QString NotAConfigFile(int language, qint64 bytes, int typeCode, const QS
 
 // The detail of a file command's failure: the file and why, as the file layer tells it.
 inline QString FailureDetail(int language, const QString& path, const QString& reason) {
-    return language == 1 ? QString::fromUtf8("文件：%1\n原因：%2").arg(path, reason)
-                         : QStringLiteral("File: %1\nReason: %2").arg(path, reason);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "File: %1\nReason: %2", "")}.In(language).arg(
+        path, reason);
 }
-inline constexpr LanguageText NoSuchFile{"文件不存在", "there is no such file"};
-inline constexpr LanguageText NotAFile{"不是普通文件", "it is not a regular file"};
+inline constexpr LanguageText NoSuchFile{QT_TRANSLATE_NOOP3("Tarvex", "there is no such file", "")};
+inline constexpr LanguageText NotAFile{
+    QT_TRANSLATE_NOOP3("Tarvex", "it is not a regular file", "")};
 
-inline constexpr LanguageText ConfigFilter{"配置文件 (*.cfg)", "Configuration files (*.cfg)"};
-inline constexpr LanguageText AllFilesFilter{"所有文件 (*)", "All files (*)"};
-inline constexpr LanguageText MnuFile_Recent{"最近的文件(&R)", "&Recent files"};
+inline constexpr LanguageText ConfigFilter{
+    QT_TRANSLATE_NOOP3("Tarvex", "Configuration files (*.cfg)", "")};
+inline constexpr LanguageText AllFilesFilter{QT_TRANSLATE_NOOP3("Tarvex", "All files (*)", "")};
+inline constexpr LanguageText MnuFile_Recent{QT_TRANSLATE_NOOP3("Tarvex", "&Recent files", "")};
 
 // The window's title with the file last opened or saved.
 inline QString TitleWithFile(const QString& fileName, const QString& title) {

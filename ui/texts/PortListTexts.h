@@ -8,17 +8,19 @@
 namespace PortListTexts {
 
 // Beside the name of the chosen port once the system no longer lists it.
-inline constexpr LanguageText NotConnected{"（未连接）", " (not connected)"};
+inline constexpr LanguageText NotConnected{QT_TRANSLATE_NOOP3("Tarvex", " (not connected)", "")};
 
 inline QString PortGone(int language, const QString& name) {
-    return language == 1
-               ? QString::fromUtf8("串口%1已断开；重新连接后会再次选中它。").arg(name)
-               : QStringLiteral("%1 has gone; it is chosen again when it comes back.").arg(name);
+    return LanguageText{
+        QT_TRANSLATE_NOOP3("Tarvex", "%1 has gone; it is chosen again when it comes back.", "")}
+        .In(language)
+        .arg(name);
 }
 
 inline QString PortsChanged(int language, int count) {
-    return language == 1 ? QString::fromUtf8("串口列表已更新：%1个串口。").arg(count)
-                         : QStringLiteral("The port list has changed: %1 ports.").arg(count);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "The port list has changed: %1 ports.", "")}
+        .In(language)
+        .arg(count);
 }
 
 } // namespace PortListTexts

@@ -7,11 +7,12 @@
 namespace UnsentTexts {
 
 // The tool tip of a marked cell or box.
-inline constexpr LanguageText NotSent{"未发送", "not sent"};
-inline constexpr LanguageText CloseQuestion{"尚未发送，是否关闭？", "Close without sending?"};
+inline constexpr LanguageText NotSent{QT_TRANSLATE_NOOP3("Tarvex", "not sent", "")};
+inline constexpr LanguageText CloseQuestion{
+    QT_TRANSLATE_NOOP3("Tarvex", "Close without sending?", "")};
 
-inline constexpr LanguageText MnuEdit{"编辑(&E)", "&Edit"};
-inline constexpr LanguageText MnuEdit_Undo{"撤销(&U)", "&Undo"};
-inline constexpr LanguageText MnuEdit_Redo{"重做(&R)", "&Redo"};
+inline constexpr LanguageText MnuEdit{QT_TRANSLATE_NOOP3("Tarvex", "&Edit", "")};
+inline constexpr LanguageText MnuEdit_Undo{QT_TRANSLATE_NOOP3("Tarvex", "&Undo", "")};
+inline constexpr LanguageText MnuEdit_Redo{QT_TRANSLATE_NOOP3("Tarvex", "&Redo", "")};
 
 } // namespace UnsentTexts

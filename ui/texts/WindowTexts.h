@@ -7,52 +7,64 @@
 namespace WindowTexts {
 
 // Window captions
-inline constexpr LanguageText MainWindow{"模块参数设置", "Tarvex"};
+inline constexpr LanguageText MainWindow{
+    QT_TRANSLATE_NOOP3("Tarvex", "Tarvex", "WindowTexts::MainWindow")};
 
 // Operation area
-inline constexpr LanguageText Frame6{"操作区", "Order"};
-inline constexpr LanguageText cmdFrame3Receive{"读取", "Read"};
-inline constexpr LanguageText cmdFrame1Send{"发送", "Send"};
-inline constexpr LanguageText cmdBalance{"桥路平衡", "Balance"};
-inline constexpr LanguageText cmdFrame3Send{"修改模块卡号", "Module Index"};
-inline constexpr LanguageText Text1{"串口地址", "COM Port"};
-inline constexpr LanguageText lblModule11{"模块卡号", "Module Index"};
-inline constexpr LanguageText cmdSearch{"搜索模块", "Search"};
+inline constexpr LanguageText Frame6{QT_TRANSLATE_NOOP3("Tarvex", "Order", "")};
+inline constexpr LanguageText cmdFrame3Receive{QT_TRANSLATE_NOOP3("Tarvex", "Read", "")};
+inline constexpr LanguageText cmdFrame1Send{QT_TRANSLATE_NOOP3("Tarvex", "Send", "")};
+inline constexpr LanguageText cmdBalance{
+    QT_TRANSLATE_NOOP3("Tarvex", "Balance", "WindowTexts::cmdBalance")};
+inline constexpr LanguageText cmdFrame3Send{
+    QT_TRANSLATE_NOOP3("Tarvex", "Module Index", "WindowTexts::cmdFrame3Send")};
+inline constexpr LanguageText Text1{QT_TRANSLATE_NOOP3("Tarvex", "COM Port", "")};
+inline constexpr LanguageText lblModule11{
+    QT_TRANSLATE_NOOP3("Tarvex", "Module Index", "WindowTexts::lblModule11")};
+inline constexpr LanguageText cmdSearch{QT_TRANSLATE_NOOP3("Tarvex", "Search", "")};
 inline constexpr const char* cmdBeckon = "召唤";
 
 // Module information page
-inline constexpr LanguageText Frame3{"模块信息", "Module Information"};
-inline constexpr LanguageText lblModule1{"产品类型", "Type"};
-inline constexpr LanguageText lblModule0{"产品序号", "serial num."};
-inline constexpr LanguageText lblModule2{"版本", "Ver."};
-inline constexpr LanguageText lblModule10{"桥平衡", "Balance"};
-inline constexpr LanguageText lblModule3{"激励类型", "Excitation"};
-inline constexpr LanguageText lblModule4{"AC耦合", "Coupling"};
-inline constexpr LanguageText lblModule6{"低通滤波", "Filter"};
-inline constexpr LanguageText lblModule7{"同步采保", "SSH"};
-inline constexpr LanguageText lblModule8{"零点调整", "Zero Adjust"};
-inline constexpr LanguageText lblModule9{"增益调整", "Gain Adjust"};
-inline constexpr LanguageText lblModule5{"放大倍数", "Gain"};
-inline constexpr LanguageText lblModule12{"积分", "Integral"};
-inline constexpr const char* cmdModuleInfoReceive = "读取模块参数";
-inline constexpr const char* cmdModuleInfoSend = "发送模块参数";
-inline constexpr const char* SendStringCaption = "发送字符串";
-inline constexpr const char* ReturnStringCaption = "返回字符串";
+inline constexpr LanguageText Frame3{QT_TRANSLATE_NOOP3("Tarvex", "Module Information", "")};
+inline constexpr LanguageText lblModule1{
+    QT_TRANSLATE_NOOP3("Tarvex", "Type", "WindowTexts::lblModule1")};
+inline constexpr LanguageText lblModule0{QT_TRANSLATE_NOOP3("Tarvex", "serial num.", "")};
+inline constexpr LanguageText lblModule2{QT_TRANSLATE_NOOP3("Tarvex", "Ver.", "")};
+inline constexpr LanguageText lblModule10{
+    QT_TRANSLATE_NOOP3("Tarvex", "Balance", "WindowTexts::lblModule10")};
+inline constexpr LanguageText lblModule3{
+    QT_TRANSLATE_NOOP3("Tarvex", "Excitation", "WindowTexts::lblModule3")};
+inline constexpr LanguageText lblModule4{QT_TRANSLATE_NOOP3("Tarvex", "Coupling", "")};
+inline constexpr LanguageText lblModule6{QT_TRANSLATE_NOOP3("Tarvex", "Filter", "")};
+inline constexpr LanguageText lblModule7{QT_TRANSLATE_NOOP3("Tarvex", "SSH", "")};
+inline constexpr LanguageText lblModule8{QT_TRANSLATE_NOOP3("Tarvex", "Zero Adjust", "")};
+inline constexpr LanguageText lblModule9{QT_TRANSLATE_NOOP3("Tarvex", "Gain Adjust", "")};
+inline constexpr LanguageText lblModule5{QT_TRANSLATE_NOOP3("Tarvex", "Gain", "")};
+inline constexpr LanguageText lblModule12{QT_TRANSLATE_NOOP3("Tarvex", "Integral", "")};
+inline constexpr LanguageText cmdModuleInfoReceive{QT_TRANSLATE_NOOP3("Tarvex", "Read Module", "")};
+inline constexpr LanguageText cmdModuleInfoSend{QT_TRANSLATE_NOOP3("Tarvex", "Send Module", "")};
+inline constexpr LanguageText SendStringCaption{QT_TRANSLATE_NOOP3("Tarvex", "Sent Frame", "")};
+inline constexpr LanguageText ReturnStringCaption{
+    QT_TRANSLATE_NOOP3("Tarvex", "Returned Frame", "")};
 
 // Channel parameter page
-inline constexpr LanguageText Frame1{"参数设置", "Channel Setup"};
-inline constexpr LanguageText lblCaption{"各个通道参数设置", "Channel Setup"};
-inline constexpr const char* cmdShowGrid = "显示校正系数";
-inline constexpr const char* cmdHideGrid = "隐藏校正系数";
-inline constexpr const char* cmdFrame1Receive = "读取操作";
-inline constexpr const char* cmdSend0 = "发送1-4通道";
-inline constexpr const char* cmdSend1 = "发送5-8通道";
-inline constexpr const char* cmdReceive0 = "读取1-4通道";
-inline constexpr const char* cmdReceive1 = "读取5-8通道";
+inline constexpr LanguageText Frame1{
+    QT_TRANSLATE_NOOP3("Tarvex", "Channel Setup", "WindowTexts::Frame1")};
+inline constexpr LanguageText lblCaption{
+    QT_TRANSLATE_NOOP3("Tarvex", "Channel Setup", "WindowTexts::lblCaption")};
+inline constexpr LanguageText cmdShowGrid{QT_TRANSLATE_NOOP3("Tarvex", "Show Calibration", "")};
+inline constexpr LanguageText cmdHideGrid{QT_TRANSLATE_NOOP3("Tarvex", "Hide Calibration", "")};
+inline constexpr LanguageText cmdFrame1Receive{QT_TRANSLATE_NOOP3("Tarvex", "Read Page", "")};
+inline constexpr LanguageText cmdSend[2] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Send Channels 1-4", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Send Channels 5-8", "")}};
+inline constexpr LanguageText cmdReceive[2] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Read Channels 1-4", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Read Channels 5-8", "")}};
 
 // Non-operate page
-inline constexpr const char* cmdFrame2Receive = "读取操作";
-inline constexpr const char* cmdFrame2Send = "发送操作";
+inline constexpr LanguageText cmdFrame2Receive{QT_TRANSLATE_NOOP3("Tarvex", "Read Page", "")};
+inline constexpr LanguageText cmdFrame2Send{QT_TRANSLATE_NOOP3("Tarvex", "Send Page", "")};
 
 // Captions of the channel group tabs, one per four channels.
 inline constexpr const char* ChannelGroupTabs[4] = {"1-4通道", "5-8通道", "9-12通道", "13-16通道"};
@@ -64,34 +76,41 @@ inline constexpr const char* GroupReturnCaptions[4] = {"1-4通道返回字符串
 // The design text of every channel send label and of non-operate send label 1.
 inline constexpr const char* FrameLabelDesignText = "11 22 33 ";
 
-// The page tab strip; its captions are the same in both languages.
-inline constexpr const char* PageTabs[3] = {"操作参数设置", "非操作参数设置", "模块信息设置"};
+// The page tab strip.
+inline constexpr LanguageText PageTabs[3] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channel Parameters", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Non-operate Parameters", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Module Information", "WindowTexts::PageTabs")}};
 
 // Tool bar tool tips, by button index 1..7 (3 and 6 are separators).
-inline constexpr const char* ToolTipOpen = "打开配置文件";
-inline constexpr const char* ToolTipSave = "保存配置文件";
-inline constexpr const char* ToolTipRead = "读取配置数据";
-inline constexpr const char* ToolTipSend = "发送配置数据";
-inline constexpr const char* ToolTipHelp = "帮助信息";
+inline constexpr LanguageText ToolTipOpen{
+    QT_TRANSLATE_NOOP3("Tarvex", "Open a configuration file", "")};
+inline constexpr LanguageText ToolTipSave{
+    QT_TRANSLATE_NOOP3("Tarvex", "Save the configuration file", "")};
+inline constexpr LanguageText ToolTipRead{
+    QT_TRANSLATE_NOOP3("Tarvex", "Read the module's settings", "")};
+inline constexpr LanguageText ToolTipSend{
+    QT_TRANSLATE_NOOP3("Tarvex", "Send the module's settings", "")};
+inline constexpr LanguageText ToolTipHelp{QT_TRANSLATE_NOOP3("Tarvex", "Help", "")};
 
 // Menus
-inline constexpr LanguageText MnuFile{"文件(&F)", "&File"};
-inline constexpr LanguageText MnuFile_Open{"打开(&O)", "&Open"};
-inline constexpr LanguageText MnuFile_Save{"保存(&S)", "&Save"};
-inline constexpr LanguageText MnuFile_SaveAs{"另存为(&A)", "Save &As"};
-inline constexpr LanguageText MnuFile_Exit{"退出(&X)", "E&xit"};
-inline constexpr LanguageText MnuOperate{"操作(&O)", "&Operate"};
-inline constexpr LanguageText MnuOperate_Search{"搜索(&S)", "&Search"};
-inline constexpr LanguageText MnuOperate_Send{"发送(&T)", "Send(&T)"};
-inline constexpr LanguageText MnuOperate_Read{"读取(&R)", "&Read"};
-inline constexpr LanguageText MnuOperate_Balance{"桥路平衡(&A)", "B&alance"};
-inline constexpr LanguageText MnuOperate_Beckon{"召唤(&B)", "&Beckon"};
-inline constexpr LanguageText MnuHelp{"帮助(&H)", "&Help"};
-inline constexpr LanguageText MnuHelp_Content{"内容(&C)", "&Content"};
-inline constexpr LanguageText MnuHelp_About{"关于...(&A)", "&About..."};
+inline constexpr LanguageText MnuFile{QT_TRANSLATE_NOOP3("Tarvex", "&File", "")};
+inline constexpr LanguageText MnuFile_Open{QT_TRANSLATE_NOOP3("Tarvex", "&Open", "")};
+inline constexpr LanguageText MnuFile_Save{QT_TRANSLATE_NOOP3("Tarvex", "&Save", "")};
+inline constexpr LanguageText MnuFile_SaveAs{QT_TRANSLATE_NOOP3("Tarvex", "Save &As", "")};
+inline constexpr LanguageText MnuFile_Exit{QT_TRANSLATE_NOOP3("Tarvex", "E&xit", "")};
+inline constexpr LanguageText MnuOperate{QT_TRANSLATE_NOOP3("Tarvex", "&Operate", "")};
+inline constexpr LanguageText MnuOperate_Search{QT_TRANSLATE_NOOP3("Tarvex", "&Search", "")};
+inline constexpr LanguageText MnuOperate_Send{QT_TRANSLATE_NOOP3("Tarvex", "Send(&T)", "")};
+inline constexpr LanguageText MnuOperate_Read{QT_TRANSLATE_NOOP3("Tarvex", "&Read", "")};
+inline constexpr LanguageText MnuOperate_Balance{QT_TRANSLATE_NOOP3("Tarvex", "B&alance", "")};
+inline constexpr LanguageText MnuOperate_Beckon{QT_TRANSLATE_NOOP3("Tarvex", "&Beckon", "")};
+inline constexpr LanguageText MnuHelp{QT_TRANSLATE_NOOP3("Tarvex", "&Help", "")};
+inline constexpr LanguageText MnuHelp_Content{QT_TRANSLATE_NOOP3("Tarvex", "&Content", "")};
+inline constexpr LanguageText MnuHelp_About{QT_TRANSLATE_NOOP3("Tarvex", "&About...", "")};
 
 // Message box buttons
-inline constexpr LanguageText ButtonOk{"确定", "OK"};
-inline constexpr LanguageText ButtonCancel{"取消", "Cancel"};
+inline constexpr LanguageText ButtonOk{QT_TRANSLATE_NOOP3("Tarvex", "OK", "")};
+inline constexpr LanguageText ButtonCancel{QT_TRANSLATE_NOOP3("Tarvex", "Cancel", "")};
 
 } // namespace WindowTexts

@@ -17,25 +17,24 @@ inline QString Module(int language, int card, const QString& model) {
 }
 
 inline QString Reading(int language, const QString& module, int done, int planned) {
-    return (language == 1 ? QString::fromUtf8("正在读取%1：%2/%3")
-                          : QStringLiteral("Reading %1: %2/%3"))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Reading %1: %2/%3", "")}
+        .In(language)
         .arg(module)
         .arg(done)
         .arg(planned);
 }
 
 inline QString Sending(int language, const QString& module, int done, int planned) {
-    return (language == 1 ? QString::fromUtf8("正在发送%1：%2/%3")
-                          : QStringLiteral("Sending %1: %2/%3"))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Sending %1: %2/%3", "")}
+        .In(language)
         .arg(module)
         .arg(done)
         .arg(planned);
 }
 
 inline QString Balancing(int language, int seconds) {
-    return (language == 1 ? QString::fromUtf8("桥路平衡：%1 秒")
-                          : QStringLiteral("Balancing: %1 s"))
-        .arg(seconds);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Balancing: %1 s", "")}.In(language).arg(
+        seconds);
 }
 
 inline QString Groups(int language, int groups) {
@@ -45,33 +44,35 @@ inline QString Groups(int language, int groups) {
 }
 
 inline QString Read(int language, const QString& module, int groups) {
-    return (language == 1 ? QString::fromUtf8("已读取%1：%2。") : QStringLiteral("Read %1: %2."))
-        .arg(module, Groups(language, groups));
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Read %1: %2.", "")}.In(language).arg(
+        module, Groups(language, groups));
 }
 
 inline QString Sent(int language, const QString& module, int groups) {
-    return (language == 1 ? QString::fromUtf8("已发送%1：%2。") : QStringLiteral("Sent %1: %2."))
-        .arg(module, Groups(language, groups));
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Sent %1: %2.", "")}.In(language).arg(
+        module, Groups(language, groups));
 }
 
 inline QString Balanced(int language, const QString& module, int groups) {
-    return (language == 1 ? QString::fromUtf8("%1桥路平衡完成，已读回：%2。")
-                          : QStringLiteral("Balanced %1 and read it back: %2."))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Balanced %1 and read it back: %2.", "")}
+        .In(language)
         .arg(module, Groups(language, groups));
 }
 
 // The part of the module that an exchange went to: "group 9-12", "the module information".
 inline QString GroupPart(int language, int firstChannel, int lastChannel) {
-    return (language == 1 ? QString::fromUtf8("第%1-%2通道组") : QStringLiteral("group %1-%2"))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "group %1-%2", "")}
+        .In(language)
         .arg(firstChannel)
         .arg(lastChannel);
 }
-inline constexpr LanguageText InformationPart{"模块信息", "the module information"};
-inline constexpr LanguageText BalancePart{"桥路平衡", "the balance"};
+inline constexpr LanguageText InformationPart{
+    QT_TRANSLATE_NOOP3("Tarvex", "the module information", "")};
+inline constexpr LanguageText BalancePart{QT_TRANSLATE_NOOP3("Tarvex", "the balance", "")};
 
 inline QString StoppedAt(int language, const QString& part, int card, const QString& reason) {
-    return (language == 1 ? QString::fromUtf8("在%2的%1停止：%3")
-                          : QStringLiteral("Stopped at %1 of card %2: %3"))
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Stopped at %1 of card %2: %3", "")}
+        .In(language)
         .arg(part, language == 1 ? QString::fromUtf8("%1号卡").arg(card) : QString::number(card),
              reason);
 }

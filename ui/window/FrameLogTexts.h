@@ -7,23 +7,23 @@
 // The captions of the frame log dock.
 namespace FrameLogTexts {
 
-inline constexpr LanguageText MnuView{"视图(&V)", "&View"};
-inline constexpr LanguageText MnuView_FrameLog{"帧记录(&F)", "&Frame log"};
-inline constexpr LanguageText DockTitle{"帧记录", "Frame log"};
-inline constexpr LanguageText Clear{"清除", "Clear"};
+inline constexpr LanguageText MnuView{QT_TRANSLATE_NOOP3("Tarvex", "&View", "")};
+inline constexpr LanguageText MnuView_FrameLog{QT_TRANSLATE_NOOP3("Tarvex", "&Frame log", "")};
+inline constexpr LanguageText DockTitle{QT_TRANSLATE_NOOP3("Tarvex", "Frame log", "")};
+inline constexpr LanguageText Clear{QT_TRANSLATE_NOOP3("Tarvex", "Clear", "")};
 // Asked when the suffix the CSV filter adds names a file that is there already: the dialog
 // asked about the name as typed, not about this one.
-inline constexpr LanguageText ReplaceFile{"%1 已存在。要替换它吗？",
-                                          "%1 already exists. Replace it?"};
-inline constexpr LanguageText Copy{"复制", "Copy"};
-inline constexpr LanguageText Save{"保存...", "Save..."};
-inline constexpr LanguageText CardFilter{"卡号(&C)", "&Card"};
-inline constexpr LanguageText CardFilterHint{"全部", "all"};
-inline constexpr LanguageText SaveTitle{"保存帧记录", "Save frame log"};
-inline constexpr LanguageText TextFiles{"文本文件 (*.txt)", "Text files (*.txt)"};
-inline constexpr LanguageText CsvFiles{"CSV 文件 (*.csv)", "CSV files (*.csv)"};
-inline constexpr LanguageText SaveFailed{"无法写入帧记录文件",
-                                         "The frame log could not be written"};
+inline constexpr LanguageText ReplaceFile{
+    QT_TRANSLATE_NOOP3("Tarvex", "%1 already exists. Replace it?", "")};
+inline constexpr LanguageText Copy{QT_TRANSLATE_NOOP3("Tarvex", "Copy", "")};
+inline constexpr LanguageText Save{QT_TRANSLATE_NOOP3("Tarvex", "Save...", "")};
+inline constexpr LanguageText CardFilter{QT_TRANSLATE_NOOP3("Tarvex", "&Card", "")};
+inline constexpr LanguageText CardFilterHint{QT_TRANSLATE_NOOP3("Tarvex", "all", "")};
+inline constexpr LanguageText SaveTitle{QT_TRANSLATE_NOOP3("Tarvex", "Save frame log", "")};
+inline constexpr LanguageText TextFiles{QT_TRANSLATE_NOOP3("Tarvex", "Text files (*.txt)", "")};
+inline constexpr LanguageText CsvFiles{QT_TRANSLATE_NOOP3("Tarvex", "CSV files (*.csv)", "")};
+inline constexpr LanguageText SaveFailed{
+    QT_TRANSLATE_NOOP3("Tarvex", "The frame log could not be written", "")};
 
 // The status note after Copy.
 inline QString CopiedRows(int language, int count) {
@@ -33,12 +33,12 @@ inline QString CopiedRows(int language, int count) {
                       : QStringLiteral("Copied %1 rows.").arg(count);
 }
 
-inline constexpr LanguageText HeaderTime{"时间", "Time"};
-inline constexpr LanguageText HeaderPort{"串口", "Port"};
-inline constexpr LanguageText HeaderCard{"卡号", "Card"};
-inline constexpr LanguageText HeaderDirection{"方向", "Direction"};
-inline constexpr LanguageText HeaderCommand{"命令/块", "Command/block"};
-inline constexpr LanguageText HeaderBytes{"字节", "Bytes"};
-inline constexpr LanguageText HeaderVerdict{"结果", "Verdict"};
+inline constexpr LanguageText HeaderTime{QT_TRANSLATE_NOOP3("Tarvex", "Time", "")};
+inline constexpr LanguageText HeaderPort{QT_TRANSLATE_NOOP3("Tarvex", "Port", "")};
+inline constexpr LanguageText HeaderCard{QT_TRANSLATE_NOOP3("Tarvex", "Card", "")};
+inline constexpr LanguageText HeaderDirection{QT_TRANSLATE_NOOP3("Tarvex", "Direction", "")};
+inline constexpr LanguageText HeaderCommand{QT_TRANSLATE_NOOP3("Tarvex", "Command/block", "")};
+inline constexpr LanguageText HeaderBytes{QT_TRANSLATE_NOOP3("Tarvex", "Bytes", "")};
+inline constexpr LanguageText HeaderVerdict{QT_TRANSLATE_NOOP3("Tarvex", "Verdict", "")};
 
 } // namespace FrameLogTexts

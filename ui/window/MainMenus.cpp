@@ -90,23 +90,23 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
     QStyle* style = window.style();
     struct Button {
         QStyle::StandardPixmap Icon;
-        const char* ToolTip; // nullptr: a separator
+        const LanguageText* ToolTip; // nullptr: a separator
     };
     const Button buttons[8] = {
         {QStyle::SP_CustomBase, nullptr},
-        {QStyle::SP_DialogOpenButton, WindowTexts::ToolTipOpen},
-        {QStyle::SP_DialogSaveButton, WindowTexts::ToolTipSave},
+        {QStyle::SP_DialogOpenButton, &WindowTexts::ToolTipOpen},
+        {QStyle::SP_DialogSaveButton, &WindowTexts::ToolTipSave},
         {QStyle::SP_CustomBase, nullptr},
-        {QStyle::SP_ArrowDown, WindowTexts::ToolTipRead},
-        {QStyle::SP_ArrowUp, WindowTexts::ToolTipSend},
+        {QStyle::SP_ArrowDown, &WindowTexts::ToolTipRead},
+        {QStyle::SP_ArrowUp, &WindowTexts::ToolTipSend},
         {QStyle::SP_CustomBase, nullptr},
-        {QStyle::SP_MessageBoxQuestion, WindowTexts::ToolTipHelp},
+        {QStyle::SP_MessageBoxQuestion, &WindowTexts::ToolTipHelp},
     };
     for (int i = 1; i <= 7; ++i) {
         QAction* action = nullptr;
         if (buttons[i].ToolTip) {
             action = Toolbar1->addAction(style->standardIcon(buttons[i].Icon), QString());
-            action->setToolTip(QString::fromUtf8(buttons[i].ToolTip));
+            action->setToolTip(buttons[i].ToolTip->In(1));
             connect(action, &QAction::triggered, this, [this, i] { emit ToolbarButtonClicked(i); });
         } else {
             action = Toolbar1->addSeparator();
@@ -130,6 +130,15 @@ void MainMenus::AddView(QAction* toggle, const QKeySequence& shortcut) {
 }
 
 void MainMenus::ApplyTexts(int language) {
+    // By button index 1..7 less one; the separators have none.
+    const LanguageText* tips[7] = {&WindowTexts::ToolTipOpen, &WindowTexts::ToolTipSave, nullptr,
+                                   &WindowTexts::ToolTipRead, &WindowTexts::ToolTipSend, nullptr,
+                                   &WindowTexts::ToolTipHelp};
+    const QList<QAction*> actions = Toolbar1->actions();
+    for (int i = 0; i < qMin(7, int(actions.size())); ++i) {
+        if (tips[i])
+            actions[i]->setToolTip(tips[i]->In(language));
+    }
     MnuFile->setTitle(WindowTexts::MnuFile.In(language));
     MnuFile_Open->setText(WindowTexts::MnuFile_Open.In(language));
     MnuFile_Save->setText(WindowTexts::MnuFile_Save.In(language));

@@ -1,5 +1,7 @@
 #include "ui/window/MainWindow.h"
 
+#include <QLocale>
+
 #include <algorithm>
 
 #include <QAction>
@@ -67,6 +69,7 @@
 #include "ui/window/UnsentMarks.h"
 #include "ui/window/WindowPlacement.h"
 #include "ui/window/WindowSettings.h"
+#include "ui/window/WindowTranslation.h"
 
 namespace {
 
@@ -150,8 +153,8 @@ void MainWindow::BuildWidgets() {
     pageTabs_ = new QTabBar(moduleFrame);
     pageTabs_->setObjectName(QStringLiteral("TabStrip1"));
     pageTabs_->setExpanding(false);
-    for (const char* caption : WindowTexts::PageTabs)
-        pageTabs_->addTab(QString::fromUtf8(caption));
+    for (const LanguageText& caption : WindowTexts::PageTabs)
+        pageTabs_->addTab(caption.In(1));
 
     // The pages share one place, as big as the biggest needs: switching pages never resizes the
     // window, and the window's minimum is known from the start.
@@ -314,6 +317,8 @@ void MainWindow::Load() {
     bridge_.SettleControls();
     table_.InitialiseModules();
     DecideLanguage();
+    // Before the first caption is set: a translation of the English texts replaces them all.
+    ownTexts_ = InstallWindowTranslation(table_.Language, QLocale());
     ApplyEnglishTexts();
     // The dialogs that Qt makes (Open, Save As) speak the language that the window speaks.
     qtTexts_ = InstallQtTranslations(table_.Language);
@@ -431,8 +436,11 @@ void MainWindow::ApplyEnglishTexts() {
     const int language = table_.Language;
     operationArea_->ApplyTexts(language);
     searchButton_->setText(WindowTexts::cmdSearch.In(language));
+    for (int i = 0; i < pageTabs_->count(); ++i)
+        pageTabs_->setTabText(i, WindowTexts::PageTabs[i].In(language));
     infoPage_->ApplyTexts(language);
     channelPage_->ApplyTexts(language);
+    noOperatePage_->ApplyTexts(language);
     menus_->ApplyTexts(language);
     networkPorts_->ApplyTexts(language);
     lineRate_->ApplyTexts(language);

@@ -121,6 +121,7 @@ private:
     WindowBridge bridge_;
     std::unique_ptr<ConfigFileCommands> config_;
     std::unique_ptr<QTranslator> qtTexts_;
+    std::unique_ptr<QTranslator> ownTexts_;
 
     MainMenus* menus_ = nullptr;
     LineRateSetting* lineRate_ = nullptr;
