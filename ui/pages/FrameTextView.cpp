@@ -54,7 +54,10 @@ QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* retur
          {std::pair{sendCaption, sendText}, std::pair{returnCaption, returnText}}) {
         caption->setWordWrap(true);
         caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        caption->setFixedWidth(Twips(caption, 1150));
+        if (auto* wrapped = qobject_cast<WrappedCaption*>(caption))
+            wrapped->SetWidth(Twips(caption, 1150));
+        else
+            caption->setFixedWidth(Twips(caption, 1150));
         // Beside four lines of frame text the wrapped caption has room enough. A height that
         // follows the width would make the window's page stack measure every page's height by
         // this page alone.

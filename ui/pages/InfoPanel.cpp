@@ -24,6 +24,7 @@
 #include "ui/pages/FrameTextView.h"
 #include "ui/pages/LeaveEventFilter.h"
 #include "ui/pages/PortComboBox.h"
+#include "ui/pages/WrappedCaption.h"
 #include "ui/texts/CardNumberTexts.h"
 #include "ui/texts/WindowTexts.h"
 
@@ -95,9 +96,9 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
 
     lblModuleString = FrameTextLabel(QStringLiteral("lblModuleString"), this, true);
     lblModuleReturnString = FrameTextLabel(QStringLiteral("lblModuleReturnString"), this, true);
-    auto* sendCaption = new QLabel(WindowTexts::SendStringCaption.In(1), this);
+    auto* sendCaption = new WrappedCaption(WindowTexts::SendStringCaption.In(1), this);
     sendCaption->setObjectName(QStringLiteral("lblModuleStringCaption"));
-    auto* returnCaption = new QLabel(WindowTexts::ReturnStringCaption.In(1), this);
+    auto* returnCaption = new WrappedCaption(WindowTexts::ReturnStringCaption.In(1), this);
     returnCaption->setObjectName(QStringLiteral("lblModuleReturnStringCaption"));
 
     grid_ = new QGridLayout;
