@@ -65,6 +65,24 @@ struct Shown {
     QTabBar* Pages() { return rig.Find<QTabBar>("TabStrip1"); }
 };
 
+// After a search, the page that holds the grid, with the calibration grid shown if asked.
+void ShowGridPage(Shown& shown, int page, bool calibration) {
+    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
+    Search(shown.rig);
+    shown.Pages()->setCurrentIndex(page);
+    if (calibration)
+        QTest::mouseClick(shown.rig.Find<QPushButton>("cmdShow"), Qt::LeftButton);
+}
+
+// The demonstration's bus on one port: card 1 an RX-820, card 2 an RX-930M, card 5 an RX-830.
+void AddThreeModules(WindowRig& rig) {
+    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
+    bus.AddModule(1, 3);
+    bus.AddModule(2, 8);
+    bus.AddModule(5, 4);
+    rig.bus.SetInstant(true);
+}
+
 // The channel rows that the grid shows whole, as scrolled now.
 int WholeRows(GridControl& grid) {
     auto* view = grid.findChild<QTableView*>();
@@ -353,11 +371,7 @@ void WindowLayoutTest::tallerWindowShowsMoreRows() {
     QFETCH(QString, framesName);
     QFETCH(bool, calibration);
     Shown shown(kEnglish, QStringLiteral("laptop"));
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
-    Search(shown.rig);
-    shown.Pages()->setCurrentIndex(page);
-    if (calibration)
-        QTest::mouseClick(shown.rig.Find<QPushButton>("cmdShow"), Qt::LeftButton);
+    ShowGridPage(shown, page, calibration);
     auto* grid = shown.rig.Find<GridControl>(gridName);
     auto* frames = shown.rig.Find<FrameTextView>(framesName);
     QVERIFY(grid->isVisible());
@@ -550,11 +564,7 @@ void WindowLayoutTest::columnsShareTheWidth() {
     QFETCH(bool, calibration);
     QFETCH(int, wider);
     Shown shown(kEnglish, QStringLiteral("laptop"));
-    QVERIFY(QTest::qWaitForWindowExposed(&shown.rig.window));
-    Search(shown.rig);
-    shown.Pages()->setCurrentIndex(page);
-    if (calibration)
-        QTest::mouseClick(shown.rig.Find<QPushButton>("cmdShow"), Qt::LeftButton);
+    ShowGridPage(shown, page, calibration);
     auto* grid = shown.rig.Find<GridControl>(gridName);
     auto* view = grid->findChild<QTableView*>();
     QTRY_VERIFY(grid->isVisible());
@@ -628,11 +638,7 @@ void WindowLayoutTest::moduleTabsShowWhole_data() {
 void WindowLayoutTest::moduleTabsShowWhole() {
     QFETCH(int, lcid);
     WindowRig rig(lcid);
-    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
-    bus.AddModule(1, 3);
-    bus.AddModule(2, 8);
-    bus.AddModule(5, 4);
-    rig.bus.SetInstant(true);
+    AddThreeModules(rig);
     rig.window.Load();
     rig.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&rig.window));
@@ -665,11 +671,7 @@ void WindowLayoutTest::largeFontStaysInside() {
     QApplication::setFont(large);
     const auto restore = qScopeGuard([&usual] { QApplication::setFont(usual); });
     WindowRig rig(lcid);
-    SimBus& bus = rig.AddPort(1, QStringLiteral("ttyT1"));
-    bus.AddModule(1, 3);
-    bus.AddModule(2, 8);
-    bus.AddModule(5, 4);
-    rig.bus.SetInstant(true);
+    AddThreeModules(rig);
     rig.window.setScreen(ScreenNamed(QStringLiteral("tall")));
     rig.window.Load();
     rig.window.show();
