@@ -10,7 +10,7 @@ BusSession::BusSession(ConsoleWindow::Messages messages)
       log_(core_, [this](int16_t port) { return PortName(port); }) {
     ModuleTable& table = core_.Table();
     table.InitialiseModules();
-    table.Language = 2; // the tool speaks English whatever the locale
+    table.Language = UiLanguage::English; // the tool speaks English whatever the locale
     QObject::connect(&core_, &Core::Frame, [this](const FrameEvent& event) { TakeFrame(event); });
     QObject::connect(&core_.Engine(), &ExchangeEngine::ExchangeEnded, [this] { TakeEnd(); });
     progress_ = std::make_unique<ProgressLine>(core_, nullptr);

@@ -94,7 +94,7 @@ int SearchEveryPort(const CommandParser& parser, PortSessionList sessions) {
         found += FoundModules(port.Session->Table(), port.Session->Window());
         status = std::max(status, port.Tally->Status(0));
     }
-    const int language = 2;
+    const UiLanguage language = UiLanguage::English;
     PrintError(MessageTexts::TitleModuleSetup.In(language) + QStringLiteral(": ") +
                (found.isEmpty() ? MessageTexts::NoModuleFound.In(language)
                                 : MessageTexts::FoundModules(language, int(found.size()))));

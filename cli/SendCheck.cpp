@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kEnglish = 2;
+constexpr UiLanguage kEnglish = UiLanguage::English;
 
 // The frame that a planned exchange of the send ("SendChannelGroup 2") writes.
 QString Refusal(const QString& exchange, const ModuleRecord& record) {

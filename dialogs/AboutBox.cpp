@@ -10,7 +10,8 @@
 
 #include "dialogs/DialogTexts.h"
 
-AboutBox::AboutBox(int language, const QIcon& icon, QWidget* parent, const QString& configPath)
+AboutBox::AboutBox(UiLanguage language, const QIcon& icon, QWidget* parent,
+                   const QString& configPath)
     : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(DialogTexts::AboutCaption.In(language));

@@ -6,6 +6,7 @@
 #include <QIcon>
 
 #include "model/ConfigFile.h"
+#include "model/UiLanguage.h"
 
 class QFrame;
 class QLabel;
@@ -16,7 +17,7 @@ class AboutBox : public QDialog {
     Q_OBJECT
 public:
     // `icon` is the program's own; `configPath` the default configuration file of the window.
-    AboutBox(int language, const QIcon& icon, QWidget* parent = nullptr,
+    AboutBox(UiLanguage language, const QIcon& icon, QWidget* parent = nullptr,
              const QString& configPath = DefaultConfigPath());
 
     // major.minor.revision of this build.

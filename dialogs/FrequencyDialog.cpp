@@ -15,7 +15,7 @@
 #include "model/LeadingNumber.h"
 #include "model/NumberFormat.h"
 
-FrequencyDialog::FrequencyDialog(const QString& start, int filterType, int language,
+FrequencyDialog::FrequencyDialog(const QString& start, int filterType, UiLanguage language,
                                  const KeyFilter& filterKeys, QWidget* parent)
     : QDialog(parent), filterType_(filterType), language_(language) {
     setObjectName(QStringLiteral("frmFrequence"));

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/UiLanguage.h"
 #include <QDialog>
 
 class QLabel;
@@ -21,7 +22,7 @@ public:
     using KeyFilter = std::function<void(QLineEdit&)>;
 
     // `start` is the cut-off cell's text; the filter type decides the limits and divisors.
-    FrequencyDialog(const QString& start, int filterType, int language,
+    FrequencyDialog(const QString& start, int filterType, UiLanguage language,
                     const KeyFilter& filterKeys = {}, QWidget* parent = nullptr);
 
     // After OK: the CutOff of the option chosen; none when no valid frequency was ever typed.
@@ -48,7 +49,7 @@ private:
     int SelectedOption() const;
 
     int filterType_;
-    int language_;
+    UiLanguage language_;
     int code_ = 0; // the divisor of option 0 for the last valid frequency
     bool codeValid_ = false;
     bool captionsValid_ = false;

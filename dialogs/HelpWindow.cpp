@@ -8,7 +8,7 @@
 
 #include "dialogs/DialogTexts.h"
 
-HelpWindow::HelpWindow(int language, QWidget* parent) : QWidget(parent, Qt::Window) {
+HelpWindow::HelpWindow(UiLanguage language, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
     setWindowTitle(DialogTexts::HelpCaption.In(language));
     Browser = new QTextBrowser(this);

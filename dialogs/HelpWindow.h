@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include <QWidget>
 
 class QTextBrowser;
@@ -8,7 +9,7 @@ class QTextBrowser;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    HelpWindow(int language, QWidget* parent = nullptr);
+    HelpWindow(UiLanguage language, QWidget* parent = nullptr);
 
     // Shows the window at the document's contents; a window that was closed opens again centred
     // on the main window.

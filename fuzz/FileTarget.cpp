@@ -43,7 +43,7 @@ void CheckBuilt(const BuiltRequest& request, const char* what) {
         CheckFrame(request.Frame, what);
 }
 
-constexpr int kLanguages[] = {1, 2};
+constexpr UiLanguage kLanguages[] = {UiLanguage::Chinese, UiLanguage::English};
 
 // Every request the record can give, each a well formed frame or a refusal with a text in
 // both languages.
@@ -51,7 +51,7 @@ void BuildEveryRequest(const ModuleRecord& record) {
     if (const auto info = InfoWriteRequest(record))
         CheckFrame(*info, "information write request");
     const auto refused = [](const BuiltRequest& r) {
-        for (int language : kLanguages)
+        for (UiLanguage language : kLanguages)
             FUZZ_CHECK(!RefusalText(r.Refusal, language).isEmpty(), "refusal has a text");
     };
     for (int group = -1; group <= 4; ++group) {
@@ -61,7 +61,7 @@ void BuildEveryRequest(const ModuleRecord& record) {
             if (r.Ok()) {
                 CheckFrame(r.Frame, "channel request");
             } else {
-                for (int language : kLanguages)
+                for (UiLanguage language : kLanguages)
                     FUZZ_CHECK(!ChannelRequestFaultText(r, language).isEmpty(), "fault has a text");
             }
         }
@@ -86,8 +86,8 @@ void BuildEveryRequest(const ModuleRecord& record) {
 
 // The texts that differ by language: every converter, every cell of the channel grid, the
 // column headings of the parameter grids and the channel frame's caption.
-void ShowTexts(const ModuleRecord& record, int language) {
-    using Converter = QString (*)(const ModuleRecord&, int, int);
+void ShowTexts(const ModuleRecord& record, UiLanguage language) {
+    using Converter = QString (*)(const ModuleRecord&, int, UiLanguage);
     static constexpr Converter converters[] = {
         ExcitationText,  BalanceText,     CouplingText,   GainText,     CutOffText,
         HoldText,        ZeroAdjustText,  GainAdjustText, IntegralText, BridgeTypeText,
@@ -176,7 +176,7 @@ int FuzzOne(const uint8_t* data, size_t size) {
                "bytes the file does not supply keep the record's values");
 
     ShowNumbers(record);
-    for (int language : kLanguages)
+    for (UiLanguage language : kLanguages)
         ShowTexts(record, language);
     BuildEveryRequest(record);
     FUZZ_CHECK(RecordToImage(record) == after, "showing or sending changed the record");

@@ -180,7 +180,7 @@ int FuzzOne(const uint8_t* data, size_t size) {
     ModuleTable& table = core.Table();
     table.Modules = startUp.Modules;
     table.BalanceMask = startUp.BalanceMask;
-    table.Language = (data[3] & 0x08) ? 1 : 2;
+    table.Language = (data[3] & 0x08) ? UiLanguage::Chinese : UiLanguage::English;
     ModuleRecord& record = table.Modules[kSlot];
     record = typed[size_t(type)];
     record.CardNumber = int16_t(card);

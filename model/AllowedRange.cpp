@@ -15,7 +15,7 @@ inline constexpr LanguageText Below{
 
 } // namespace
 
-QString AllowedRangeText(const AllowedRange& range, int language) {
+QString AllowedRangeText(const AllowedRange& range, UiLanguage language) {
     QString basis;
     if (range.Version >= 0)
         basis = range.Model.isEmpty()
@@ -24,14 +24,14 @@ QString AllowedRangeText(const AllowedRange& range, int language) {
     return Range.In(language).arg(range.Lowest).arg(range.Highest).arg(basis);
 }
 
-QString AllowedFromText(int64_t lowest, int language) {
+QString AllowedFromText(int64_t lowest, UiLanguage language) {
     return From.In(language).arg(lowest);
 }
 
-QString AllowedDecimalsText(const QString& lowest, const QString& highest, int language) {
+QString AllowedDecimalsText(const QString& lowest, const QString& highest, UiLanguage language) {
     return Range.In(language).arg(lowest, highest, QString());
 }
 
-QString AllowedBelowText(const QString& lowest, const QString& bound, int language) {
+QString AllowedBelowText(const QString& lowest, const QString& bound, UiLanguage language) {
     return Below.In(language).arg(lowest, bound);
 }

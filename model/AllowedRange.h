@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/UiLanguage.h"
 #include <QString>
 
 // The whole numbers that a box or a grid cell takes, as the rule that checks a typed value
@@ -18,11 +19,11 @@ struct AllowedRange {
 };
 
 // "Allowed: 0 .. 1023 for version 14." / "允许范围：0 .. 1023（版本 14）。"
-QString AllowedRangeText(const AllowedRange& range, int language);
+QString AllowedRangeText(const AllowedRange& range, UiLanguage language);
 // For values with a lower bound only: "Allowed: 0 or more."
-QString AllowedFromText(int64_t lowest, int language);
+QString AllowedFromText(int64_t lowest, UiLanguage language);
 // For decimal values, each given as it is shown: "Allowed: 0 .. 655.35."
-QString AllowedDecimalsText(const QString& lowest, const QString& highest, int language);
+QString AllowedDecimalsText(const QString& lowest, const QString& highest, UiLanguage language);
 // For decimal values from a lowest one up to, and not at, a bound: "Allowed: 0 or more, below
 // 327."
-QString AllowedBelowText(const QString& lowest, const QString& bound, int language);
+QString AllowedBelowText(const QString& lowest, const QString& bound, UiLanguage language);

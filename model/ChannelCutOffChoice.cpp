@@ -17,7 +17,7 @@ double TopFrequency(int filterType) {
     return FrequencyLimits(filterType).Highest;
 }
 
-CutOffOffer CutOffOfferFor(double frequency, int filterType, int language) {
+CutOffOffer CutOffOfferFor(double frequency, int filterType, UiLanguage language) {
     CutOffOffer offer;
     FrequencyCheck check = FrequencyCheck::Within;
     if (std::isfinite(frequency))

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/UiLanguage.h"
 #include <QString>
 
 // The two cut-off frequencies that a module's divisor can give near a wanted frequency, as the
@@ -20,7 +21,7 @@ struct CutOffOffer {
 
 // The offer for a wanted frequency under a filter type: the 150 kHz divisors for filter type 4,
 // the 100 kHz ones otherwise.
-CutOffOffer CutOffOfferFor(double frequency, int filterType, int language);
+CutOffOffer CutOffOfferFor(double frequency, int filterType, UiLanguage language);
 
 // The CutOff that stores option 0 or 1 of an offer's code: the divisor of the frequency the
 // option shows, that is the next larger divisor for option 1 (code + 2 with the 100 kHz

@@ -14,7 +14,7 @@
 namespace {
 
 // The leading numbers of the excitation and gain texts are the same in both languages.
-constexpr int kAnyLanguage = 1;
+constexpr UiLanguage kAnyLanguage = UiLanguage::Chinese;
 constexpr double kStrainScale = 10000000.0;
 constexpr double kRangeBridgeFactor = 4.0;
 constexpr double kPressureScale = 1000.0;

@@ -88,7 +88,7 @@ FrequencyCheck CheckFrequency(double frequency, const FrequencyRange& limits) {
     return FrequencyCheck::Within;
 }
 
-QString FrequencyCheckText(FrequencyCheck check, int language) {
+QString FrequencyCheckText(FrequencyCheck check, UiLanguage language) {
     switch (check) {
     case FrequencyCheck::TooHigh:
         return MessageTexts::FrequencyOverflow.In(language);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include <QString>
 
 // Shared rules for numbers that the user types. A key filter returns the key when it passes and
@@ -23,7 +24,7 @@ FrequencyRange FrequencyLimits(int filterType);
 enum class FrequencyCheck { Within, TooHigh, TooLow };
 FrequencyCheck CheckFrequency(double frequency, const FrequencyRange& limits);
 // "Overflow" / "Too low" for a frequency outside the limits; empty when it lies within them.
-QString FrequencyCheckText(FrequencyCheck check, int language);
+QString FrequencyCheckText(FrequencyCheck check, UiLanguage language);
 
 // A wanted frequency turned into the divisor code the module stores, with the frequency of that
 // divisor (Upper, not below the wanted one) and of the next larger divisor (Lower).

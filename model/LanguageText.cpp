@@ -20,9 +20,10 @@ const QTranslator& ChineseTexts() {
 
 } // namespace
 
-QString LanguageText::In(int language) const {
+QString LanguageText::In(UiLanguage language) const {
     const QString translated =
-        language == 1 ? ChineseTexts().translate(kTextContext, Text.Source, Text.Disambiguation)
-                      : QCoreApplication::translate(kTextContext, Text.Source, Text.Disambiguation);
+        language == UiLanguage::Chinese
+            ? ChineseTexts().translate(kTextContext, Text.Source, Text.Disambiguation)
+            : QCoreApplication::translate(kTextContext, Text.Source, Text.Disambiguation);
     return translated.isEmpty() ? QString::fromUtf8(Text.Source) : translated;
 }

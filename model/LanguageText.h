@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/UiLanguage.h"
+
 #include <QString>
 
 // The context under which every text of the program is found in a translation file.
@@ -13,7 +15,7 @@ struct SourceText {
 };
 
 // One user-visible text, written in the code as QT_TRANSLATE_NOOP3("Tarvex", "English", "...")
-// with its Chinese form in translations/tarvex_zh_CN.ts. Chinese is used when Language is 1;
+// with its Chinese form in translations/tarvex_zh_CN.ts. Chinese is used for UiLanguage::Chinese;
 // otherwise the English text, or its translation for the language installed by the window.
 struct LanguageText {
     SourceText Text;
@@ -22,5 +24,5 @@ struct LanguageText {
     // Not explicit, so that tables list their entries as {QT_TRANSLATE_NOOP3(...)}.
     constexpr LanguageText(SourceText text) : Text(text) {}
 
-    QString In(int language) const;
+    QString In(UiLanguage language) const;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/LanguageText.h"
+#include "model/UiLanguage.h"
 
 // The messages and titles that the commands show, one table for both languages.
 namespace MessageTexts {
@@ -25,7 +26,7 @@ inline constexpr LanguageText NoModuleFound{
     QT_TRANSLATE_NOOP3("Tarvex", "No module to be found.", "")};
 inline constexpr LanguageText OnlyOneModule{QT_TRANSLATE_NOOP3("Tarvex", "Only one module.", "")};
 // The card number change to a number that the search does not probe.
-inline QString CardBeyondSearch(int language, int card, int highestSearched) {
+inline QString CardBeyondSearch(UiLanguage language, int card, int highestSearched) {
     return LanguageText{
         QT_TRANSLATE_NOOP3("Tarvex",
                            "Card number %1 is above %2: a search will not find the module "
@@ -63,7 +64,7 @@ inline constexpr LanguageText TableFull{
     QT_TRANSLATE_NOOP3("Tarvex", "The module table is full (33); the search stopped.", "")};
 
 // "共发现%1个模块。" / "Found %1 modules."
-inline QString FoundModules(int language, int count) {
+inline QString FoundModules(UiLanguage language, int count) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Found %1 modules.", "")}.In(language).arg(
         count);
 }
@@ -71,7 +72,7 @@ inline QString FoundModules(int language, int count) {
 // "打开串口" + name + "失败。" / "Open " + name + " fail.", the port named as the port list shows
 // it ("COM5" on Windows, "/dev/ttyUSB0" for a device path); "COM" + number when the list has
 // no name for it.
-inline QString OpenComFail(int language, int port, const QString& name = QString()) {
+inline QString OpenComFail(UiLanguage language, int port, const QString& name = QString()) {
     const QString shown = name.isEmpty() ? QStringLiteral("COM%1").arg(port) : name;
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Open %1 fail.", "")}.In(language).arg(shown);
 }

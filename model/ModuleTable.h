@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/ModuleRecord.h"
+#include "model/UiLanguage.h"
 
 constexpr int kModuleSlots = 33;
 
@@ -18,14 +19,14 @@ public:
     int32_t ModuleCount = 0;
     bool Searching = false;
     std::array<int32_t, kModuleSlots> BalanceMask{};
-    int32_t Language = 2; // 1 Chinese, anything else English
+    UiLanguage Language = UiLanguage::English;
 
     // Gives all 33 records their start-up values.
     void InitialiseModules();
 
     ModuleRecord& Current() { return Modules[CurrentSlot()]; }
     const ModuleRecord& Current() const { return Modules[CurrentSlot()]; }
-    bool Chinese() const { return Language == 1; }
+    bool Chinese() const { return Language == UiLanguage::Chinese; }
 
 private:
     int CurrentSlot() const;

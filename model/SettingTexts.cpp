@@ -36,18 +36,18 @@ const ChannelRecord& Channel(const ModuleRecord& record, int channel) {
     return record.Channels[size_t(channel)];
 }
 
-QString Unrecognised(int language) {
+QString Unrecognised(UiLanguage language) {
     return T::Unrecognised.In(language);
 }
 
 // The entry `index` of a table, or the unrecognised text when the index lies outside it.
-QString Pick(std::span<const LanguageText> table, long long index, int language) {
+QString Pick(std::span<const LanguageText> table, long long index, UiLanguage language) {
     if (index < 0 || index >= qsizetype(table.size()))
         return Unrecognised(language);
     return table[size_t(index)].In(language);
 }
 
-QString FrequencyText(double base, int32_t divisor, int lowest, int language) {
+QString FrequencyText(double base, int32_t divisor, int lowest, UiLanguage language) {
     if (divisor < lowest || divisor > 65535)
         return Unrecognised(language);
     return NumberFormat::Frequency(base / divisor);
@@ -55,11 +55,11 @@ QString FrequencyText(double base, int32_t divisor, int lowest, int language) {
 
 } // namespace
 
-QString NoSetupText(int language) {
+QString NoSetupText(UiLanguage language) {
     return T::NoSetup.In(language);
 }
 
-QString UnrecognisedText(int language) {
+QString UnrecognisedText(UiLanguage language) {
     return Unrecognised(language);
 }
 
@@ -69,7 +69,7 @@ QStringList GainList(int gainType) {
     return GainLists()[size_t(gainType - 1)];
 }
 
-QString ExcitationText(const ModuleRecord& record, int channel, int language) {
+QString ExcitationText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const int value = Channel(record, channel).Excitation;
@@ -87,7 +87,7 @@ QString ExcitationText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString BalanceText(const ModuleRecord& record, int channel, int language) {
+QString BalanceText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     switch (record.BalanceType) {
@@ -100,7 +100,7 @@ QString BalanceText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString CouplingText(const ModuleRecord& record, int channel, int language) {
+QString CouplingText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     if (record.ACType == 0)
@@ -108,7 +108,7 @@ QString CouplingText(const ModuleRecord& record, int channel, int language) {
     return Pick(T::Coupling, Channel(record, channel).Coupling, language);
 }
 
-QString GainText(const ModuleRecord& record, int channel, int language) {
+QString GainText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     if (record.GainType == 0)
@@ -120,7 +120,7 @@ QString GainText(const ModuleRecord& record, int channel, int language) {
     return gains.at(index);
 }
 
-QString CutOffText(const ModuleRecord& record, int channel, int language) {
+QString CutOffText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const int32_t value = Channel(record, channel).CutOff;
@@ -141,7 +141,7 @@ QString CutOffText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString HoldText(const ModuleRecord& record, int channel, int language) {
+QString HoldText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     switch (record.HoldType) {
@@ -159,7 +159,7 @@ QString HoldText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString ZeroAdjustText(const ModuleRecord& record, int channel, int language) {
+QString ZeroAdjustText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     switch (record.ZeroType) {
@@ -172,7 +172,7 @@ QString ZeroAdjustText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString GainAdjustText(const ModuleRecord& record, int channel, int language) {
+QString GainAdjustText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     switch (record.AdjustType) {
@@ -186,7 +186,7 @@ QString GainAdjustText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString IntegralText(const ModuleRecord& record, int channel, int language) {
+QString IntegralText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     if (record.IntegralType == 0)
@@ -194,7 +194,7 @@ QString IntegralText(const ModuleRecord& record, int channel, int language) {
     return Pick(T::Integral, Channel(record, channel).Integral, language);
 }
 
-QString BridgeTypeText(const ModuleRecord& record, int channel, int language) {
+QString BridgeTypeText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     switch (Channel(record, channel).BridgeType) {
@@ -207,21 +207,21 @@ QString BridgeTypeText(const ModuleRecord& record, int channel, int language) {
     }
 }
 
-QString GaugeFactorText(const ModuleRecord& record, int channel, int language) {
+QString GaugeFactorText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const ChannelRecord& ch = Channel(record, channel);
     return IsStrainChannel(ch) ? NumberFormat::TwoOrThreeDecimals(ch.GaugeFactor) : QString();
 }
 
-QString SensitivityText(const ModuleRecord& record, int channel, int language) {
+QString SensitivityText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const ChannelRecord& ch = Channel(record, channel);
     return IsStrainChannel(ch) ? QString() : NumberFormat::TwoOrThreeDecimals(ch.Sensitivity);
 }
 
-QString MaxRangeText(const ModuleRecord& record, int channel, int language) {
+QString MaxRangeText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     const ChannelRecord& ch = Channel(record, channel);
@@ -229,14 +229,14 @@ QString MaxRangeText(const ModuleRecord& record, int channel, int language) {
                                : NumberFormat::ThreeDecimals(ch.MaxRange);
 }
 
-QString UnitText(const ModuleRecord& record, int channel, int language) {
+QString UnitText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     return QString::fromUtf8(IsStrainChannel(Channel(record, channel)) ? T::UnitStrain
                                                                        : T::UnitPressure);
 }
 
-QString ObjectTypeText(const ModuleRecord& record, int channel, int language) {
+QString ObjectTypeText(const ModuleRecord& record, int channel, UiLanguage language) {
     if (!ValidChannel(channel))
         return Unrecognised(language);
     return (IsStrainChannel(Channel(record, channel)) ? T::Strain : T::Pressure).In(language);

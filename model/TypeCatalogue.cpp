@@ -198,7 +198,7 @@ void SetModelType(ModuleRecord& record, int code) {
     SetCodeUnlessKept(record.FilterType, model->SetterFilterType);
 }
 
-QStringList OptionEntries(OptionKind kind, int language) {
+QStringList OptionEntries(OptionKind kind, UiLanguage language) {
     QStringList entries;
     if (kind == OptionKind::ModuleType) {
         for (const ModelEntry& model : kModels)

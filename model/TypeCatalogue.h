@@ -7,6 +7,7 @@
 
 #include "model/AllowedRange.h"
 #include "model/ModuleRecord.h"
+#include "model/UiLanguage.h"
 
 constexpr int kModelCount = 9; // type codes 0..8
 constexpr int kCardNumbers = 256;
@@ -135,7 +136,7 @@ enum class OptionKind {
 
 // The entries of the panel's list for one kind, in code order, the last one being the entry for
 // an unrecognised code.
-QStringList OptionEntries(OptionKind kind, int language);
+QStringList OptionEntries(OptionKind kind, UiLanguage language);
 // The list position that shows a stored code: the code itself, or the unrecognised-code entry
 // when the code lies beyond the list.
 int EntryForCode(OptionKind kind, int code);

@@ -175,7 +175,7 @@ ChannelRequest ChannelGroupFrame(const ModuleRecord& record, int group, uint8_t 
     return request;
 }
 
-QString ChannelRequestFaultText(const ChannelRequest& request, int language) {
+QString ChannelRequestFaultText(const ChannelRequest& request, UiLanguage language) {
     const LanguageText* text = FaultTextOf(request.Fault);
     if (!text)
         return {};

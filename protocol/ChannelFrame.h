@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include "model/UiLanguage.h"
 #include "protocol/Frame.h"
 
 struct ModuleRecord;
@@ -49,7 +50,7 @@ ChannelRequest ChannelWriteRequest(const ModuleRecord& record, int group);
 ChannelRequest ChannelGroupFrame(const ModuleRecord& record, int group, uint8_t code);
 
 // The description of a fault for the "Error" message; empty for a request without fault.
-QString ChannelRequestFaultText(const ChannelRequest& request, int language);
+QString ChannelRequestFaultText(const ChannelRequest& request, UiLanguage language);
 
 // Why a channel answer was not taken.
 enum class ChannelAnswerFault {

@@ -150,7 +150,7 @@ ModuleRecord& ExchangeEngine::Target() {
     return table_.Modules[size_t(std::clamp(TargetSlot(), 0, kModuleSlots - 1))];
 }
 
-int32_t ExchangeEngine::Language() const {
+UiLanguage ExchangeEngine::Language() const {
     return table_.Language;
 }
 

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "model/LanguageText.h"
+#include "model/UiLanguage.h"
 #include "protocol/CoreEvents.h"
 #include "protocol/ExchangeTiming.h"
 #include "protocol/Frame.h"
@@ -183,7 +184,7 @@ public:
     const ModuleTable& Table() const { return table_; }
     SerialLink& Link() { return link_; }
     WindowInterface& Window() { return *window_; }
-    int32_t Language() const;
+    UiLanguage Language() const;
     QString Text(const LanguageText& text) const { return text.In(Language()); }
 
 signals:

@@ -8,7 +8,7 @@
 
 namespace {
 
-QString WhatOfBlock(uint8_t block, int language) {
+QString WhatOfBlock(uint8_t block, UiLanguage language) {
     const RecordPart part = RecordPart::OfBlock(block);
     const auto group = [&](const LanguageText& text) {
         return text.In(language).arg(part.Group + 1).arg(block);
@@ -28,8 +28,9 @@ QString WhatOfBlock(uint8_t block, int language) {
     return ExchangeWhereTexts::OtherBlock.In(language).arg(block);
 }
 
-QString RequestText(uint8_t code, uint8_t block, int language) {
-    const QString separator = language == 1 ? QString(QChar(0xFF0C)) : QStringLiteral(", ");
+QString RequestText(uint8_t code, uint8_t block, UiLanguage language) {
+    const QString separator =
+        language == UiLanguage::Chinese ? QString(QChar(0xFF0C)) : QStringLiteral(", ");
     switch (code) {
     case FrameCode::Balance:
         // The balance frame carries the channels, not a block of the record.
@@ -48,7 +49,7 @@ QString RequestText(uint8_t code, uint8_t block, int language) {
 
 } // namespace
 
-QString ExchangeWhere(const ExchangeTarget& target, int language) {
+QString ExchangeWhere(const ExchangeTarget& target, UiLanguage language) {
     QStringList lines{ExchangeWhereTexts::Port.In(language).arg(target.PortName),
                       ExchangeWhereTexts::Card.In(language).arg(target.Card)};
     if (target.Framed)

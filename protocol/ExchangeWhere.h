@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
+#include "model/UiLanguage.h"
 #include <QString>
 
 // Where a failed exchange went, for the detail of its message: the port, the card and what was
-// asked of it, one line each, in the given language (1 = Chinese). `framed` false: no request
+// asked of it, one line each, in the given language. `framed` false: no request
 // was built, so only the port and the card that it was meant for are named.
 struct ExchangeTarget {
     QString PortName;
@@ -15,4 +16,4 @@ struct ExchangeTarget {
     uint8_t Block = 0;
 };
 
-QString ExchangeWhere(const ExchangeTarget& target, int language);
+QString ExchangeWhere(const ExchangeTarget& target, UiLanguage language);

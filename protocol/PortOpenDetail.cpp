@@ -99,10 +99,10 @@ QString RefusedSetting(const PortOpenError& error, bool chinese) {
 
 } // namespace
 
-QString PortOpenDetail(const PortOpenError& error, int language) {
+QString PortOpenDetail(const PortOpenError& error, UiLanguage language) {
     if (error.What == PortOpenError::Kind::None)
         return {};
-    const bool chinese = language == 1;
+    const bool chinese = language == UiLanguage::Chinese;
     if (error.Device.isEmpty())
         return chinese ? QString::fromUtf8("端口表中没有该编号的串口。")
                        : QStringLiteral("The port list has no port of that number.");

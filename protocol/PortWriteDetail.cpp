@@ -1,9 +1,9 @@
 #include "protocol/PortWriteDetail.h"
 
-QString PortWriteDetail(const PortWriteError& error, int language) {
+QString PortWriteDetail(const PortWriteError& error, UiLanguage language) {
     if (error.What == PortWriteError::Kind::None || error.Device.isEmpty())
         return {};
-    const bool chinese = language == 1;
+    const bool chinese = language == UiLanguage::Chinese;
     QString text;
     if (error.What == PortWriteError::Kind::Failed)
         text = chinese ? QString::fromUtf8("%1：%2个字节一个也没有写入")

@@ -14,7 +14,7 @@ QString ChannelLabel(int channel) {
     return QStringLiteral("CH%1").arg(channel + 1);
 }
 
-QString ValueName(const LanguageText& name, int index, int language) {
+QString ValueName(const LanguageText& name, int index, UiLanguage language) {
     return name.In(language) + QString::number(index + 1);
 }
 
@@ -28,8 +28,8 @@ QString Shown(int64_t stored, int decimals) {
     return QString::number(double(stored) / scale, 'f', decimals);
 }
 
-QString OutOfRange(const RequestRefusal& r, const LanguageText& name, int decimals, int language,
-                   int highest = kTwoByteMax) {
+QString OutOfRange(const RequestRefusal& r, const LanguageText& name, int decimals,
+                   UiLanguage language, int highest = kTwoByteMax) {
     return RefusalTexts::OutOfRange.In(language).arg(
         ChannelLabel(r.Channel), ValueName(name, r.Index, language), Shown(r.Stored, decimals),
         Shown(0, decimals), Shown(highest, decimals));
@@ -37,7 +37,7 @@ QString OutOfRange(const RequestRefusal& r, const LanguageText& name, int decima
 
 } // namespace
 
-QString RefusalText(const RequestRefusal& refusal, int language) {
+QString RefusalText(const RequestRefusal& refusal, UiLanguage language) {
     switch (refusal.Value) {
     case RefusedValue::None:
         break;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/UiLanguage.h"
 #include <QByteArray>
 #include <QString>
 
@@ -44,6 +45,6 @@ struct ModuleRecord;
 BuiltRequest GroupReadRequest(const ModuleRecord& record, int group, int groups,
                               uint8_t firstBlock);
 
-// The text of the "Error" message box for a refusal, in the given language (1 = Chinese).
+// The text of the "Error" message box for a refusal, in the given language.
 // Calibration values are named as the grid shows them: gains in hundredths, zeros in tenths.
-QString RefusalText(const RequestRefusal& refusal, int language);
+QString RefusalText(const RequestRefusal& refusal, UiLanguage language);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/LanguageText.h"
+#include "model/UiLanguage.h"
 
 #include <QString>
 
@@ -9,7 +10,7 @@
 namespace SearchProgressTexts {
 
 // "ttyUSB0: card 7 of 17": the probe's place among the card numbers of its port.
-inline QString Probing(int language, const QString& port, int probe, int probes) {
+inline QString Probing(UiLanguage language, const QString& port, int probe, int probes) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "%1: card %2 of %3", "")}
         .In(language)
         .arg(port)
@@ -18,7 +19,8 @@ inline QString Probing(int language, const QString& port, int probe, int probes)
 }
 
 // "reading card 5 RX-830: 3/17": the exchange going out among those of the module's read.
-inline QString Reading(int language, int card, const QString& model, int exchange, int planned) {
+inline QString Reading(UiLanguage language, int card, const QString& model, int exchange,
+                       int planned) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "reading card %1 %2: %3/%4", "")}
         .In(language)
         .arg(card)

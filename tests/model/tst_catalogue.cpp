@@ -86,33 +86,36 @@ private slots:
 
     void optionEntries_data() {
         QTest::addColumn<OptionKind>("kind");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QStringList>("entries");
-        QTest::newRow("models en") << OptionKind::ModuleType << 2
+        QTest::newRow("models en") << OptionKind::ModuleType << UiLanguage::English
                                    << Split("RX-710|RX-720|RX-930|RX-820|RX-830|RX-720K|RX-920|"
                                             "RX-720M|RX-930M|Unknown");
-        QTest::newRow("models zh") << OptionKind::ModuleType << 1
+        QTest::newRow("models zh") << OptionKind::ModuleType << UiLanguage::Chinese
                                    << Split("RX-710|RX-720|RX-930|RX-820|RX-830|RX-720K|RX-920|"
                                             "RX-720M|RX-930M|未知");
         QTest::newRow("excitation zh")
-            << OptionKind::Excitation << 1
+            << OptionKind::Excitation << UiLanguage::Chinese
             << QStringList{QString::fromUtf8("无"), QString::fromUtf8("4mA恒流源"),
                            QStringLiteral("10V,5.0V,2.5V,1.25V"),
                            QString::fromUtf8("4mA,100uA,10V,5.0V,2.5V,1.25V,断开"),
                            QString::fromUtf8("未知")};
         QTest::newRow("excitation en")
-            << OptionKind::Excitation << 0
+            << OptionKind::Excitation << UiLanguage::English
             << QStringList{QStringLiteral("No"), QStringLiteral("4mA"),
                            QStringLiteral("10V,5.0V,2.5V,1.25V"),
                            QString::fromUtf8("4mA,100uA,10V,5.0V,2.5V,1.25V,断开"),
                            QStringLiteral("Unknown")};
-        QTest::newRow("balance zh") << OptionKind::Balance << 1 << Split("无|有|未知");
-        QTest::newRow("ac en") << OptionKind::AC << 2 << Split("No|Yes|Unknown");
-        QTest::newRow("hold en") << OptionKind::Hold << 2 << Split("No|Yes|Unknown");
-        QTest::newRow("zero zh") << OptionKind::Zero << 1 << Split("无|有|未知");
-        QTest::newRow("integral en") << OptionKind::Integral << 2 << Split("No|Yes|Unknown");
+        QTest::newRow("balance zh")
+            << OptionKind::Balance << UiLanguage::Chinese << Split("无|有|未知");
+        QTest::newRow("ac en") << OptionKind::AC << UiLanguage::English << Split("No|Yes|Unknown");
+        QTest::newRow("hold en") << OptionKind::Hold << UiLanguage::English
+                                 << Split("No|Yes|Unknown");
+        QTest::newRow("zero zh") << OptionKind::Zero << UiLanguage::Chinese << Split("无|有|未知");
+        QTest::newRow("integral en")
+            << OptionKind::Integral << UiLanguage::English << Split("No|Yes|Unknown");
         QTest::newRow("gain en")
-            << OptionKind::Gain << 2
+            << OptionKind::Gain << UiLanguage::English
             << QStringList{QStringLiteral("No"),
                            QStringLiteral("1,2,4,8"),
                            QStringLiteral("1,2,5,10"),
@@ -122,29 +125,30 @@ private slots:
                            QStringLiteral("1,2,5,10,20,50,100"),
                            QStringLiteral("1,2,5,10,20,50,100,200,500,1000,2000,5000,10000"),
                            QStringLiteral("Unknown")};
-        QTest::newRow("filter zh") << OptionKind::Filter << 1
+        QTest::newRow("filter zh") << OptionKind::Filter << UiLanguage::Chinese
                                    << QStringList{QString::fromUtf8("无"),
                                                   QString::fromUtf8("连续截止频率"),
                                                   QString::fromUtf8("直通,10Hz,1KHz"),
                                                   QString::fromUtf8("50k连续"),
                                                   QString::fromUtf8("30k连续"),
                                                   QString::fromUtf8("未知")};
-        QTest::newRow("filter en")
-            << OptionKind::Filter << 2 << QStringList{QStringLiteral("No"),
-                                                      QStringLiteral("Continue"),
-                                                      QStringLiteral("Bypass,10Hz,1KHz"),
-                                                      QStringLiteral("50k"),
-                                                      QStringLiteral("30k"),
-                                                      QStringLiteral("Unknown")};
-        QTest::newRow("adjust zh") << OptionKind::Adjust << 1 << Split("无|10位|12位|8位|未知");
+        QTest::newRow("filter en") << OptionKind::Filter << UiLanguage::English
+                                   << QStringList{QStringLiteral("No"),
+                                                  QStringLiteral("Continue"),
+                                                  QStringLiteral("Bypass,10Hz,1KHz"),
+                                                  QStringLiteral("50k"),
+                                                  QStringLiteral("30k"),
+                                                  QStringLiteral("Unknown")};
+        QTest::newRow("adjust zh")
+            << OptionKind::Adjust << UiLanguage::Chinese << Split("无|10位|12位|8位|未知");
         QTest::newRow("adjust en")
-            << OptionKind::Adjust << 2
+            << OptionKind::Adjust << UiLanguage::English
             << QStringList{QStringLiteral("No"), QStringLiteral("10 bit"), QStringLiteral("12 bit"),
                            QStringLiteral("8 bit"), QStringLiteral("Unknown")};
     }
     void optionEntries() {
         QFETCH(OptionKind, kind);
-        QFETCH(int, language);
+        QFETCH(UiLanguage, language);
         QFETCH(QStringList, entries);
         QCOMPARE(OptionEntries(kind, language), entries);
         QCOMPARE(LastEntry(kind), entries.size() - 1);

@@ -103,8 +103,8 @@ private slots:
         QFETCH(QString, english);
         const FrequencyCheck got = CheckFrequency(frequency, FrequencyLimits(filterType));
         QCOMPARE(got, check);
-        QCOMPARE(FrequencyCheckText(got, 1), chinese);
-        QCOMPARE(FrequencyCheckText(got, 2), english);
+        QCOMPARE(FrequencyCheckText(got, UiLanguage::Chinese), chinese);
+        QCOMPARE(FrequencyCheckText(got, UiLanguage::English), english);
     }
 
     void divisors_data() {

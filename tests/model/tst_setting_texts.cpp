@@ -7,7 +7,7 @@
 
 namespace {
 
-using Converter = QString (*)(const ModuleRecord&, int, int);
+using Converter = QString (*)(const ModuleRecord&, int, UiLanguage);
 
 // How a case puts its option code and value into the record; channel 3 is the one shown.
 struct Setting {
@@ -213,9 +213,8 @@ private slots:
         const Setting& s = Settings().at(setting);
         ModuleRecord r{};
         s.store(r, code, value);
-        QCOMPARE(s.convert(r, kChannel, 1), chinese);
-        QCOMPARE(s.convert(r, kChannel, 2), english);
-        QCOMPARE(s.convert(r, kChannel, 0), english);
+        QCOMPARE(s.convert(r, kChannel, UiLanguage::Chinese), chinese);
+        QCOMPARE(s.convert(r, kChannel, UiLanguage::English), english);
     }
 
     void channelOutsideTheRecord_data() {
@@ -229,8 +228,8 @@ private slots:
         ModuleRecord r{};
         r.BalanceType = 0; // even the no-setup case must not read past the table
         for (const auto& [name, setting] : Settings()) {
-            QCOMPARE(setting.convert(r, channel, 1), QString::fromUtf8("未知"));
-            QCOMPARE(setting.convert(r, channel, 2), QStringLiteral("Unknown"));
+            QCOMPARE(setting.convert(r, channel, UiLanguage::Chinese), QString::fromUtf8("未知"));
+            QCOMPARE(setting.convert(r, channel, UiLanguage::English), QStringLiteral("Unknown"));
         }
     }
 
@@ -238,13 +237,13 @@ private slots:
         ModuleRecord r{};
         r.GainType = 2;
         r.Channels[16].Gain = 3;
-        QCOMPARE(GainText(r, 16, 2), QStringLiteral("10"));
+        QCOMPARE(GainText(r, 16, UiLanguage::English), QStringLiteral("10"));
     }
 
     void converterTextsAreTheGridsMarkers() {
-        QCOMPARE(NoSetupText(1), QString::fromUtf8("无程序设置"));
-        QCOMPARE(NoSetupText(2), QStringLiteral("No Setup"));
-        QCOMPARE(UnrecognisedText(2), QStringLiteral("Unknown"));
+        QCOMPARE(NoSetupText(UiLanguage::Chinese), QString::fromUtf8("无程序设置"));
+        QCOMPARE(NoSetupText(UiLanguage::English), QStringLiteral("No Setup"));
+        QCOMPARE(UnrecognisedText(UiLanguage::English), QStringLiteral("Unknown"));
         QCOMPARE(GainList(4).size(), 11);
         QCOMPARE(GainList(0), QStringList());
         QCOMPARE(GainList(8), QStringList());

@@ -167,24 +167,24 @@ void ExchangeEngineTest::windowAfterAnyExchange() {
 
 void ExchangeEngineTest::openFailureMessage_data() {
     QTest::addColumn<int>("command");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("title");
     const QString en = QStringLiteral("Open COM port fail.");
     const QString zh = QString::fromUtf8("打开串口失败。");
     const QString zhTitle = QString::fromUtf8("模块参数设置");
     const QString error = QStringLiteral("Error");
-    QTest::newRow("read en") << 0 << 2 << en << error;
-    QTest::newRow("write en") << 1 << 2 << en << error;
-    QTest::newRow("beckon en") << 2 << 2 << en << error;
-    QTest::newRow("read zh") << 0 << 1 << zh << zhTitle;
-    QTest::newRow("write zh") << 1 << 1 << zh << zhTitle;
-    QTest::newRow("beckon zh") << 2 << 1 << zh << zhTitle;
+    QTest::newRow("read en") << 0 << UiLanguage::English << en << error;
+    QTest::newRow("write en") << 1 << UiLanguage::English << en << error;
+    QTest::newRow("beckon en") << 2 << UiLanguage::English << en << error;
+    QTest::newRow("read zh") << 0 << UiLanguage::Chinese << zh << zhTitle;
+    QTest::newRow("write zh") << 1 << UiLanguage::Chinese << zh << zhTitle;
+    QTest::newRow("beckon zh") << 2 << UiLanguage::Chinese << zh << zhTitle;
 }
 
 void ExchangeEngineTest::openFailureMessage() {
     QFETCH(int, command);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, text);
     QFETCH(QString, title);
     ProtocolRig rig;
@@ -209,7 +209,7 @@ void ExchangeEngineTest::openFailureMessage() {
 
 void ExchangeEngineTest::openFailureSaysWhy_data() {
     QTest::addColumn<bool>("search");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("group");
@@ -218,53 +218,59 @@ void ExchangeEngineTest::openFailureSaysWhy_data() {
     using K = PortOpenError::Kind;
     const QString denied = QStringLiteral("Permission denied");
     QTest::newRow("permission, group known")
-        << false << 2 << int(K::PermissionDenied) << denied << "dialout"
+        << false << UiLanguage::English << int(K::PermissionDenied) << denied << "dialout"
         << "/dev/ttyUSB0: Permission denied. The device belongs to the group \"dialout\": join "
            "it with \"sudo usermod -aG dialout $USER\", then log out and in again."
         << qint64(0);
     QTest::newRow("permission, group known, Chinese")
-        << false << 1 << int(K::PermissionDenied) << denied << "dialout"
+        << false << UiLanguage::Chinese << int(K::PermissionDenied) << denied << "dialout"
         << QString::fromUtf8("/dev/ttyUSB0：Permission denied。该设备属于用户组“dialout”：用“sudo "
                              "usermod -aG dialout $USER”加入该组，然后注销并重新登录。")
         << qint64(0);
     QTest::newRow("permission, group unknown")
-        << false << 2 << int(K::PermissionDenied) << denied << ""
+        << false << UiLanguage::English << int(K::PermissionDenied) << denied << ""
         << "/dev/ttyUSB0: Permission denied. Ask for the right to use the device." << qint64(0);
     QTest::newRow("in use")
-        << false << 2 << int(K::InUse) << "Permission error while locking the device"
+        << false << UiLanguage::English << int(K::InUse)
+        << "Permission error while locking the device"
         << "uucp"
         << "/dev/ttyUSB0: Permission error while locking the device. Another program may be "
            "using the port."
         << qint64(0);
     QTest::newRow("in use, Chinese")
-        << false << 1 << int(K::InUse) << "Permission error while locking the device"
+        << false << UiLanguage::Chinese << int(K::InUse)
+        << "Permission error while locking the device"
         << "uucp"
         << QString::fromUtf8("/dev/ttyUSB0：Permission error while locking the device。"
                              "可能有其他程序正在使用该串口。")
         << qint64(0);
     QTest::newRow("in use, holder known")
-        << false << 2 << int(K::InUse) << "Permission error while locking the device"
+        << false << UiLanguage::English << int(K::InUse)
+        << "Permission error while locking the device"
         << "uucp"
         << "/dev/ttyUSB0: Permission error while locking the device. Another program (PID 1234) "
            "is using the port."
         << qint64(1234);
     QTest::newRow("in use, holder known, Chinese")
-        << false << 1 << int(K::InUse) << "Permission error while locking the device"
+        << false << UiLanguage::Chinese << int(K::InUse)
+        << "Permission error while locking the device"
         << "uucp"
         << QString::fromUtf8("/dev/ttyUSB0：Permission error while locking the device。"
                              "另一个程序（PID 1234）正在使用该串口。")
         << qint64(1234);
-    QTest::newRow("no device") << false << 2 << int(K::NoDevice) << "No such file or directory"
+    QTest::newRow("no device") << false << UiLanguage::English << int(K::NoDevice)
+                               << "No such file or directory"
                                << ""
                                << "/dev/ttyUSB0: No such file or directory." << qint64(0);
-    QTest::newRow("reason ends a sentence") << false << 2 << int(K::Other) << "Unknown error."
-                                            << ""
-                                            << "/dev/ttyUSB0: Unknown error." << qint64(0);
-    QTest::newRow("link cannot tell") << false << 2 << int(K::None) << ""
+    QTest::newRow("reason ends a sentence")
+        << false << UiLanguage::English << int(K::Other) << "Unknown error."
+        << ""
+        << "/dev/ttyUSB0: Unknown error." << qint64(0);
+    QTest::newRow("link cannot tell") << false << UiLanguage::English << int(K::None) << ""
                                       << ""
                                       << "" << qint64(0);
     QTest::newRow("search probe, permission")
-        << true << 2 << int(K::PermissionDenied) << denied << "tty"
+        << true << UiLanguage::English << int(K::PermissionDenied) << denied << "tty"
         << "/dev/ttyUSB0: Permission denied. The device belongs to the group \"tty\": join it "
            "with \"sudo usermod -aG tty $USER\", then log out and in again."
         << qint64(0);
@@ -272,7 +278,7 @@ void ExchangeEngineTest::openFailureSaysWhy_data() {
 
 void ExchangeEngineTest::openFailureSaysWhy() {
     QFETCH(bool, search);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(int, kind);
     QFETCH(QString, reason);
     QFETCH(QString, group);
@@ -295,9 +301,9 @@ void ExchangeEngineTest::openFailureSaysWhy() {
     QVERIFY(rig.window.Details.size() >= 1);
     QCOMPARE(rig.window.Details[0], detail);
     // The message itself stays as it is.
-    const QString text = search          ? QStringLiteral("Open ttyT3 fail.")
-                         : language == 1 ? QString::fromUtf8("打开串口失败。")
-                                         : QStringLiteral("Open COM port fail.");
+    const QString text = search                            ? QStringLiteral("Open ttyT3 fail.")
+                         : language == UiLanguage::Chinese ? QString::fromUtf8("打开串口失败。")
+                                                           : QStringLiteral("Open COM port fail.");
     QCOMPARE(rig.window.Messages[0].Text, text);
     QVERIFY(rig.link.Written.isEmpty());
 }

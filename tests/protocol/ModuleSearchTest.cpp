@@ -85,28 +85,29 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
 }
 
 void ModuleSearchTest::unopenablePort_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("portName");
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("title");
     // The message names the port as the list shows it: COMn on Windows, a path elsewhere.
-    QTest::newRow("en") << 2 << "COM5" << QStringList{"Open COM5 fail.", "No module to be found."}
+    QTest::newRow("en") << UiLanguage::English << "COM5"
+                        << QStringList{"Open COM5 fail.", "No module to be found."}
                         << "Module Setup";
-    QTest::newRow("zh") << 1 << "COM5"
+    QTest::newRow("zh") << UiLanguage::Chinese << "COM5"
                         << QStringList{QString::fromUtf8("打开串口COM5失败。"),
                                        QString::fromUtf8("没有发现模块。")}
                         << QString::fromUtf8("模块参数设置");
     QTest::newRow("en device path")
-        << 2 << "/dev/ttyUSB0" << QStringList{"Open /dev/ttyUSB0 fail.", "No module to be found."}
-        << "Module Setup";
-    QTest::newRow("zh device path") << 1 << "/dev/ttyUSB0"
+        << UiLanguage::English << "/dev/ttyUSB0"
+        << QStringList{"Open /dev/ttyUSB0 fail.", "No module to be found."} << "Module Setup";
+    QTest::newRow("zh device path") << UiLanguage::Chinese << "/dev/ttyUSB0"
                                     << QStringList{QString::fromUtf8("打开串口/dev/ttyUSB0失败。"),
                                                    QString::fromUtf8("没有发现模块。")}
                                     << QString::fromUtf8("模块参数设置");
 }
 
 void ModuleSearchTest::unopenablePort() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, portName);
     QFETCH(QStringList, messages);
     QFETCH(QString, title);

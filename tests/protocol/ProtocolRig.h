@@ -6,6 +6,7 @@
 #include <QList>
 
 #include "model/ModuleTable.h"
+#include "model/UiLanguage.h"
 #include "protocol/Core.h"
 #include "protocol/CoreWait.h"
 #include "tests/protocol/AnswerBytes.h"
@@ -32,7 +33,7 @@ struct ProtocolRig {
         : core(
               link, [this] { return ports; }, timing) {
         table.InitialiseModules();
-        table.Language = 2;
+        table.Language = UiLanguage::English;
         window.Attach(core);
     }
     // The slot that the commands act on.

@@ -342,26 +342,26 @@ private slots:
     void zeroBeyondItsByteSendsNothing_data() {
         QTest::addColumn<bool>("nonOperate");
         QTest::addColumn<int>("value");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QString>("text");
         QTest::newRow("channel zero adjust 300")
-            << false << 300 << 2
+            << false << 300 << UiLanguage::English
             << QStringLiteral("Channel 3: the zero adjustment 300 does not lie within 0 .. 255; "
                               "nothing was sent.");
         QTest::newRow("channel zero adjust 256, Chinese")
-            << false << 256 << 1
+            << false << 256 << UiLanguage::Chinese
             << QString::fromUtf8("通道3的零点调整值256超出0到255，请求没有发送。");
         QTest::newRow("non-operate zero 300")
-            << true << 300 << 2
+            << true << 300 << UiLanguage::English
             << QStringLiteral("CH3, Zero Adjust2: 300 does not fit 0 .. 255; nothing was sent.");
         QTest::newRow("non-operate zero 256, Chinese")
-            << true << 256 << 1
+            << true << 256 << UiLanguage::Chinese
             << QString::fromUtf8("CH3 零点调整2：256 超出 0 .. 255 的范围，没有发送。");
     }
     void zeroBeyondItsByteSendsNothing() {
         QFETCH(bool, nonOperate);
         QFETCH(int, value);
-        QFETCH(int, language);
+        QFETCH(UiLanguage, language);
         QFETCH(QString, text);
         BusRig r(4);
         r.rig.table.Language = language;

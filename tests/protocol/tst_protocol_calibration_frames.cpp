@@ -342,28 +342,28 @@ void CalibrationFramesTest::refusalTexts_data() {
     QTest::addColumn<int>("channel");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("text");
     QTest::newRow("calibration gain, English")
-        << RefusedValue::CalibrationGain << 2 << 4 << 70000 << 2
+        << RefusedValue::CalibrationGain << 2 << 4 << 70000 << UiLanguage::English
         << QStringLiteral("CH3, Gain Coef5: 700.00 does not fit 0.00 .. 655.35; nothing was sent.");
     QTest::newRow("calibration zero, English")
-        << RefusedValue::CalibrationZero << 0 << 1 << -25 << 2
+        << RefusedValue::CalibrationZero << 0 << 1 << -25 << UiLanguage::English
         << QStringLiteral("CH1, Zero Coef2: -2.5 does not fit 0.0 .. 6553.5; nothing was sent.");
     QTest::newRow("non-operate gain, Chinese")
-        << RefusedValue::NoOperateGain << 15 << 3 << 65536 << 1
+        << RefusedValue::NoOperateGain << 15 << 3 << 65536 << UiLanguage::Chinese
         << QString::fromUtf8("CH16 增益调整4：65536 超出 0 .. 65535 的范围，没有发送。");
     QTest::newRow("non-operate zero, English")
-        << RefusedValue::NoOperateZero << 4 << 0 << -1 << 2
+        << RefusedValue::NoOperateZero << 4 << 0 << -1 << UiLanguage::English
         << QStringLiteral("CH5, Zero Adjust1: -1 must not be negative; nothing was sent.");
     QTest::newRow("non-operate zero beyond its byte, English")
-        << RefusedValue::NoOperateZero << 4 << 2 << 300 << 2
+        << RefusedValue::NoOperateZero << 4 << 2 << 300 << UiLanguage::English
         << QStringLiteral("CH5, Zero Adjust3: 300 does not fit 0 .. 255; nothing was sent.");
     QTest::newRow("non-operate zero beyond its byte, Chinese")
-        << RefusedValue::NoOperateZero << 15 << 0 << 256 << 1
+        << RefusedValue::NoOperateZero << 15 << 0 << 256 << UiLanguage::Chinese
         << QString::fromUtf8("CH16 零点调整1：256 超出 0 .. 255 的范围，没有发送。");
     QTest::newRow("card number, English")
-        << RefusedValue::CardNumber << 0 << 0 << 300 << 2
+        << RefusedValue::CardNumber << 0 << 0 << 300 << UiLanguage::English
         << QStringLiteral("The card number 300 does not fit 0 .. 255; nothing was sent.");
 }
 
@@ -372,7 +372,7 @@ void CalibrationFramesTest::refusalTexts() {
     QFETCH(int, channel);
     QFETCH(int, index);
     QFETCH(int, stored);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, text);
     QCOMPARE(RefusalText({value, channel, index, stored}, language), text);
 }

@@ -201,24 +201,26 @@ private slots:
         r.Channels[1].Gain = 256;
         const ChannelRequest gain = ChannelWriteRequest(r, 0);
         QCOMPARE(
-            ChannelRequestFaultText(gain, 2),
+            ChannelRequestFaultText(gain, UiLanguage::English),
             QStringLiteral(
                 "Channel 2: the gain index 256 does not lie within 0 .. 255; nothing was sent."));
-        QCOMPARE(ChannelRequestFaultText(gain, 1),
+        QCOMPARE(ChannelRequestFaultText(gain, UiLanguage::Chinese),
                  QString::fromUtf8("通道2的放大倍数序号256超出0到255，请求没有发送。"));
         r.Channels[1].Gain = 0;
         r.Channels[2].ZeroAdjust = 300;
         const ChannelRequest zero = ChannelWriteRequest(r, 0);
-        QCOMPARE(ChannelRequestFaultText(zero, 2),
+        QCOMPARE(ChannelRequestFaultText(zero, UiLanguage::English),
                  QStringLiteral("Channel 3: the zero adjustment 300 does not lie within 0 .. 255; "
                                 "nothing was sent."));
-        QCOMPARE(ChannelRequestFaultText(zero, 1),
+        QCOMPARE(ChannelRequestFaultText(zero, UiLanguage::Chinese),
                  QString::fromUtf8("通道3的零点调整值300超出0到255，请求没有发送。"));
         r.CardNumber = 300;
         QCOMPARE(
-            ChannelRequestFaultText(ChannelReadRequest(r, 0), 2),
+            ChannelRequestFaultText(ChannelReadRequest(r, 0), UiLanguage::English),
             QStringLiteral("The card number 300 does not lie within 0 .. 255; nothing was sent."));
-        QCOMPARE(ChannelRequestFaultText(ChannelReadRequest(StartUpRecord(), 0), 2), QString());
+        QCOMPARE(
+            ChannelRequestFaultText(ChannelReadRequest(StartUpRecord(), 0), UiLanguage::English),
+            QString());
     }
 
     void storesAnAcceptedAnswer() {

@@ -55,7 +55,7 @@ template <typename Link> struct SearchRun {
         bus.BusOnPort(2).AddModule(4, 3);
         link.RefuseOpen(1);
         core.Table().InitialiseModules();
-        core.Table().Language = 2;
+        core.Table().Language = UiLanguage::English;
         window.Attach(core);
         QObject::connect(&core, &Core::Frame, [this](const FrameEvent& event) {
             frames.append(QStringLiteral("%1 %2 %3")

@@ -20,7 +20,7 @@ private slots:
     void linkFailureEndsTheExchange_data() {
         QTest::addColumn<Failure>("failure");
         QTest::addColumn<bool>("search");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("detail");
         const QString refused = QStringLiteral("The port refused its settings (4800 baud, 8 data "
@@ -31,38 +31,38 @@ private slots:
         const QString cutDetail =
             QStringLiteral("/dev/ttyT3: 3 of 7 bytes written: Resource temporarily unavailable.");
         QTest::newRow("a refused setting")
-            << Failure::SettingRefused << false << 2 << refused << refusedDetail;
+            << Failure::SettingRefused << false << UiLanguage::English << refused << refusedDetail;
         QTest::newRow("a refused setting, Chinese")
-            << Failure::SettingRefused << false << 1
+            << Failure::SettingRefused << false << UiLanguage::Chinese
             << QString::fromUtf8("串口不接受通讯设置（4800波特，8位数据，无校验，1位停止位），"
                                  "没有发送。")
             << QString::fromUtf8("/dev/ttyUSB0：不接受“无校验”设置：Unsupported operation。");
         QTest::newRow("a failed write")
-            << Failure::WriteFailed << false << 2
+            << Failure::WriteFailed << false << UiLanguage::English
             << QStringLiteral("The request could not be written to the port.")
             << QStringLiteral("/dev/ttyT3: none of the 7 bytes was written: Resource temporarily "
                               "unavailable.");
         QTest::newRow("a write cut short")
-            << Failure::WriteCutShort << false << 2 << cut << cutDetail;
+            << Failure::WriteCutShort << false << UiLanguage::English << cut << cutDetail;
         QTest::newRow("a write cut short, Chinese")
-            << Failure::WriteCutShort << false << 1
+            << Failure::WriteCutShort << false << UiLanguage::Chinese
             << QString::fromUtf8("请求帧只有一部分写入了串口，没有完整发送。")
             << QString::fromUtf8("/dev/ttyT3：7个字节只写入了3个：Resource temporarily "
                                  "unavailable。");
         QTest::newRow("a write cut short, told later")
-            << Failure::WriteCutShortLater << false << 2 << cut << cutDetail;
+            << Failure::WriteCutShortLater << false << UiLanguage::English << cut << cutDetail;
         // In a search the port's other card numbers are not tried: the message shows once.
         QTest::newRow("a refused setting in a search")
-            << Failure::SettingRefused << true << 2 << refused << refusedDetail;
+            << Failure::SettingRefused << true << UiLanguage::English << refused << refusedDetail;
         QTest::newRow("a write cut short in a search")
-            << Failure::WriteCutShort << true << 2 << cut << cutDetail;
+            << Failure::WriteCutShort << true << UiLanguage::English << cut << cutDetail;
         QTest::newRow("a write cut short, told later, in a search")
-            << Failure::WriteCutShortLater << true << 2 << cut << cutDetail;
+            << Failure::WriteCutShortLater << true << UiLanguage::English << cut << cutDetail;
     }
     void linkFailureEndsTheExchange() {
         QFETCH(Failure, failure);
         QFETCH(bool, search);
-        QFETCH(int, language);
+        QFETCH(UiLanguage, language);
         QFETCH(QString, text);
         QFETCH(QString, detail);
         ProtocolRig rig(ExchangeTiming::Fast());
@@ -99,8 +99,9 @@ private slots:
 
         QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::LinkFailed);
         const QStringList expected =
-            search ? QStringList{text, language == 1 ? QString::fromUtf8("没有发现模块。")
-                                                     : QStringLiteral("No module to be found.")}
+            search ? QStringList{text, language == UiLanguage::Chinese
+                                           ? QString::fromUtf8("没有发现模块。")
+                                           : QStringLiteral("No module to be found.")}
                    : QStringList{text};
         QCOMPARE(rig.window.MessageTexts(), expected);
         QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Error"));

@@ -35,7 +35,7 @@ struct ListingRig {
         bus.SetInstant(true);
         bus.BusOnPort(2).AddModule(4, 3);
         core.Table().InitialiseModules();
-        core.Table().Language = 2;
+        core.Table().Language = UiLanguage::English;
         window.Attach(core);
     }
 };
@@ -109,7 +109,7 @@ private slots:
                   [](const QList<SystemPort>&) { return QList<PortEntry>{}; },
                   ExchangeTiming::Fast()};
         core.Table().InitialiseModules();
-        core.Table().Language = 2;
+        core.Table().Language = UiLanguage::English;
         RecordingWindow window;
         window.Attach(core);
         core.Commands().Search();

@@ -42,32 +42,34 @@ class ProblemWhereTest : public QObject {
 private slots:
     void whereTheExchangeWent_data() {
         QTest::addColumn<Command>("command");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<bool>("answer"); // a garbled answer (rejected) rather than none
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("where");
         QTest::newRow("no answer to a channel group read")
-            << Command::ChannelRead2 << 2 << false << "No respond."
+            << Command::ChannelRead2 << UiLanguage::English << false << "No respond."
             << "Port: ttyT3\nCard: 5\nRequest: read, channel parameters, group 2 (block 2)";
         QTest::newRow("the same in Chinese")
-            << Command::ChannelRead2 << 1 << false << QString::fromUtf8("通讯失败，没有响应。")
+            << Command::ChannelRead2 << UiLanguage::Chinese << false
+            << QString::fromUtf8("通讯失败，没有响应。")
             << QString::fromUtf8("串口：ttyT3\n卡号：5\n请求：读取，通道参数第2组（块 2）");
         QTest::newRow("a rejected information answer")
-            << Command::InfoRead << 2 << true << "Return data fail."
+            << Command::InfoRead << UiLanguage::English << true << "Return data fail."
             << "Port: ttyT3\nCard: 5\nRequest: read, module information (block 0)";
         QTest::newRow("no answer to a non-operate write")
-            << Command::NoOperateSend1 << 2 << false << "No respond."
+            << Command::NoOperateSend1 << UiLanguage::English << false << "No respond."
             << "Port: ttyT3\nCard: 5\nRequest: write, non-operate values, group 1 (block 5)";
         QTest::newRow("the last calibration group")
-            << Command::CalibrationRead8 << 2 << false << "No respond."
+            << Command::CalibrationRead8 << UiLanguage::English << false << "No respond."
             << "Port: ttyT3\nCard: 5\nRequest: read, calibration values, group 8 (block 16)";
         QTest::newRow("a balance, in Chinese")
-            << Command::Balance << 1 << false << QString::fromUtf8("通讯失败，没有响应。")
+            << Command::Balance << UiLanguage::Chinese << false
+            << QString::fromUtf8("通讯失败，没有响应。")
             << QString::fromUtf8("串口：ttyT3\n卡号：5\n请求：桥路平衡");
     }
     void whereTheExchangeWent() {
         QFETCH(Command, command);
-        QFETCH(int, language);
+        QFETCH(UiLanguage, language);
         QFETCH(bool, answer);
         QFETCH(QString, text);
         QFETCH(QString, where);

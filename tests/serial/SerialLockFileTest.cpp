@@ -268,14 +268,14 @@ void SerialLockFileTest::liveHolderIsNamed() {
     const PortOpenError error = link.LastOpenError();
     QCOMPARE(error.What, PortOpenError::Kind::InUse);
     QCOMPARE(error.HolderPid, pid);
-    const QString detail = PortOpenDetail(error, 2);
+    const QString detail = PortOpenDetail(error, UiLanguage::English);
     QVERIFY2(detail.startsWith(pty.SlavePath() + QStringLiteral(": ")), qPrintable(detail));
     QVERIFY2(
         detail.endsWith(QStringLiteral(". Another program (PID %1) is using the port.").arg(pid)),
         qPrintable(detail));
-    QVERIFY2(PortOpenDetail(error, 1).endsWith(
-                 QString::fromUtf8("另一个程序（PID %1）正在使用该串口。").arg(pid)),
-             qPrintable(PortOpenDetail(error, 1)));
+    QVERIFY2(PortOpenDetail(error, UiLanguage::Chinese)
+                 .endsWith(QString::fromUtf8("另一个程序（PID %1）正在使用该串口。").arg(pid)),
+             qPrintable(PortOpenDetail(error, UiLanguage::Chinese)));
     // The lock is the live process's still, word for word.
     QCOMPARE(lock.Text(), text);
 #endif
@@ -304,9 +304,9 @@ void SerialLockFileTest::lockHeldByFlockStays() {
     QVERIFY(stayed);
     QCOMPARE(error.What, PortOpenError::Kind::InUse);
     QCOMPARE(error.HolderPid, qint64(0));
-    QVERIFY2(PortOpenDetail(error, 2).endsWith(
-                 QStringLiteral(" Another program may be using the port.")),
-             qPrintable(PortOpenDetail(error, 2)));
+    QVERIFY2(PortOpenDetail(error, UiLanguage::English)
+                 .endsWith(QStringLiteral(" Another program may be using the port.")),
+             qPrintable(PortOpenDetail(error, UiLanguage::English)));
     // Once the holder has let go, the empty lock is taken over.
     QVERIFY(link.OpenPort(n));
 #endif

@@ -84,7 +84,7 @@ struct BusCore {
                 sentBlocks.append(event.Block);
         });
         core.Table().InitialiseModules();
-        core.Table().Language = 2;
+        core.Table().Language = UiLanguage::English;
         for (const PortEntry& entry : core.Ports().ListSerialPorts()) {
             if (entry.Device == device)
                 Record().ComPort = entry.Number;

@@ -32,7 +32,7 @@ struct SimCore {
           }) {
         ModuleTable& table = core.Table();
         table.InitialiseModules();
-        table.Language = 2;
+        table.Language = UiLanguage::English;
         for (const PortEntry& entry : core.Ports().ListSerialPorts()) {
             if (entry.Device == device)
                 table.Current().ComPort = entry.Number;

@@ -62,7 +62,7 @@ struct SimulatedCore {
                     .arg(VerdictText(event.Verdict), QString::fromLatin1(event.Bytes.toHex(' '))));
         });
         table.InitialiseModules();
-        table.Language = 2;
+        table.Language = UiLanguage::English;
     }
     // The record of the module on card `card` of the bus behind `device`.
     void Select(const QString& device, int card) {

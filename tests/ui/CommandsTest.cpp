@@ -91,23 +91,23 @@ void CommandsTest::busyRefusesModuleTabAndOpen() {
 }
 
 void CommandsTest::aboutTexts_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("version");
-    QTest::newRow("English") << 2 << "About Tarvex"
+    QTest::newRow("English") << UiLanguage::English << "About Tarvex"
                              << "Tarvex"
                              << "Ver. 2.6.5";
-    QTest::newRow("Traditional") << 0 << "About Tarvex"
+    QTest::newRow("Traditional") << UiLanguage::English << "About Tarvex"
                                  << "Tarvex"
                                  << "Ver. 2.6.5";
-    QTest::newRow("Chinese") << 1 << "关于模块参数设置程序"
+    QTest::newRow("Chinese") << UiLanguage::Chinese << "关于模块参数设置程序"
                              << "模块参数设置程序"
                              << "版本 2.6.5";
 }
 
 void CommandsTest::aboutTexts() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, caption);
     QFETCH(QString, title);
     QFETCH(QString, version);
@@ -138,18 +138,18 @@ public:
 } // namespace
 
 void CommandsTest::aboutNamesTheDefaultFile_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("text");
-    QTest::newRow("English") << 2
+    QTest::newRow("English") << UiLanguage::English
                              << "Default configuration file:\n"
                                 "/home/ana/.local/share/Tarvex/Tarvex/TestConfig.cfg";
-    QTest::newRow("Chinese") << 1
+    QTest::newRow("Chinese") << UiLanguage::Chinese
                              << "默认配置文件：\n"
                                 "/home/ana/.local/share/Tarvex/Tarvex/TestConfig.cfg";
 }
 
 void CommandsTest::aboutNamesTheDefaultFile() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, text);
     AboutBox about(language, AppIcon(), nullptr,
                    QStringLiteral("/home/ana/.local/share/Tarvex/Tarvex/TestConfig.cfg"));

@@ -44,24 +44,24 @@ QString TextOf(QObject* object) {
 
 void StartUpTest::startUp_data() {
     QTest::addColumn<int>("lcid");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("search");
-    QTest::newRow("1033 English") << kEnglish << 2 << "Tarvex"
+    QTest::newRow("1033 English") << kEnglish << UiLanguage::English << "Tarvex"
                                   << "Search";
-    QTest::newRow("1028 English") << kTraditional << 0 << "Tarvex"
+    QTest::newRow("1028 English") << kTraditional << UiLanguage::English << "Tarvex"
                                   << "Search";
-    QTest::newRow("2052 Chinese") << kSimplified << 1 << "模块参数设置"
+    QTest::newRow("2052 Chinese") << kSimplified << UiLanguage::Chinese << "模块参数设置"
                                   << "搜索模块";
-    QTest::newRow("4100 Chinese") << kSingaporeChinese << 1 << "模块参数设置"
+    QTest::newRow("4100 Chinese") << kSingaporeChinese << UiLanguage::Chinese << "模块参数设置"
                                   << "搜索模块";
-    QTest::newRow("1031 English") << kGerman << 2 << "Tarvex"
+    QTest::newRow("1031 English") << kGerman << UiLanguage::English << "Tarvex"
                                   << "Search";
 }
 
 void StartUpTest::startUp() {
     QFETCH(int, lcid);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, caption);
     QFETCH(QString, search);
 

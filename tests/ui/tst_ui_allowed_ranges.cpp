@@ -29,41 +29,42 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("version");
         QTest::addColumn<int>("column");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<int>("highest"); // -1: no upper bound
         QTest::addColumn<QString>("text");
         using C = QString;
-        QTest::newRow("balance, version 14") << 4 << 14 << ChannelColumn::Balance << 2 << 1023
-                                             << C("Allowed: 0 .. 1023 for version 14.");
+        QTest::newRow("balance, version 14")
+            << 4 << 14 << ChannelColumn::Balance << UiLanguage::English << 1023
+            << C("Allowed: 0 .. 1023 for version 14.");
         QTest::newRow("balance, version 40, last of the common limit")
-            << 6 << 40 << ChannelColumn::Balance << 2 << 1023
+            << 6 << 40 << ChannelColumn::Balance << UiLanguage::English << 1023
             << C("Allowed: 0 .. 1023 for version 40.");
         QTest::newRow("balance, RX-920 from version 41")
-            << 6 << 41 << ChannelColumn::Balance << 2 << 255
+            << 6 << 41 << ChannelColumn::Balance << UiLanguage::English << 255
             << C("Allowed: 0 .. 255 for the RX-920 of version 41.");
         QTest::newRow("balance, RX-830 of version 200")
-            << 4 << 200 << ChannelColumn::Balance << 2 << 4095
+            << 4 << 200 << ChannelColumn::Balance << UiLanguage::English << 4095
             << C("Allowed: 0 .. 4095 for the RX-830 of version 200.");
         QTest::newRow("balance, Chinese")
-            << 6 << 41 << ChannelColumn::Balance << 1 << 255
+            << 6 << 41 << ChannelColumn::Balance << UiLanguage::Chinese << 255
             << QString::fromUtf8("允许范围：0 .. 255（RX-920，版本 41）。");
         QTest::newRow("balance, version 14, Chinese")
-            << 4 << 14 << ChannelColumn::Balance << 1 << 1023
+            << 4 << 14 << ChannelColumn::Balance << UiLanguage::Chinese << 1023
             << QString::fromUtf8("允许范围：0 .. 1023（版本 14）。");
-        QTest::newRow("zero adjustment")
-            << 4 << 14 << ChannelColumn::ZeroAdjust << 2 << 255 << C("Allowed: 0 .. 255.");
-        QTest::newRow("gain adjustment")
-            << 4 << 14 << ChannelColumn::GainAdjust << 2 << 1023 << C("Allowed: 0 .. 1023.");
-        QTest::newRow("gauge factor")
-            << 4 << 14 << ChannelColumn::GaugeFactor << 2 << -1 << C("Allowed: 0 or more.");
-        QTest::newRow("range, Chinese") << 4 << 14 << ChannelColumn::MaxRange << 1 << -1
-                                        << QString::fromUtf8("允许范围：0 或更大。");
+        QTest::newRow("zero adjustment") << 4 << 14 << ChannelColumn::ZeroAdjust
+                                         << UiLanguage::English << 255 << C("Allowed: 0 .. 255.");
+        QTest::newRow("gain adjustment") << 4 << 14 << ChannelColumn::GainAdjust
+                                         << UiLanguage::English << 1023 << C("Allowed: 0 .. 1023.");
+        QTest::newRow("gauge factor") << 4 << 14 << ChannelColumn::GaugeFactor
+                                      << UiLanguage::English << -1 << C("Allowed: 0 or more.");
+        QTest::newRow("range, Chinese") << 4 << 14 << ChannelColumn::MaxRange << UiLanguage::Chinese
+                                        << -1 << QString::fromUtf8("允许范围：0 或更大。");
     }
     void channelTextBox() {
         QFETCH(int, type);
         QFETCH(int, version);
         QFETCH(int, column);
-        QFETCH(int, language);
+        QFETCH(UiLanguage, language);
         QFETCH(int, highest);
         QFETCH(QString, text);
         const ModuleRecord record = RecordOf(type, version);
@@ -87,19 +88,22 @@ private slots:
 
     void noOperateGrid_data() {
         QTest::addColumn<int>("col");
-        QTest::addColumn<int>("language");
+        QTest::addColumn<UiLanguage>("language");
         QTest::addColumn<int>("highest");
         QTest::addColumn<QString>("text");
-        QTest::newRow("zero adjustment 1") << 1 << 2 << 255 << "Allowed: 0 .. 255.";
-        QTest::newRow("zero adjustment 4") << 4 << 2 << 255 << "Allowed: 0 .. 255.";
-        QTest::newRow("gain adjustment 1") << 5 << 2 << 1023 << "Allowed: 0 .. 1023.";
+        QTest::newRow("zero adjustment 1")
+            << 1 << UiLanguage::English << 255 << "Allowed: 0 .. 255.";
+        QTest::newRow("zero adjustment 4")
+            << 4 << UiLanguage::English << 255 << "Allowed: 0 .. 255.";
+        QTest::newRow("gain adjustment 1")
+            << 5 << UiLanguage::English << 1023 << "Allowed: 0 .. 1023.";
         QTest::newRow("gain adjustment 4, Chinese")
-            << 8 << 1 << 1023 << QString::fromUtf8("允许范围：0 .. 1023。");
-        QTest::newRow("the label column") << 0 << 2 << -1 << "";
+            << 8 << UiLanguage::Chinese << 1023 << QString::fromUtf8("允许范围：0 .. 1023。");
+        QTest::newRow("the label column") << 0 << UiLanguage::English << -1 << "";
     }
     void noOperateGrid() {
         QFETCH(int, col);
-        QFETCH(int, language);
+        QFETCH(UiLanguage, language);
         QFETCH(int, highest);
         QFETCH(QString, text);
         const ModuleRecord record = RecordOf(2, 14);

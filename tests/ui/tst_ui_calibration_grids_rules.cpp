@@ -308,21 +308,24 @@ void CalibrationGridRulesTest::calibrationTyped() {
 void CalibrationGridRulesTest::calibrationAllowedText_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("col");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("text");
-    QTest::newRow("gain") << int(kRx710) << 1 << 2 << "Allowed: 0 or more, below 327.";
-    QTest::newRow("zero offset") << int(kRx710) << 8 << 2 << "Allowed: 0 or more, below 3276.";
-    QTest::newRow("RX-820 gain 5") << int(kRx820) << 5 << 2 << "Allowed: 0 .. 655.35.";
-    QTest::newRow("gain, Chinese")
-        << int(kRx820) << 4 << 1 << QString::fromUtf8("允许范围：0 或更大，小于 327。");
+    QTest::newRow("gain") << int(kRx710) << 1 << UiLanguage::English
+                          << "Allowed: 0 or more, below 327.";
+    QTest::newRow("zero offset") << int(kRx710) << 8 << UiLanguage::English
+                                 << "Allowed: 0 or more, below 3276.";
+    QTest::newRow("RX-820 gain 5")
+        << int(kRx820) << 5 << UiLanguage::English << "Allowed: 0 .. 655.35.";
+    QTest::newRow("gain, Chinese") << int(kRx820) << 4 << UiLanguage::Chinese
+                                   << QString::fromUtf8("允许范围：0 或更大，小于 327。");
     QTest::newRow("RX-820 gain 11, Chinese")
-        << int(kRx820) << 11 << 1 << QString::fromUtf8("允许范围：0 .. 655.35。");
+        << int(kRx820) << 11 << UiLanguage::Chinese << QString::fromUtf8("允许范围：0 .. 655.35。");
 }
 
 void CalibrationGridRulesTest::calibrationAllowedText() {
     QFETCH(int, type);
     QFETCH(int, col);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, text);
     const std::optional<CalibrationColumn> column = CalibrationColumnOf(RecordOfType(type), col);
     QCOMPARE(CalibrationAllowedText(*column, language), text);

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kChinese = 1;
-constexpr int kEnglishTexts = 2;
+constexpr UiLanguage kChinese = UiLanguage::Chinese;
+constexpr UiLanguage kEnglishTexts = UiLanguage::English;
 
 ModuleRecord StartUpRecord() {
     ModuleTable table;
@@ -96,7 +96,7 @@ private slots:
 void ChannelGridLayoutTest::shapePerModel_data() {
     QTest::addColumn<int>("typeCode");
     QTest::addColumn<int>("channels");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QList<int>>("shown");
     const QList<int> plain{0, 1, 2, 4, 5, 6, 10};
     const QList<int> reference{0, 1, 2, 3, 4, 5, 6, 10, 14, 15};
@@ -111,7 +111,7 @@ void ChannelGridLayoutTest::shapePerModel_data() {
         {"RX-920", 6, 8, false}, {"RX-720M", 7, 8, false}, {"RX-930M", 8, 16, false},
     };
     for (const auto& model : models) {
-        for (int language : {kChinese, kEnglishTexts}) {
+        for (UiLanguage language : {kChinese, kEnglishTexts}) {
             QTest::addRow("%s %s", model.name, language == kChinese ? "zh" : "en")
                 << model.code << model.channels << language
                 << (model.reference ? reference : plain);
@@ -122,7 +122,7 @@ void ChannelGridLayoutTest::shapePerModel_data() {
 void ChannelGridLayoutTest::shapePerModel() {
     QFETCH(int, typeCode);
     QFETCH(int, channels);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QList<int>, shown);
     GridControl grid;
     BuildChannelGrid(grid, EverySetting(typeCode, channels), -1, language, Ticks());
@@ -138,7 +138,7 @@ void ChannelGridLayoutTest::shapePerModel() {
 }
 
 void ChannelGridLayoutTest::headers_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QStringList>("headers");
     QTest::newRow("Chinese") << kChinese
                              << QStringList{"",         "激励",       "桥平衡",   "自动平衡",
@@ -154,7 +154,7 @@ void ChannelGridLayoutTest::headers_data() {
 }
 
 void ChannelGridLayoutTest::headers() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QStringList, headers);
     GridControl grid;
     BuildChannelGrid(grid, EverySetting(4, 16), -1, language, Ticks());
@@ -173,9 +173,9 @@ void ChannelGridLayoutTest::buildWidthsOfTheShownColumns() {
 }
 
 void ChannelGridLayoutTest::noSetupColumnHides_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<int>("column");
-    for (int language : {kChinese, kEnglishTexts}) {
+    for (UiLanguage language : {kChinese, kEnglishTexts}) {
         const char* lang = language == kChinese ? "zh" : "en";
         QTest::addRow("excitation %s", lang) << language << 1;
         QTest::addRow("balance %s", lang) << language << 2;
@@ -187,7 +187,7 @@ void ChannelGridLayoutTest::noSetupColumnHides_data() {
 }
 
 void ChannelGridLayoutTest::noSetupColumnHides() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(int, column);
     ModuleRecord record = EverySetting(1, 8);
     uint8_t* codes[] = {nullptr,
@@ -251,7 +251,7 @@ void ChannelGridLayoutTest::channelCountOutsideTheModel() {
 }
 
 void ChannelGridLayoutTest::cellsOfTheStartUpRecord_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QStringList>("row1");
     // RX-930 at its start-up values: excitation code 1 open, no balance, AC coupling, gains
     // 1,2,5,10, divisor 100, no adjustments, no integration, strain with gauge factor 2.
@@ -270,7 +270,7 @@ void ChannelGridLayoutTest::cellsOfTheStartUpRecord_data() {
 }
 
 void ChannelGridLayoutTest::cellsOfTheStartUpRecord() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QStringList, row1);
     GridControl grid;
     BuildChannelGrid(grid, StartUpRecord(), -1, language, Ticks());
@@ -324,7 +324,7 @@ void ChannelGridLayoutTest::ticksFollowTheBalanceMask() {
 
 void ChannelGridLayoutTest::pageCaption_data() {
     QTest::addColumn<int>("typeCode");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("caption");
     const QString reference = QStringLiteral(
         "参数设置 - 灰色区域的数据为参考值，提供量程等参数与放大倍数的关系，不保存在模块中。");
@@ -338,7 +338,7 @@ void ChannelGridLayoutTest::pageCaption_data() {
 
 void ChannelGridLayoutTest::pageCaption() {
     QFETCH(int, typeCode);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, caption);
     QCOMPARE(ChannelFrameCaption(EverySetting(typeCode, 8), language), caption);
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kChinese = 1;
-constexpr int kEnglishTexts = 2;
+constexpr UiLanguage kChinese = UiLanguage::Chinese;
+constexpr UiLanguage kEnglishTexts = UiLanguage::English;
 
 ModuleRecord StartUpRecord() {
     ModuleTable table;
@@ -75,7 +75,7 @@ void ChannelGridLogicTest::listChoices_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("code");
     QTest::addColumn<int>("value");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QStringList>("items"); // empty: no list
     QTest::addColumn<QString>("caption");
     QTest::newRow("excitation 1 zh")
@@ -131,7 +131,7 @@ void ChannelGridLogicTest::listChoices() {
     QFETCH(int, column);
     QFETCH(QString, code);
     QFETCH(int, value);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QStringList, items);
     QFETCH(QString, caption);
     ModuleRecord record = StartUpRecord();
@@ -180,7 +180,8 @@ void ChannelGridLogicTest::storedPosition() {
     ModuleRecord record = StartUpRecord();
     SetCode(record, code, value);
     StoreListField(record, column, 2, stored);
-    const std::optional<ChannelListChoice> choice = ChannelListFor(record, column, 2);
+    const std::optional<ChannelListChoice> choice =
+        ChannelListFor(record, column, UiLanguage::English);
     QVERIFY(choice);
     const ListPosition shown = StoredListPosition(record, column, 2, int(choice->Items.size()));
     QCOMPARE(shown.Position, position);
@@ -439,7 +440,7 @@ void ChannelGridLogicTest::typedRangeChoosesTheGain() {
 void ChannelGridLogicTest::cutOffOffer_data() {
     QTest::addColumn<double>("frequency");
     QTest::addColumn<int>("filterType");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
     QTest::addColumn<int>("code"); // 0: no valid offer
@@ -480,7 +481,7 @@ void ChannelGridLogicTest::cutOffOffer_data() {
 void ChannelGridLogicTest::cutOffOffer() {
     QFETCH(double, frequency);
     QFETCH(int, filterType);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, upper);
     QFETCH(QString, lower);
     QFETCH(int, code);

@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kChinese = 1;
-constexpr int kEnglishTexts = 2;
+constexpr UiLanguage kChinese = UiLanguage::Chinese;
+constexpr UiLanguage kEnglishTexts = UiLanguage::English;
 
 } // namespace
 
@@ -46,7 +46,7 @@ private:
 };
 
 void FrequencyDialogTest::texts_data() {
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("ok");
     QTest::addColumn<QString>("cancel");
@@ -62,7 +62,7 @@ void FrequencyDialogTest::texts_data() {
 }
 
 void FrequencyDialogTest::texts() {
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, caption);
     QFETCH(QString, ok);
     QFETCH(QString, cancel);
@@ -78,7 +78,7 @@ void FrequencyDialogTest::texts() {
 void FrequencyDialogTest::loadOffersTheNeighbours_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("filterType");
-    QTest::addColumn<int>("language");
+    QTest::addColumn<UiLanguage>("language");
     QTest::addColumn<QString>("upper");
     QTest::addColumn<QString>("lower");
     QTest::addColumn<int>("selected");
@@ -105,7 +105,7 @@ void FrequencyDialogTest::loadOffersTheNeighbours_data() {
 void FrequencyDialogTest::loadOffersTheNeighbours() {
     QFETCH(QString, start);
     QFETCH(int, filterType);
-    QFETCH(int, language);
+    QFETCH(UiLanguage, language);
     QFETCH(QString, upper);
     QFETCH(QString, lower);
     QFETCH(int, selected);

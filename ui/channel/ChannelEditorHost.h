@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "model/UiLanguage.h"
 #include "ui/channel/ChannelRows.h"
 
 class ChannelListEditor;
@@ -65,7 +66,7 @@ public:
     virtual ChannelEditState& State() = 0;
     virtual GridControl& Grid() = 0;
     virtual ModuleRecord& Record() = 0;
-    virtual int Language() const = 0;
+    virtual UiLanguage Language() const = 0;
     virtual WindowInterface& Window() = 0;
     virtual const TickPictures& Ticks() const = 0;
     // The automatic-balance selection of the current module.

@@ -40,7 +40,7 @@ ModuleRecord& ChannelGrid::Record() {
     return table_.Current();
 }
 
-int ChannelGrid::Language() const {
+UiLanguage ChannelGrid::Language() const {
     return table_.Language;
 }
 

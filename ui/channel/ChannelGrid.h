@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include "model/UiLanguage.h"
 #include "ui/channel/ChannelEditorHost.h"
 #include "ui/channel/ChannelGridLayout.h"
 #include "ui/channel/ChannelRows.h"
@@ -65,7 +66,7 @@ public:
     GridControl& Grid() override { return grid_; }
     ModuleTable& Table() { return table_; }
     ModuleRecord& Record() override;
-    int Language() const override;
+    UiLanguage Language() const override;
     WindowInterface& Window() override { return window_; }
     const TickPictures& Ticks() const override { return ticks_; }
     // The automatic-balance selection of the current module.

@@ -15,7 +15,7 @@ constexpr int kLabelWidth = 600;
 constexpr int kSettingWidth = 1150;
 constexpr int kCutOffWidth = 1100;
 
-using Converter = QString (*)(const ModuleRecord&, int, int);
+using Converter = QString (*)(const ModuleRecord&, int, UiLanguage);
 
 // The converter of each value column; the label and tick columns have none.
 constexpr Converter kConverters[ChannelColumn::Count] = {
@@ -97,20 +97,20 @@ void FitChannelGridFont(GridControl& grid) {
     grid.setFont(font);
 }
 
-QString ChannelCellText(const ModuleRecord& record, int channel, int column, int language) {
+QString ChannelCellText(const ModuleRecord& record, int channel, int column, UiLanguage language) {
     if (column < 0 || column >= ChannelColumn::Count || !kConverters[column])
         return {};
     return kConverters[column](record, channel, language);
 }
 
-QString ChannelFrameCaption(const ModuleRecord& record, int language) {
+QString ChannelFrameCaption(const ModuleRecord& record, UiLanguage language) {
     return (CapabilitiesOf(record).ReferenceColumns ? ChannelGridTexts::FrameReference
                                                     : ChannelGridTexts::FramePlain)
         .In(language);
 }
 
 void BuildChannelGrid(GridControl& grid, const ModuleRecord& record, int32_t balanceMask,
-                      int language, const TickPictures& ticks) {
+                      UiLanguage language, const TickPictures& ticks) {
     const int channels = ChannelsInUse(record);
     const bool reference = CapabilitiesOf(record).ReferenceColumns;
     grid.SetRedraw(false);
@@ -146,7 +146,7 @@ void BuildChannelGrid(GridControl& grid, const ModuleRecord& record, int32_t bal
     grid.SetRedraw(true);
 }
 
-void ShowChannelRow(GridControl& grid, const ModuleRecord& record, int row, int language) {
+void ShowChannelRow(GridControl& grid, const ModuleRecord& record, int row, UiLanguage language) {
     const int channel = row - 1;
     for (int c = ChannelColumn::Excitation; c < ChannelColumn::Count; ++c) {
         if (c != ChannelColumn::AutoBalance)

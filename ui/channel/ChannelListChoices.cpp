@@ -15,14 +15,15 @@ constexpr int kCurrentSource = 1;
 constexpr int kAcCoupling = 1;
 constexpr int kHoldSteps = 8; // divisions 2^0 .. 2^7
 
-template <size_t N> QStringList Texts(const std::array<LanguageText, N>& table, int language) {
+template <size_t N>
+QStringList Texts(const std::array<LanguageText, N>& table, UiLanguage language) {
     QStringList items;
     for (const LanguageText& text : table)
         items << text.In(language);
     return items;
 }
 
-QStringList ExcitationItems(int excitationType, int language) {
+QStringList ExcitationItems(int excitationType, UiLanguage language) {
     switch (excitationType) {
     case 1:
         return Texts(SettingTextTable::Excitation1, language);
@@ -114,7 +115,7 @@ bool IsListColumn(int column) {
 }
 
 std::optional<ChannelListChoice> ChannelListFor(const ModuleRecord& record, int column,
-                                                int language) {
+                                                UiLanguage language) {
     using namespace ChannelGridTexts;
     switch (column) {
     case ChannelColumn::Excitation: {

@@ -6,6 +6,7 @@
 
 #include "model/LanguageText.h"
 #include "model/ModuleRecord.h"
+#include "model/UiLanguage.h"
 #include "ui/channel/ChannelRows.h"
 
 // What the list editor offers for a column of the channel grid and how a pick is stored. No
@@ -24,7 +25,7 @@ struct ChannelListChoice {
 
 // The list of a column under the record's option codes; none when the column has no list there.
 std::optional<ChannelListChoice> ChannelListFor(const ModuleRecord& record, int column,
-                                                int language);
+                                                UiLanguage language);
 
 // The item that shows a channel's stored value in a list of `items` entries. A stored value
 // beyond the list (or negative) gives the item it is corrected to, with Corrected set.

@@ -20,7 +20,7 @@ ChannelListEditor::ChannelListEditor(ChannelEditorHost& grid, const ChannelEdito
 }
 
 void ChannelListEditor::SetupChnEditor() {
-    const int language = grid_.Language();
+    const UiLanguage language = grid_.Language();
     caption_->setText(ChannelGridTexts::EditorChannelSetup.In(language));
     const int column = grid_.Grid().Col();
     const ModuleRecord& record = grid_.Record();

@@ -40,7 +40,7 @@ void ChannelMultiRowEntry::PrepareEditorRow(bool referenceCaption) {
 }
 
 QString ChannelMultiRowEntry::AskInputBox(const QString& defaultAnswer) {
-    const int language = grid_.Language();
+    const UiLanguage language = grid_.Language();
     return AskValue(frame_, ChannelGridTexts::InputPrompt.In(language),
                     ChannelGridTexts::InputTitle.In(language), defaultAnswer, language)
         .trimmed();
@@ -53,7 +53,7 @@ void ChannelMultiRowEntry::CollapseSelection() {
 }
 
 void ChannelMultiRowEntry::Refuse(int column) {
-    const int language = grid_.Language();
+    const UiLanguage language = grid_.Language();
     grid_.Window().ShowDetailedMessage(MessageTexts::InputDataError.In(language),
                                        MessageTexts::TitleModuleSetup.In(language),
                                        TextBoxAllowedText(grid_.Record(), column, language));

@@ -75,7 +75,7 @@ void ChannelTextBox::RefuseTyped() {
     if (!refusalPending_)
         return;
     refusalPending_ = false;
-    const int language = grid_.Language();
+    const UiLanguage language = grid_.Language();
     showingMessage_ = true;
     grid_.Window().ShowDetailedMessage(
         MessageTexts::InputDataError.In(language), MessageTexts::TitleModuleSetup.In(language),

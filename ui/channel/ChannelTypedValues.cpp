@@ -103,7 +103,7 @@ bool TextBoxAccepts(const ModuleRecord& record, int column, const QString& text)
     return value && WholeNumberRange(record, column).Contains(*value);
 }
 
-QString TextBoxAllowedText(const ModuleRecord& record, int column, int language) {
+QString TextBoxAllowedText(const ModuleRecord& record, int column, UiLanguage language) {
     if (IsReferenceValueColumn(column))
         return AllowedFromText(0, language);
     return AllowedRangeText(WholeNumberRange(record, column), language);

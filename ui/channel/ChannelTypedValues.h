@@ -7,6 +7,7 @@
 
 #include "model/AllowedRange.h"
 #include "model/ModuleRecord.h"
+#include "model/UiLanguage.h"
 
 // The numbers typed into the channel grid: what each column accepts and how an accepted value
 // is stored. No widgets.
@@ -43,7 +44,7 @@ std::optional<float> InputBoxReferenceValue(const QString& text);
 // reference value of 0 or more. The cut-off column is checked against its frequencies instead.
 bool TextBoxAccepts(const ModuleRecord& record, int column, const QString& text);
 // What the text box takes in the column, for the message that refuses a text.
-QString TextBoxAllowedText(const ModuleRecord& record, int column, int language);
+QString TextBoxAllowedText(const ModuleRecord& record, int column, UiLanguage language);
 
 // Stores a whole number into the balance, the zero adjustment or the gain adjustment of a
 // channel. An adjustment also goes to its non-operate entry: entry 0, or on the models whose

@@ -5,7 +5,7 @@
 #include "ui/texts/WindowTexts.h"
 
 QString AskValue(QWidget* parent, const QString& prompt, const QString& title,
-                 const QString& answer, int language) {
+                 const QString& answer, UiLanguage language) {
     QInputDialog box(parent);
     box.setObjectName(QStringLiteral("InputBox"));
     box.setInputMode(QInputDialog::TextInput);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/UiLanguage.h"
+
 class QString;
 class QWidget;
 
@@ -7,4 +9,4 @@ class QWidget;
 // default answer and the window's OK and Cancel in its language. Returns the answer, or an empty
 // text when the box is cancelled (the callers treat both alike).
 QString AskValue(QWidget* parent, const QString& prompt, const QString& title,
-                 const QString& answer, int language);
+                 const QString& answer, UiLanguage language);

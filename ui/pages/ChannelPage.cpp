@@ -41,7 +41,8 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
         Option1[size_t(i)]->setVisible(false);
     }
-    cmdShow = NamedButton(QStringLiteral("cmdShow"), WindowTexts::cmdShowGrid.In(1), this);
+    cmdShow = NamedButton(QStringLiteral("cmdShow"),
+                          WindowTexts::cmdShowGrid.In(UiLanguage::Chinese), this);
 
     // The two grids share one place above the frame texts. Each widget is made where it stays: a
     // widget moved into the splitter would count as hidden until the page is first shown, and
@@ -71,19 +72,20 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
                                 "lblModuleOperateString", "lblModuleOperateReturnString"},
                                Splitter);
-    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(1));
-    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(1));
+    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(UiLanguage::Chinese));
+    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(UiLanguage::Chinese));
     for (QLabel* label : Frame4->SendLabels)
         label->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
     for (int i = 0; i < 2; ++i) {
-        cmdReceive[size_t(i)] = NamedButton(QStringLiteral("cmdReceive_%1").arg(i),
-                                            WindowTexts::cmdReceive[i].In(1), this);
-        cmdSend[size_t(i)] =
-            NamedButton(QStringLiteral("cmdSend_%1").arg(i), WindowTexts::cmdSend[i].In(1), this);
+        cmdReceive[size_t(i)] =
+            NamedButton(QStringLiteral("cmdReceive_%1").arg(i),
+                        WindowTexts::cmdReceive[i].In(UiLanguage::Chinese), this);
+        cmdSend[size_t(i)] = NamedButton(QStringLiteral("cmdSend_%1").arg(i),
+                                         WindowTexts::cmdSend[i].In(UiLanguage::Chinese), this);
     }
-    cmdFrame1Receive =
-        NamedButton(QStringLiteral("cmdFrame1Receive"), WindowTexts::cmdFrame1Receive.In(1), this);
+    cmdFrame1Receive = NamedButton(QStringLiteral("cmdFrame1Receive"),
+                                   WindowTexts::cmdFrame1Receive.In(UiLanguage::Chinese), this);
 
     auto* editorRow = new QHBoxLayout;
     editorRow->addWidget(lblCaption);
@@ -119,10 +121,10 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     layout->addLayout(commandRow);
 
     connect(cmdShow, &QPushButton::clicked, this, &ChannelPage::ToggleCalibrationGrid);
-    ApplyTexts(1);
+    ApplyTexts(UiLanguage::Chinese);
 }
 
-void ChannelPage::ApplyTexts(int language) {
+void ChannelPage::ApplyTexts(UiLanguage language) {
     language_ = language;
     cmdShow->setText(
         (MSHGridCalibration->isHidden() ? WindowTexts::cmdShowGrid : WindowTexts::cmdHideGrid)

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/UiLanguage.h"
 #include <QGroupBox>
 
 class ParameterGrid;
@@ -26,7 +27,7 @@ public:
     ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
                 QWidget* parent = nullptr);
 
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
     // Shows the calibration grid instead of the channel grid, or back.
     void ToggleCalibrationGrid();
 
@@ -56,5 +57,5 @@ public:
     ParameterGrid* CalibrationValues;
 
 private:
-    int language_ = 1; // of the texts that change after start-up
+    UiLanguage language_ = UiLanguage::Chinese; // of the texts that change after start-up
 };

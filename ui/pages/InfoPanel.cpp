@@ -89,16 +89,20 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
         txtModulePar[size_t(i)] = mirror;
     }
 
-    cmdModuleInfoReceive = new QPushButton(WindowTexts::cmdModuleInfoReceive.In(1), this);
+    cmdModuleInfoReceive =
+        new QPushButton(WindowTexts::cmdModuleInfoReceive.In(UiLanguage::Chinese), this);
     cmdModuleInfoReceive->setObjectName(QStringLiteral("cmdModuleInfoReceive"));
-    cmdModuleInfoSend = new QPushButton(WindowTexts::cmdModuleInfoSend.In(1), this);
+    cmdModuleInfoSend =
+        new QPushButton(WindowTexts::cmdModuleInfoSend.In(UiLanguage::Chinese), this);
     cmdModuleInfoSend->setObjectName(QStringLiteral("cmdModuleInfoSend"));
 
     lblModuleString = FrameTextLabel(QStringLiteral("lblModuleString"), this, true);
     lblModuleReturnString = FrameTextLabel(QStringLiteral("lblModuleReturnString"), this, true);
-    auto* sendCaption = new WrappedCaption(WindowTexts::SendStringCaption.In(1), this);
+    auto* sendCaption =
+        new WrappedCaption(WindowTexts::SendStringCaption.In(UiLanguage::Chinese), this);
     sendCaption->setObjectName(QStringLiteral("lblModuleStringCaption"));
-    auto* returnCaption = new WrappedCaption(WindowTexts::ReturnStringCaption.In(1), this);
+    auto* returnCaption =
+        new WrappedCaption(WindowTexts::ReturnStringCaption.In(UiLanguage::Chinese), this);
     returnCaption->setObjectName(QStringLiteral("lblModuleReturnStringCaption"));
 
     grid_ = new QGridLayout;
@@ -131,7 +135,7 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
             [this] { CardNumberSelected(); });
     connect(cmbModuleIndex_, &QComboBox::activated, this, [this] { CardNumberSelected(); });
 
-    ApplyTexts(1);
+    ApplyTexts(UiLanguage::Chinese);
 }
 
 void InfoPanel::Arrange(bool wide) {
@@ -200,7 +204,7 @@ QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror
     return box;
 }
 
-void InfoPanel::ApplyTexts(int language) {
+void InfoPanel::ApplyTexts(UiLanguage language) {
     setTitle(WindowTexts::Frame3.In(language));
     cmdModuleInfoReceive->setText(WindowTexts::cmdModuleInfoReceive.In(language));
     cmdModuleInfoSend->setText(WindowTexts::cmdModuleInfoSend.In(language));

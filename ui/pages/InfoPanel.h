@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include "model/TypeCatalogue.h"
+#include "model/UiLanguage.h"
 
 class ModuleTable;
 class QComboBox;
@@ -26,7 +27,7 @@ public:
     InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
               QComboBox* cmbModuleIndex, QWidget* parent = nullptr);
 
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
 
     // Shows the current record in the panel and in the port and card number boxes.
     void FillInfoPanel();

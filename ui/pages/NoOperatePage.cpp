@@ -42,14 +42,15 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     for (int i = 0; i < 2; ++i) {
         cmdNoOperateReceive[size_t(i)] =
             NamedButton(QStringLiteral("cmdNoOperateReceive_%1").arg(i),
-                        WindowTexts::cmdReceive[i].In(1), this);
-        cmdNoOperateSend[size_t(i)] = NamedButton(QStringLiteral("cmdNoOperateSend_%1").arg(i),
-                                                  WindowTexts::cmdSend[i].In(1), this);
+                        WindowTexts::cmdReceive[i].In(UiLanguage::Chinese), this);
+        cmdNoOperateSend[size_t(i)] =
+            NamedButton(QStringLiteral("cmdNoOperateSend_%1").arg(i),
+                        WindowTexts::cmdSend[i].In(UiLanguage::Chinese), this);
     }
-    cmdFrame2Receive =
-        NamedButton(QStringLiteral("cmdFrame2Receive"), WindowTexts::cmdFrame2Receive.In(1), this);
-    cmdFrame2Send =
-        NamedButton(QStringLiteral("cmdFrame2Send"), WindowTexts::cmdFrame2Send.In(1), this);
+    cmdFrame2Receive = NamedButton(QStringLiteral("cmdFrame2Receive"),
+                                   WindowTexts::cmdFrame2Receive.In(UiLanguage::Chinese), this);
+    cmdFrame2Send = NamedButton(QStringLiteral("cmdFrame2Send"),
+                                WindowTexts::cmdFrame2Send.In(UiLanguage::Chinese), this);
 
     auto* groupCommands = new QHBoxLayout;
     groupCommands->addWidget(cmdNoOperateReceive[0]);
@@ -78,7 +79,7 @@ void NoOperatePage::ShowNoOperateGrid() {
     NoOperateValues->Show();
 }
 
-void NoOperatePage::ApplyTexts(int language) {
+void NoOperatePage::ApplyTexts(UiLanguage language) {
     for (int i = 0; i < 2; ++i) {
         cmdNoOperateReceive[size_t(i)]->setText(WindowTexts::cmdReceive[i].In(language));
         cmdNoOperateSend[size_t(i)]->setText(WindowTexts::cmdSend[i].In(language));

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/UiLanguage.h"
 #include <QGroupBox>
 
 class FrameLabels;
@@ -22,7 +23,7 @@ public:
                   QWidget* parent = nullptr);
 
     // The texts of the language when it is not Chinese, which the page starts in.
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
 
     // Rebuilds the non-operate grid from the current record, and with it the window's calibration
     // grid.

@@ -66,7 +66,7 @@ QString CalibrationCellText(const ChannelRecord& channel, const CalibrationColum
                                column.Decimals);
 }
 
-QString CalibrationHeader(const CalibrationColumn& column, int language) {
+QString CalibrationHeader(const CalibrationColumn& column, UiLanguage language) {
     const LanguageText& kind =
         column.Zero ? CalibrationGridTexts::ZeroCoef : CalibrationGridTexts::GainCoef;
     return kind.In(language) + QString::number(column.Index + 1);
@@ -81,7 +81,7 @@ std::optional<int32_t> CalibrationTyped(double typed, const CalibrationColumn& c
     return WithinColumn(typed, GridNumbers::ScaledInDouble(typed, column.Scale), column);
 }
 
-QString CalibrationAllowedText(const CalibrationColumn& column, int language) {
+QString CalibrationAllowedText(const CalibrationColumn& column, UiLanguage language) {
     const QString lowest = QString::number(0);
     // The column's bound, or where the frame's two bytes end first (the RX-820's gains from the
     // fifth on), the largest value they carry.

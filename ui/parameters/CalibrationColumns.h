@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/UiLanguage.h"
 #include <QString>
 
 struct ChannelRecord;
@@ -30,7 +31,7 @@ int32_t CalibrationValue(const ChannelRecord& channel, const CalibrationColumn& 
 void SetCalibrationValue(ChannelRecord& channel, const CalibrationColumn& column, int32_t value);
 // The cell text of the stored value: value / 100 as "0.00" or value / 10 as "0.0".
 QString CalibrationCellText(const ChannelRecord& channel, const CalibrationColumn& column);
-QString CalibrationHeader(const CalibrationColumn& column, int language);
+QString CalibrationHeader(const CalibrationColumn& column, UiLanguage language);
 
 // The answer of the input box for several rows, already converted: in single precision, times
 // the column's scale, rounded, when it lies below the column's bound and its stored value fits
@@ -40,6 +41,6 @@ std::optional<int32_t> CalibrationEntry(double answer, const CalibrationColumn& 
 // rounded in double precision.
 std::optional<int32_t> CalibrationTyped(double typed, const CalibrationColumn& column);
 // What the column takes, for the message that refuses a value: "Allowed: 0 or more, below 327."
-QString CalibrationAllowedText(const CalibrationColumn& column, int language);
+QString CalibrationAllowedText(const CalibrationColumn& column, UiLanguage language);
 // The input box's default for a cell: its number in single precision.
 QString CalibrationDefault(const QString& cellText);

@@ -12,7 +12,8 @@ bool CalibrationParameters::IsValueColumn(const ModuleRecord& record, int col) c
     return CalibrationColumnOf(record, col).has_value();
 }
 
-QString CalibrationParameters::Header(const ModuleRecord& record, int col, int language) const {
+QString CalibrationParameters::Header(const ModuleRecord& record, int col,
+                                      UiLanguage language) const {
     return CalibrationHeader(*CalibrationColumnOf(record, col), language);
 }
 
@@ -24,7 +25,7 @@ void CalibrationParameters::Store(ModuleRecord& record, int channel, int col, in
     SetCalibrationValue(record.Channels[size_t(channel)], *CalibrationColumnOf(record, col), value);
 }
 
-QString CalibrationParameters::Prompt(int language) const {
+QString CalibrationParameters::Prompt(UiLanguage language) const {
     return CalibrationGridTexts::CalibrationPrompt.In(language);
 }
 
@@ -43,7 +44,7 @@ std::optional<int32_t> CalibrationParameters::Typed(const ModuleRecord& record, 
 }
 
 QString CalibrationParameters::AllowedText(const ModuleRecord& record, int col,
-                                           int language) const {
+                                           UiLanguage language) const {
     const std::optional<CalibrationColumn> column = CalibrationColumnOf(record, col);
     return column ? CalibrationAllowedText(*column, language) : QString();
 }

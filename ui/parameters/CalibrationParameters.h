@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include "ui/parameters/ParameterColumns.h"
 
 // MSHGridCalibration: the calibration values of every channel in the layout of the record's
@@ -8,14 +9,14 @@ class CalibrationParameters : public ParameterColumns {
 public:
     int Columns(const ModuleRecord& record) const override;
     bool IsValueColumn(const ModuleRecord& record, int col) const override;
-    QString Header(const ModuleRecord& record, int col, int language) const override;
+    QString Header(const ModuleRecord& record, int col, UiLanguage language) const override;
     QString CellText(const ModuleRecord& record, int channel, int col) const override;
     void Store(ModuleRecord& record, int channel, int col, int32_t value) const override;
-    QString Prompt(int language) const override;
+    QString Prompt(UiLanguage language) const override;
     QString Default(const QString& cellText) const override;
     std::optional<int32_t> Entry(const ModuleRecord& record, int col, double answer) const override;
     std::optional<int32_t> Typed(const ModuleRecord& record, int col, double typed) const override;
     bool RefusesWhileTyping() const override { return false; }
-    QString AllowedText(const ModuleRecord& record, int col, int language) const override;
+    QString AllowedText(const ModuleRecord& record, int col, UiLanguage language) const override;
     bool PreviewOnShow() const override { return false; }
 };

@@ -42,7 +42,7 @@ QString NoOperateCellText(const ChannelRecord& channel, const NoOperateColumn& c
     return QString::number(NoOperateValue(channel, column));
 }
 
-QString NoOperateHeader(const NoOperateColumn& column, int language) {
+QString NoOperateHeader(const NoOperateColumn& column, UiLanguage language) {
     const LanguageText& kind =
         column.Gain ? CalibrationGridTexts::GainAdjust : CalibrationGridTexts::ZeroAdjust;
     return kind.In(language) + QString::number(column.Index + 1);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "model/AllowedRange.h"
+#include "model/UiLanguage.h"
 
 struct ChannelRecord;
 
@@ -28,7 +29,7 @@ int32_t NoOperateValue(const ChannelRecord& channel, const NoOperateColumn& colu
 void SetNoOperateValue(ChannelRecord& channel, const NoOperateColumn& column, int32_t value);
 // The cell text of the stored value: the integer in decimal.
 QString NoOperateCellText(const ChannelRecord& channel, const NoOperateColumn& column);
-QString NoOperateHeader(const NoOperateColumn& column, int language);
+QString NoOperateHeader(const NoOperateColumn& column, UiLanguage language);
 
 // The answer of the input box for several rows, already converted: rounded and capped at the
 // column's maximum. nullopt: refused (not finite, or below 0).

@@ -13,7 +13,7 @@ bool NoOperateParameters::IsValueColumn(const ModuleRecord&, int col) const {
     return NoOperateColumnOf(col).has_value();
 }
 
-QString NoOperateParameters::Header(const ModuleRecord&, int col, int language) const {
+QString NoOperateParameters::Header(const ModuleRecord&, int col, UiLanguage language) const {
     return NoOperateHeader(*NoOperateColumnOf(col), language);
 }
 
@@ -25,7 +25,7 @@ void NoOperateParameters::Store(ModuleRecord& record, int channel, int col, int3
     SetNoOperateValue(record.Channels[size_t(channel)], *NoOperateColumnOf(col), value);
 }
 
-QString NoOperateParameters::Prompt(int language) const {
+QString NoOperateParameters::Prompt(UiLanguage language) const {
     return CalibrationGridTexts::NoOperatePrompt.In(language);
 }
 
@@ -43,7 +43,7 @@ std::optional<int32_t> NoOperateParameters::Typed(const ModuleRecord&, int col,
     return NoOperateTyped(typed, *NoOperateColumnOf(col));
 }
 
-QString NoOperateParameters::AllowedText(const ModuleRecord&, int col, int language) const {
+QString NoOperateParameters::AllowedText(const ModuleRecord&, int col, UiLanguage language) const {
     const std::optional<NoOperateColumn> column = NoOperateColumnOf(col);
     return column ? AllowedRangeText(NoOperateRange(*column), language) : QString();
 }

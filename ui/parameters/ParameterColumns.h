@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/UiLanguage.h"
 #include <QString>
 
 struct ModuleRecord;
@@ -18,14 +19,14 @@ public:
     virtual int Columns(const ModuleRecord& record) const = 0;
     // Whether `col` holds a value of the record's model.
     virtual bool IsValueColumn(const ModuleRecord& record, int col) const = 0;
-    virtual QString Header(const ModuleRecord& record, int col, int language) const = 0;
+    virtual QString Header(const ModuleRecord& record, int col, UiLanguage language) const = 0;
     // The text of channel `channel`'s value in `col`.
     virtual QString CellText(const ModuleRecord& record, int channel, int col) const = 0;
     virtual void Store(ModuleRecord& record, int channel, int col, int32_t value) const = 0;
 
     // The input box for several rows: its prompt, its default for a cell, and the number its
     // answer starts with as a stored value (none: refused, nothing is stored).
-    virtual QString Prompt(int language) const = 0;
+    virtual QString Prompt(UiLanguage language) const = 0;
     virtual QString Default(const QString& cellText) const = 0;
     virtual std::optional<int32_t> Entry(const ModuleRecord& record, int col,
                                          double answer) const = 0;
@@ -38,7 +39,7 @@ public:
     virtual bool RefusesWhileTyping() const = 0;
     // What a column takes, for the message that refuses a typed value or an input box's answer;
     // empty: nothing to add.
-    virtual QString AllowedText(const ModuleRecord& record, int col, int language) const {
+    virtual QString AllowedText(const ModuleRecord& record, int col, UiLanguage language) const {
         Q_UNUSED(record);
         Q_UNUSED(col);
         Q_UNUSED(language);

@@ -67,7 +67,7 @@ void ParameterGrid::Clicked() {
     const int col = grid_.Col();
     if (!rows || !columns_->IsValueColumn(table_.Current(), col))
         return;
-    const int language = table_.Language;
+    const UiLanguage language = table_.Language;
     const QString answer = AskValue(grid_.window(), columns_->Prompt(language),
                                     CalibrationGridTexts::InputTitle.In(language),
                                     columns_->Default(grid_.Text()), language);
@@ -95,7 +95,7 @@ void ParameterGrid::Clicked() {
 }
 
 void ParameterGrid::Refuse(int col) {
-    const int language = table_.Language;
+    const UiLanguage language = table_.Language;
     window_.ShowDetailedMessage(MessageTexts::InputDataError.In(language),
                                 MessageTexts::TitleModuleSetup.In(language),
                                 columns_->AllowedText(table_.Current(), col, language));

@@ -3,19 +3,20 @@
 #include <QString>
 
 #include "model/LanguageText.h"
+#include "model/UiLanguage.h"
 
 // The notes of the file commands that the window adds to the messages of the file layer.
 namespace FileCommandTexts {
 
 // The status note after Save: the default file may live in one of two places.
-inline QString SavedTo(int language, const QString& path) {
+inline QString SavedTo(UiLanguage language, const QString& path) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Configuration saved to %1.", "")}
         .In(language)
         .arg(path);
 }
 
 // The status note after Open: the card and the port that a Send will now go to.
-inline QString OpenedFor(int language, const QString& path, int card, const QString& port) {
+inline QString OpenedFor(UiLanguage language, const QString& path, int card, const QString& port) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Opened %1 for card %2 on %3", "")}
         .In(language)
         .arg(path)
@@ -24,8 +25,9 @@ inline QString OpenedFor(int language, const QString& path, int card, const QStr
 }
 
 // Open's question when the file is of another model than the module that the search found.
-inline QString OtherModel(int language, const QString& fileModel, const QString& moduleModel) {
-    return language == 1
+inline QString OtherModel(UiLanguage language, const QString& fileModel,
+                          const QString& moduleModel) {
+    return language == UiLanguage::Chinese
                ? QString::fromUtf8("文件中是%1，所选模块是%2。仍要载入吗？")
                      .arg(fileModel, moduleModel)
                : QStringLiteral(
@@ -35,8 +37,9 @@ inline QString OtherModel(int language, const QString& fileModel, const QString&
 
 // Open's question when the file is not one that Save writes: not 8679 bytes long, or of a type
 // code that is no model's. `model` is the model's name, empty when the code is no model's.
-inline QString NotAConfigFile(int language, qint64 bytes, int typeCode, const QString& model) {
-    return language == 1
+inline QString NotAConfigFile(UiLanguage language, qint64 bytes, int typeCode,
+                              const QString& model) {
+    return language == UiLanguage::Chinese
                ? QString::fromUtf8("文件共%1字节，类型代码为%2（%3）；配置文件为8679字节，"
                                    "且为已知型号。仍要载入吗？")
                      .arg(bytes)
@@ -50,7 +53,7 @@ inline QString NotAConfigFile(int language, qint64 bytes, int typeCode, const QS
 }
 
 // The detail of a file command's failure: the file and why, as the file layer tells it.
-inline QString FailureDetail(int language, const QString& path, const QString& reason) {
+inline QString FailureDetail(UiLanguage language, const QString& path, const QString& reason) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "File: %1\nReason: %2", "")}.In(language).arg(
         path, reason);
 }

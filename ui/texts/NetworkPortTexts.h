@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/LanguageText.h"
+#include "model/UiLanguage.h"
 
 // File > Add network port... and File > Remove network port.
 namespace NetworkPortTexts {
@@ -17,13 +18,13 @@ inline constexpr LanguageText AddPrompt{QT_TRANSLATE_NOOP3(
     "Tarvex",
     "Address of the serial device server: tcp://HOST:PORT (raw bytes) or rfc2217://HOST:PORT", "")};
 
-inline QString Added(int language, const QString& address) {
+inline QString Added(UiLanguage language, const QString& address) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Network port %1 added.", "")}
         .In(language)
         .arg(address);
 }
 
-inline QString Removed(int language, const QString& address) {
+inline QString Removed(UiLanguage language, const QString& address) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Network port %1 removed.", "")}
         .In(language)
         .arg(address);

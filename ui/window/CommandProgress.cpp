@@ -38,7 +38,7 @@ CommandProgress::CommandProgress(Core& core, QStatusBar& status)
     connect(&core, &Core::Problem, this, &CommandProgress::ProblemShown);
 }
 
-int CommandProgress::Language() const {
+UiLanguage CommandProgress::Language() const {
     return core_.Table().Language;
 }
 
@@ -96,7 +96,7 @@ void CommandProgress::Tick() {
 }
 
 void CommandProgress::ShowRunning() {
-    const int language = Language();
+    const UiLanguage language = Language();
     // A progress bar paints a new value at once, and with it all that the window has marked for
     // painting: the page that the exchange just ended has enabled, a moment before the next
     // exchange disables it again. Held back, the bar is painted with the rest, once.
@@ -128,7 +128,7 @@ void CommandProgress::Finished(const BatchOutcome& outcome) {
     bar_->hide();
     if (kind == Kind::None || kind == Kind::Search || outcome.Stopped)
         return;
-    const int language = Language();
+    const UiLanguage language = Language();
     if (!outcome.FailedExchange.isEmpty()) {
         text_->setText(T::StoppedAt(language, FailurePart(outcome.FailedExchange), card_,
                                     FailureReason(outcome.FailedEnd)));
@@ -179,7 +179,7 @@ void CommandProgress::BusyChanged(bool locked) {
 }
 
 QString CommandProgress::FailurePart(const QString& exchange) const {
-    const int language = Language();
+    const UiLanguage language = Language();
     // The step names carry the group: "ReadChannelGroup 2", "SendCalibrationGroup 5".
     static const QRegularExpression grouped(QStringLiteral("^(\\w+)Group (\\d+)$"));
     const QRegularExpressionMatch match = grouped.match(exchange);
@@ -195,7 +195,7 @@ QString CommandProgress::FailurePart(const QString& exchange) const {
 }
 
 QString CommandProgress::FailureReason(int end) const {
-    const int language = Language();
+    const UiLanguage language = Language();
     switch (ExchangeEnd(end)) {
     case ExchangeEnd::Rejected:
         return MessageTexts::ReturnDataFail.In(language);

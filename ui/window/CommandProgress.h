@@ -5,6 +5,7 @@
 #include <QString>
 #include <QTimer>
 
+#include "model/UiLanguage.h"
 #include "protocol/CoreEvents.h"
 
 class Core;
@@ -37,7 +38,7 @@ private:
     QString ModuleText() const;
     QString FailurePart(const QString& exchange) const;
     QString FailureReason(int end) const;
-    int Language() const;
+    UiLanguage Language() const;
 
     Core& core_;
     QLabel* text_;

@@ -129,7 +129,7 @@ FrameLogDock::FrameLogDock(Core& core, QWidget* parent)
         if (open)
             FocusFilter();
     });
-    ApplyTexts(1);
+    ApplyTexts(UiLanguage::Chinese);
 }
 
 FrameLogDock::~FrameLogDock() {
@@ -149,7 +149,7 @@ void FrameLogDock::closeEvent(QCloseEvent* event) {
     QDockWidget::closeEvent(event);
 }
 
-void FrameLogDock::ApplyTexts(int language) {
+void FrameLogDock::ApplyTexts(UiLanguage language) {
     language_ = language;
     setWindowTitle(FrameLogTexts::DockTitle.In(language));
     toggleViewAction()->setText(FrameLogTexts::MnuView_FrameLog.In(language));

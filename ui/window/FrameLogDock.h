@@ -4,6 +4,7 @@
 
 #include <QDockWidget>
 
+#include "model/UiLanguage.h"
 #include "protocol/CoreEvents.h"
 
 class Core;
@@ -23,7 +24,7 @@ public:
     FrameLogDock(Core& core, QWidget* parent);
     ~FrameLogDock() override;
 
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
     // The model, with every frame that has arrived so far in it.
     FrameLogModel& Model() {
         Flush();
@@ -64,7 +65,7 @@ private:
     QPushButton* clear_;
     QPushButton* copy_;
     QPushButton* save_;
-    int language_ = 1;
+    UiLanguage language_ = UiLanguage::Chinese;
     std::vector<FrameEvent> pending_;
     QTimer* flushTimer_;
     bool following_ = true; // the view keeps the newest row in sight

@@ -5,7 +5,7 @@
 
 FrameLogModel::FrameLogModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void FrameLogModel::SetLanguage(int language) {
+void FrameLogModel::SetLanguage(UiLanguage language) {
     language_ = language;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
 }

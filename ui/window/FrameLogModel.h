@@ -6,6 +6,7 @@
 
 #include <QAbstractTableModel>
 
+#include "model/UiLanguage.h"
 #include "protocol/CoreEvents.h"
 
 // The frames of the frame log, the newest last, at most Capacity of them: a frame that arrives
@@ -19,7 +20,7 @@ public:
 
     explicit FrameLogModel(QObject* parent = nullptr);
 
-    void SetLanguage(int language);
+    void SetLanguage(UiLanguage language);
     // What the port column shows for a port number; the number itself until this is set.
     void SetPortNames(std::function<QString(int16_t)> portName) { portName_ = std::move(portName); }
     QString PortName(int16_t port) const;
@@ -37,6 +38,6 @@ public:
 
 private:
     std::deque<FrameEvent> frames_;
-    int language_ = 1;
+    UiLanguage language_ = UiLanguage::Chinese;
     std::function<QString(int16_t)> portName_;
 };

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/LanguageText.h"
+#include "model/UiLanguage.h"
 
 // The captions of the frame log dock.
 namespace FrameLogTexts {
@@ -26,8 +27,8 @@ inline constexpr LanguageText SaveFailed{
     QT_TRANSLATE_NOOP3("Tarvex", "The frame log could not be written", "")};
 
 // The status note after Copy.
-inline QString CopiedRows(int language, int count) {
-    if (language == 1)
+inline QString CopiedRows(UiLanguage language, int count) {
+    if (language == UiLanguage::Chinese)
         return QString::fromUtf8("已复制%1行。").arg(count);
     return count == 1 ? QStringLiteral("Copied 1 row.")
                       : QStringLiteral("Copied %1 rows.").arg(count);

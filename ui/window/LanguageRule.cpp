@@ -107,14 +107,12 @@ int LcidForLocale(const QLocale& locale) {
     return fallback;
 }
 
-int LanguageForLcid(int lcid) {
+UiLanguage LanguageForLcid(int lcid) {
     if (lcid == kLcidSimplifiedChinese || lcid == kLcidSingaporeChinese)
-        return 1;
-    // The texts are Chinese and English only: a user who reads neither is likelier to read
-    // English than Chinese.
-    if (lcid == kLcidTraditionalChinese)
-        return 0;
-    return 2;
+        return UiLanguage::Chinese;
+    // The texts are Chinese and English only: a user who reads neither, Traditional Chinese
+    // included, is likelier to read English than Simplified Chinese.
+    return UiLanguage::English;
 }
 
 int SystemDefaultLcid() {

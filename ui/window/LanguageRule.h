@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/UiLanguage.h"
+
 #include <QLocale>
 
 // The user-interface language follows the system's default locale identifier (LCID) once at
@@ -17,9 +19,9 @@ constexpr int kLcidCustomUnspecified = 0x1000;
 // Traditional Chinese ones 1028, any other the identifier Windows uses for it.
 int LcidForLocale(const QLocale& locale);
 
-// Language 1 (Chinese) for the Simplified Chinese identifiers 2052 and 4100; English for every
-// other: 0 for 1028, 2 for the rest.
-int LanguageForLcid(int lcid);
+// Chinese for the Simplified Chinese identifiers 2052 and 4100; English for every other, the
+// Traditional Chinese 1028 included.
+UiLanguage LanguageForLcid(int lcid);
 
 // The system's default locale identifier (GetSystemDefaultLCID on Windows).
 int SystemDefaultLcid();

@@ -25,7 +25,7 @@ void LineRateSetting::Take(bool on) {
     engine_.SetLineRate(on);
 }
 
-void LineRateSetting::ApplyTexts(int language) {
+void LineRateSetting::ApplyTexts(UiLanguage language) {
     action_->setText(LineRateTexts::MnuOperate_LineRate.In(language));
     action_->setStatusTip(LineRateTexts::StatusTip.In(language));
     action_->setToolTip(LineRateTexts::StatusTip.In(language));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include <QObject>
 
 class ExchangeEngine;
@@ -14,7 +15,7 @@ class LineRateSetting : public QObject {
 public:
     LineRateSetting(QMenu& menu, ExchangeEngine& engine, QObject* parent);
 
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
     QAction* Action() const { return action_; }
 
 private:

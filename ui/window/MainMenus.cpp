@@ -106,7 +106,7 @@ MainMenus::MainMenus(QMainWindow& window) : QObject(&window) {
         QAction* action = nullptr;
         if (buttons[i].ToolTip) {
             action = Toolbar1->addAction(style->standardIcon(buttons[i].Icon), QString());
-            action->setToolTip(buttons[i].ToolTip->In(1));
+            action->setToolTip(buttons[i].ToolTip->In(UiLanguage::Chinese));
             connect(action, &QAction::triggered, this, [this, i] { emit ToolbarButtonClicked(i); });
         } else {
             action = Toolbar1->addSeparator();
@@ -129,7 +129,7 @@ void MainMenus::AddView(QAction* toggle, const QKeySequence& shortcut) {
     MnuView->addAction(toggle);
 }
 
-void MainMenus::ApplyTexts(int language) {
+void MainMenus::ApplyTexts(UiLanguage language) {
     // By button index 1..7 less one; the separators have none.
     const LanguageText* tips[7] = {&WindowTexts::ToolTipOpen, &WindowTexts::ToolTipSave, nullptr,
                                    &WindowTexts::ToolTipRead, &WindowTexts::ToolTipSend, nullptr,

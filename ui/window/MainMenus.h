@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/UiLanguage.h"
 #include <QObject>
 
 class QAction;
@@ -17,7 +18,7 @@ class MainMenus : public QObject {
 public:
     explicit MainMenus(QMainWindow& window);
 
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
     // Offers a view's show-and-hide entry under View, with its key (MenuKeys).
     void AddView(QAction* toggle, const QKeySequence& shortcut);
 

@@ -97,7 +97,7 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
                                             if (index >= 0)
                                                 ports->setCurrentIndex(index);
                                         });
-    networkPorts_->ApplyTexts(1);
+    networkPorts_->ApplyTexts(UiLanguage::Chinese);
     networkPorts_->LoadSaved();
     portWatch_ = new PortWatch(commands_, this);
     ConnectHandlers();
@@ -116,11 +116,11 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::BuildWidgets() {
-    ShowTitle(WindowTexts::MainWindow.In(1));
+    ShowTitle(WindowTexts::MainWindow.In(UiLanguage::Chinese));
     menus_ = new MainMenus(*this);
-    menus_->ApplyTexts(1);
+    menus_->ApplyTexts(UiLanguage::Chinese);
     lineRate_ = new LineRateSetting(*menus_->MnuOperate, engine_, this);
-    lineRate_->ApplyTexts(1);
+    lineRate_->ApplyTexts(UiLanguage::Chinese);
     frameLog_ = new FrameLogDock(core_, this);
     addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
     menus_->AddView(frameLog_->toggleViewAction(), MenuKeys::FrameLog);
@@ -141,7 +141,7 @@ void MainWindow::BuildWidgets() {
 
     searchButton_ = new QPushButton(central);
     searchButton_->setObjectName(QStringLiteral("cmdSearch"));
-    searchButton_->setText(WindowTexts::cmdSearch.In(1));
+    searchButton_->setText(WindowTexts::cmdSearch.In(UiLanguage::Chinese));
     searchProgress_ = new QProgressBar(central);
     searchProgress_->setObjectName(QStringLiteral("ProgressBarModule"));
     searchProgress_->setTextVisible(false);
@@ -154,7 +154,7 @@ void MainWindow::BuildWidgets() {
     pageTabs_->setObjectName(QStringLiteral("TabStrip1"));
     pageTabs_->setExpanding(false);
     for (const LanguageText& caption : WindowTexts::PageTabs)
-        pageTabs_->addTab(caption.In(1));
+        pageTabs_->addTab(caption.In(UiLanguage::Chinese));
 
     // The pages share one place, as big as the biggest needs: switching pages never resizes the
     // window, and the window's minimum is known from the start.
@@ -210,7 +210,7 @@ int MainWindow::SearchProgressWidth() const {
     // read in either language, the bar's frame beside it.
     const QFontMetrics metrics = searchProgress_->fontMetrics();
     int text = 0;
-    for (int language : {1, 2}) {
+    for (UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
         text = std::max({text,
                          metrics.horizontalAdvance(SearchProgressTexts::Probing(
                              language, QStringLiteral("ttyUSB10"), 17, 17)),
@@ -407,7 +407,7 @@ void MainWindow::ConnectEdits() {
 bool MainWindow::CloseConfirmed() {
     if (!edits_->AnyUnsent())
         return true;
-    const int language = table_.Language;
+    const UiLanguage language = table_.Language;
     return bridge_.ShowMessage(UnsentTexts::CloseQuestion.In(language),
                                MessageTexts::TitleModuleSetup.In(language),
                                MessageButtons::OkCancel) == MessageAnswer::Ok;
@@ -433,7 +433,7 @@ void MainWindow::DecideLanguage() {
 void MainWindow::ApplyEnglishTexts() {
     if (table_.Chinese())
         return;
-    const int language = table_.Language;
+    const UiLanguage language = table_.Language;
     operationArea_->ApplyTexts(language);
     searchButton_->setText(WindowTexts::cmdSearch.In(language));
     for (int i = 0; i < pageTabs_->count(); ++i)

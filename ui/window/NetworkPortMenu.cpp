@@ -35,7 +35,7 @@ void NetworkPortMenu::LoadSaved() {
     RebuildRemoveMenu();
 }
 
-void NetworkPortMenu::ApplyTexts(int language) {
+void NetworkPortMenu::ApplyTexts(UiLanguage language) {
     language_ = language;
     MnuFile_AddNetworkPort->setText(NetworkPortTexts::MnuFile_AddNetworkPort.In(language));
     MnuFile_RemoveNetworkPort->setTitle(NetworkPortTexts::MnuFile_RemoveNetworkPort.In(language));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "model/UiLanguage.h"
 #include <QObject>
 #include <QStringList>
 
@@ -25,7 +26,7 @@ public:
 
     // The remembered addresses join the port list; before the window lists its ports.
     void LoadSaved();
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
 
     QAction* MnuFile_AddNetworkPort;
     QMenu* MnuFile_RemoveNetworkPort;
@@ -41,5 +42,5 @@ private:
     QWidget& window_;
     std::function<void(int)> choose_;
     QStringList saved_;
-    int language_ = 0;
+    UiLanguage language_ = UiLanguage::English;
 };

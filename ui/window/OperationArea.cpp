@@ -96,10 +96,10 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     layout->addLayout(commands);
     layout->addLayout(addresses);
 
-    ApplyTexts(1);
+    ApplyTexts(UiLanguage::Chinese);
 }
 
-void OperationArea::ApplyTexts(int language) {
+void OperationArea::ApplyTexts(UiLanguage language) {
     setTitle(WindowTexts::Frame6.In(language));
     cmdFrame3Receive->setText(WindowTexts::cmdFrame3Receive.In(language));
     cmdFrame1Send->setText(WindowTexts::cmdFrame1Send.In(language));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include <QGroupBox>
 
 class QComboBox;
@@ -14,7 +15,7 @@ class OperationArea : public QGroupBox {
 public:
     explicit OperationArea(QWidget* parent = nullptr);
 
-    void ApplyTexts(int language);
+    void ApplyTexts(UiLanguage language);
     // Beside the card number list, `detail` as its tool tip; an empty note hides it.
     void ShowCardNumberNote(const QString& note, const QString& detail);
 

@@ -5,9 +5,9 @@
 #include <QLocale>
 #include <QTranslator>
 
-std::unique_ptr<QTranslator> InstallQtTranslations(int language) {
+std::unique_ptr<QTranslator> InstallQtTranslations(UiLanguage language) {
     // The program's own Chinese texts are simplified Chinese, whatever the locale that chose them.
-    if (language != 1)
+    if (language != UiLanguage::Chinese)
         return nullptr;
     auto translator = std::make_unique<QTranslator>();
     const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);

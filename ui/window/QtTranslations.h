@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include <memory>
 
 class QTranslator;
@@ -8,4 +9,4 @@ class QTranslator;
 // program: Chinese when it speaks Chinese, Qt's built-in English otherwise. Returns the installed
 // translator, which leaves the application when it is destroyed; nullptr when nothing was
 // installed (English, or no translations on this system).
-std::unique_ptr<QTranslator> InstallQtTranslations(int language);
+std::unique_ptr<QTranslator> InstallQtTranslations(UiLanguage language);

@@ -64,7 +64,7 @@ QList<ShownEntry> ShownEntries(const QComboBox* box) {
 // A device named by the user that is not there now is listed as a port that has gone is: greyed,
 // with the note beside its name, so that no one picks it believing it is plugged in. The gone
 // chosen port comes with its note already.
-void AddListedPort(QComboBox* box, PortEntry entry, int language) {
+void AddListedPort(QComboBox* box, PortEntry entry, UiLanguage language) {
     const QString note = PortListTexts::NotConnected.In(language);
     if (!entry.Present && !entry.Name.endsWith(note))
         entry.Name += note;
@@ -330,7 +330,7 @@ void WindowBridge::ShowPortList(const QStringList& names, const QList<int>& numb
     QHash<int, PortEntry> listed;
     for (const PortEntry& entry : core_.Commands().PortEntries())
         listed.insert(entry.Number, entry);
-    const int language = core_.Table().Language;
+    const UiLanguage language = core_.Table().Language;
     {
         const QSignalBlocker blocker(box);
         box->clear();
@@ -356,7 +356,7 @@ void WindowBridge::RefreshPortList(const QList<PortEntry>& entries) {
     // The list is not pulled from under the person choosing in it; the next look catches up.
     if (box->view()->isVisible())
         return;
-    const int language = core_.Table().Language;
+    const UiLanguage language = core_.Table().Language;
     const int chosen = core_.Table().Current().ComPort;
     QList<PortEntry> wanted = entries;
     bool chosenListed = false;

@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-std::unique_ptr<QTranslator> InstallWindowTranslation(int language, const QLocale& locale) {
-    if (language == 1)
+std::unique_ptr<QTranslator> InstallWindowTranslation(UiLanguage language, const QLocale& locale) {
+    if (language == UiLanguage::Chinese)
         return nullptr;
     // Where qt_add_translations puts the compiled files among the program's resources.
     auto translator = std::make_unique<QTranslator>();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/UiLanguage.h"
 #include <memory>
 
 class QLocale;
@@ -10,4 +11,4 @@ class QTranslator;
 // window of a German locale with tarvex_de.ts). The Chinese window needs none. Returns the
 // installed translator, which leaves the application when it is destroyed; nullptr when nothing
 // was installed.
-std::unique_ptr<QTranslator> InstallWindowTranslation(int language, const QLocale& locale);
+std::unique_ptr<QTranslator> InstallWindowTranslation(UiLanguage language, const QLocale& locale);
