@@ -1,5 +1,5 @@
 // The JSON contract of tarvex-cli: every JSON document it writes parses as an object with
-// "FormatVersion": 1 and exactly the top-level keys the README lists as stable.
+// "FormatVersion": 1 and exactly the top-level keys docs/command-line.md lists as stable.
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -75,7 +75,8 @@ has "$depends" 'fonts-wqy-microhei \| fonts-noto-cjk' || fail "tarvex's Depends 
 contents() { dpkg-deb -c "$1" | awk '{print $NF}'; }
 for path in ./usr/bin/tarvex-cli ./usr/bin/tarvex-sim ./usr/share/doc/tarvex-cli/copyright \
     ./usr/share/doc/tarvex-cli/changelog.Debian.gz ./usr/share/doc/tarvex-cli/NEWS.gz \
-    ./usr/share/doc/tarvex-cli/README.md.gz ./usr/share/man/man1/tarvex-cli.1.gz \
+    ./usr/share/doc/tarvex-cli/README.md.gz ./usr/share/doc/tarvex-cli/command-line.md.gz \
+    ./usr/share/doc/tarvex-cli/simulator.md.gz ./usr/share/man/man1/tarvex-cli.1.gz \
     ./usr/share/man/man1/tarvex-sim.1.gz ./usr/share/bash-completion/completions/tarvex-cli \
     ./usr/share/lintian/overrides/tarvex-cli; do
     grep -qxF "$path" <<<"$(contents "$cli")" || fail "tarvex-cli lacks $path"

@@ -33,6 +33,8 @@ share/applications/org.tarvex.Tarvex.desktop
 share/bash-completion/completions/tarvex-cli
 share/doc/tarvex-cli/NEWS.gz
 share/doc/tarvex-cli/README.md.gz
+share/doc/tarvex-cli/command-line.md.gz
+share/doc/tarvex-cli/simulator.md.gz
 share/doc/tarvex/help/help_en.html
 share/doc/tarvex/help/help_zh.html
 share/icons/hicolor/128x128/apps/org.tarvex.Tarvex.png
@@ -120,8 +122,8 @@ if command -v convert >/dev/null 2>&1; then
 fi
 
 # --- the documents: compressed as Debian asks (gzip -9n: no name, no time) ---
-for document in README.md NEWS; do
-    gz=$prefix/share/doc/tarvex-cli/$document.gz
+for document in README.md NEWS docs/command-line.md docs/simulator.md; do
+    gz=$prefix/share/doc/tarvex-cli/$(basename "$document").gz
     [ -f "$gz" ] || continue
     cmp -s <(gzip -dc "$gz") "$source/$document" || fail "$document.gz is not $document"
     read -r flags t1 t2 t3 t4 < <(od -An -tu1 -j3 -N5 "$gz")
