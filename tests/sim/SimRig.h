@@ -63,8 +63,8 @@ struct SimRig {
         }
         Record().CardNumber = int16_t(card);
     }
-    // A command on the current module, to its end; its messages and requests are the only ones
-    // kept.
+    // A command on the current module, to its end; the messages and the blocks requested are
+    // then that command's alone.
     void Run(void (ModuleCommands::*command)(int)) {
         window.Messages.clear();
         sentBlocks.clear();
@@ -78,12 +78,13 @@ struct SimRig {
         WaitForCommand(core);
     }
 
+    // What the core tells of is made before it and outlives it.
     bool offered; // TARVEX_PORTS is set before the core is made
-    Core core;
-    ModuleTable& table = core.Table();
     MessageLog window;
     QStringList frames;        // every frame since the start, for a failure's report
     QList<uint8_t> sentBlocks; // the block of each request of the last command
+    Core core;
+    ModuleTable& table = core.Table();
 };
 
 // The requests that reached the simulator, as its log counts them.
