@@ -88,7 +88,23 @@ private slots:
         QVERIFY(!late.link.IsOpen());
     }
 
-    void nothingIsWrittenBeforeTheOpen() {
+    // A request on a port that opens late: nothing is written before the open; left to run,
+    // it goes out once the port is open (and no module answers it); stopped while the port
+    // opens, it writes nothing, and the port is never opened.
+    void requestWhileThePortOpens_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<ExchangeEnd>("end");
+        QTest::addColumn<QList<QByteArray>>("written");
+        QTest::newRow("nothing is written before the open")
+            << false << ExchangeEnd::TimedOut
+            << QList<QByteArray>{QByteArray::fromHex("AAAA0300110011")};
+        QTest::newRow("stopped while opening writes nothing")
+            << true << ExchangeEnd::Aborted << QList<QByteArray>{};
+    }
+    void requestWhileThePortOpens() {
+        QFETCH(bool, stop);
+        QFETCH(ExchangeEnd, end);
+        QFETCH(QList<QByteArray>, written);
         LateOpeningLink link;
         link.AddPort(1);
         Core core{link,
@@ -102,31 +118,24 @@ private slots:
         QVERIFY(core.Engine().ExchangeInFlight());
         QVERIFY(link.Written.isEmpty());
         QVERIFY(!core.Engine().tmrOver().isActive());
-        QTRY_COMPARE(link.Written.size(), 1);
-        QCOMPARE(link.Written.first().second, QByteArray::fromHex("AAAA0300110011"));
-        QVERIFY(core.Engine().tmrOver().isActive());
-        WaitForCommand(core);
-        QCOMPARE(core.Engine().LastEnd(), ExchangeEnd::TimedOut);
-    }
-
-    void stoppedWhileOpeningWritesNothing() {
-        LateOpeningLink link;
-        link.AddPort(1);
-        Core core{link,
-                  [] {
-                      return QList<PortEntry>{{"ttyT1", 1, QString()}};
-                  },
-                  ExchangeTiming::Fast()};
-        core.Table().InitialiseModules();
-        core.Table().Current().ComPort = 1;
-        core.Commands().ModuleInfoReceive(core.Table().CurrentModule);
-        core.Engine().AbortAll();
-        QCOMPARE(core.Engine().LastEnd(), ExchangeEnd::Aborted);
-        QTest::qWait(50);
-        QVERIFY(link.Written.isEmpty());
-        QCOMPARE(link.OpenCount(), 0);
-        QVERIFY(!link.IsOpen());
-        QVERIFY(!core.Engine().tmrNewData().isActive());
+        if (stop) {
+            core.Engine().AbortAll();
+            QCOMPARE(core.Engine().LastEnd(), end);
+            // Time for the open that was asked for to come, had the stop not called it off.
+            QTest::qWait(50);
+            QCOMPARE(link.OpenCount(), 0);
+            QVERIFY(!link.IsOpen());
+            QVERIFY(!core.Engine().tmrNewData().isActive());
+        } else {
+            QTRY_COMPARE(link.Written.size(), 1);
+            QVERIFY(core.Engine().tmrOver().isActive());
+            WaitForCommand(core);
+        }
+        QCOMPARE(core.Engine().LastEnd(), end);
+        QList<QByteArray> frames;
+        for (const auto& write : link.Written)
+            frames.append(write.second);
+        QCOMPARE(frames, written);
     }
 };
 

@@ -24,6 +24,25 @@ namespace {
 double CpuSeconds() {
     return double(std::clock()) / CLOCKS_PER_SEC;
 }
+
+// A pseudo-terminal, its slave side offered in the port list under a number, and the link on
+// that list; the test holds the master side as the far end of the line.
+struct PtyRig {
+    PseudoTerminal pty;
+    PortRegistry registry;
+    int16_t n = 0;
+    QtSerialLink link{registry};
+
+    // The pseudo-terminal made and offered under its slave's path.
+    bool Offer() {
+        if (!pty.Open())
+            return false;
+        n = NumberOf(registry, pty.SlavePath());
+        return n > 0;
+    }
+    // Offered, and the link opened on it.
+    bool Open() { return Offer() && link.OpenPort(n); }
+};
 #endif
 
 } // namespace
@@ -35,22 +54,18 @@ void QtSerialLinkTest::cleanup() {
 void QtSerialLinkTest::opensAndCloses() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    const int16_t n = NumberOf(registry, pty.SlavePath());
-    QVERIFY(n > 0);
-    QtSerialLink link(registry);
-    QVERIFY(!link.IsOpen());
-    QVERIFY(link.OpenPort(n));
-    QVERIFY(link.IsOpen());
-    QCOMPARE(link.BytesWaiting(), 0);
-    QVERIFY(link.ClosePort());
-    QVERIFY(!link.IsOpen());
-    QVERIFY(link.ClosePort());
+    PtyRig rig;
+    QVERIFY(rig.Offer());
+    QVERIFY(!rig.link.IsOpen());
+    QVERIFY(rig.link.OpenPort(rig.n));
+    QVERIFY(rig.link.IsOpen());
+    QCOMPARE(rig.link.BytesWaiting(), 0);
+    QVERIFY(rig.link.ClosePort());
+    QVERIFY(!rig.link.IsOpen());
+    QVERIFY(rig.link.ClosePort());
     // The emulator's pty survives clients coming and going.
-    QVERIFY(link.OpenPort(n));
-    QVERIFY(link.ClosePort());
+    QVERIFY(rig.link.OpenPort(rig.n));
+    QVERIFY(rig.link.ClosePort());
 #endif
 }
 
@@ -89,21 +104,18 @@ void QtSerialLinkTest::readWaitingNeedsMinimum() {
     QFETCH(int, queued);
     QFETCH(int, minimum);
     QFETCH(int, returned);
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    QtSerialLink link(registry);
-    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    PtyRig rig;
+    QVERIFY(rig.Open());
     const QByteArray bytes = Counting(queued);
-    QVERIFY(pty.Write(bytes));
-    QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), queued, 5000);
-    const QByteArray read = link.ReadWaiting(minimum);
+    QVERIFY(rig.pty.Write(bytes));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.link.BytesWaiting(), queued, 5000);
+    const QByteArray read = rig.link.ReadWaiting(minimum);
     QCOMPARE(int(read.size()), returned);
     if (returned == 0) {
-        QCOMPARE(link.BytesWaiting(), queued); // kept for a later read
+        QCOMPARE(rig.link.BytesWaiting(), queued); // kept for a later read
     } else {
         QCOMPARE(read, bytes);
-        QCOMPARE(link.BytesWaiting(), 0);
+        QCOMPARE(rig.link.BytesWaiting(), 0);
     }
 #endif
 }
@@ -111,81 +123,68 @@ void QtSerialLinkTest::readWaitingNeedsMinimum() {
 void QtSerialLinkTest::pollSeesBytesWithoutEventLoop() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    QtSerialLink link(registry);
-    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
-    QVERIFY(pty.Write(Counting(55)));
+    PtyRig rig;
+    QVERIFY(rig.Open());
+    QVERIFY(rig.pty.Write(Counting(55)));
     // No event processing here: BytesWaiting itself must fetch what arrived.
     QElapsedTimer clock;
     clock.start();
     int32_t seen = 0;
     while (seen < 55 && clock.elapsed() < 5000) {
-        seen = link.BytesWaiting();
+        seen = rig.link.BytesWaiting();
         if (seen < 55)
             QThread::msleep(5);
     }
     QCOMPARE(seen, 55);
-    QCOMPARE(link.ReadWaiting(55), Counting(55));
+    QCOMPARE(rig.link.ReadWaiting(55), Counting(55));
 #endif
 }
 
 void QtSerialLinkTest::closeAndOpenDiscardQueuedBytes() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    const int16_t n = NumberOf(registry, pty.SlavePath());
-    QtSerialLink link(registry);
-    QVERIFY(link.OpenPort(n));
-    QVERIFY(pty.Write(Counting(20)));
-    QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), 20, 5000);
-    QVERIFY(link.ClosePort());
-    QCOMPARE(link.BytesWaiting(), 0);
+    PtyRig rig;
+    QVERIFY(rig.Open());
+    QVERIFY(rig.pty.Write(Counting(20)));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.link.BytesWaiting(), 20, 5000);
+    QVERIFY(rig.link.ClosePort());
+    QCOMPARE(rig.link.BytesWaiting(), 0);
 
     // Bytes that reach the line while nobody holds the port are purged by the next open.
-    QVERIFY(pty.Write(Counting(30)));
+    QVERIFY(rig.pty.Write(Counting(30)));
     // Long enough for the bytes to reach the line's queue on a loaded machine: bytes still on
     // their way when the port opens would arrive after the purge.
     QTest::qWait(250);
-    QVERIFY(link.OpenPort(n));
+    QVERIFY(rig.link.OpenPort(rig.n));
     QTest::qWait(50);
-    QCOMPARE(link.BytesWaiting(), 0);
+    QCOMPARE(rig.link.BytesWaiting(), 0);
 #endif
 }
 
 void QtSerialLinkTest::writeReachesTheDevice() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    QtSerialLink link(registry);
-    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    PtyRig rig;
+    QVERIFY(rig.Open());
     const QByteArray request = QByteArray::fromHex("AAAA0305110016");
-    QVERIFY(link.WritePort(request));
-    QCOMPARE(link.LastWriteError().What, PortWriteError::Kind::None);
+    QVERIFY(rig.link.WritePort(request));
+    QCOMPARE(rig.link.LastWriteError().What, PortWriteError::Kind::None);
     QByteArray heard;
-    QTRY_COMPARE_WITH_TIMEOUT((heard += pty.ReadAvailable()), request, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT((heard += rig.pty.ReadAvailable()), request, 5000);
 #endif
 }
 
 void QtSerialLinkTest::writeThatFailsSaysWhy() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    QtSerialLink link(registry);
-    QVERIFY(link.OpenPort(NumberOf(registry, pty.SlavePath())));
+    PtyRig rig;
+    QVERIFY(rig.Open());
     // The far end hung up before the link has heard of it: the device refuses the write.
-    pty.Close();
-    QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0305110016")));
-    const PortWriteError error = link.LastWriteError();
+    rig.pty.Close();
+    QVERIFY(!rig.link.WritePort(QByteArray::fromHex("AAAA0305110016")));
+    const PortWriteError error = rig.link.LastWriteError();
     QCOMPARE(error.What, PortWriteError::Kind::Failed);
-    QCOMPARE(error.Device, pty.SlavePath());
+    QCOMPARE(error.Device, rig.pty.SlavePath());
     QCOMPARE(error.Written, qint64(0));
     QCOMPARE(error.Wanted, qint64(7));
     QVERIFY(!error.Reason.isEmpty());
@@ -195,32 +194,28 @@ void QtSerialLinkTest::writeThatFailsSaysWhy() {
 void QtSerialLinkTest::openIsExclusive() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    const int16_t n = NumberOf(registry, pty.SlavePath());
-    QtSerialLink first(registry);
-    QtSerialLink second(registry);
-    QVERIFY(first.OpenPort(n));
-    QVERIFY(!second.OpenPort(n));
+    PtyRig rig;
+    QVERIFY(rig.Offer());
+    QtSerialLink& first = rig.link;
+    QtSerialLink second(rig.registry);
+    QVERIFY(first.OpenPort(rig.n));
+    QVERIFY(!second.OpenPort(rig.n));
     QVERIFY(!second.IsOpen());
     QVERIFY(second.ClosePort());
     QVERIFY(first.IsOpen());
     QVERIFY(first.ClosePort());
-    QVERIFY(second.OpenPort(n));
+    QVERIFY(second.OpenPort(rig.n));
 #endif
 }
 
 void QtSerialLinkTest::failedOpenSaysWhy() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
-    PortRegistry registry;
-    const int16_t n = NumberOf(registry, pty.SlavePath());
-    const int16_t missing = registry.AddDevice(QStringLiteral("/dev/tarvex-no-such-port"));
-    QtSerialLink first(registry);
-    QtSerialLink second(registry);
+    PtyRig rig;
+    QVERIFY(rig.Offer());
+    const int16_t missing = rig.registry.AddDevice(QStringLiteral("/dev/tarvex-no-such-port"));
+    QtSerialLink& first = rig.link;
+    QtSerialLink second(rig.registry);
     QCOMPARE(first.LastOpenError().What, PortOpenError::Kind::None);
 
     QVERIFY(!first.OpenPort(missing));
@@ -233,46 +228,44 @@ void QtSerialLinkTest::failedOpenSaysWhy() {
     QCOMPARE(first.LastOpenError().What, PortOpenError::Kind::NoDevice);
     QCOMPARE(first.LastOpenError().Device, QString());
 
-    QVERIFY(first.OpenPort(n));
+    QVERIFY(first.OpenPort(rig.n));
     QCOMPARE(first.LastOpenError().What, PortOpenError::Kind::None);
-    QVERIFY(!second.OpenPort(n));
+    QVERIFY(!second.OpenPort(rig.n));
     error = second.LastOpenError();
     QCOMPARE(error.What, PortOpenError::Kind::InUse);
-    QCOMPARE(error.Device, pty.SlavePath());
+    QCOMPARE(error.Device, rig.pty.SlavePath());
     QVERIFY(!error.Reason.isEmpty());
-    QCOMPARE(error.Group, QFileInfo(pty.SlavePath()).group());
+    QCOMPARE(error.Group, QFileInfo(rig.pty.SlavePath()).group());
     first.ClosePort();
 
     // Only a user without the right to the device can be refused it; root is not.
     if (::geteuid() == 0)
         return;
-    QVERIFY(QFile::setPermissions(pty.SlavePath(), QFileDevice::Permissions()));
-    QVERIFY(!second.OpenPort(n));
+    QVERIFY(QFile::setPermissions(rig.pty.SlavePath(), QFileDevice::Permissions()));
+    QVERIFY(!second.OpenPort(rig.n));
     error = second.LastOpenError();
     QCOMPARE(error.What, PortOpenError::Kind::PermissionDenied);
     QCOMPARE(error.Reason, QStringLiteral("Permission denied"));
-    QCOMPARE(error.Group, QFileInfo(pty.SlavePath()).group());
+    QCOMPARE(error.Group, QFileInfo(rig.pty.SlavePath()).group());
 #endif
 }
 
 void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
     NEED_PTY();
 #ifdef Q_OS_UNIX
-    PseudoTerminal pty;
-    QVERIFY(pty.Open());
+    PtyRig rig;
+    QVERIFY(rig.pty.Open());
     // The port is offered under a link of its own, which goes with it: a pseudo-terminal that
     // a test beside this one makes meanwhile may take the device's number, never the link.
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     const QString device = folder.filePath(QStringLiteral("bus"));
-    QVERIFY(QFile::link(pty.SlavePath(), device));
-    PortRegistry registry;
-    const int16_t n = NumberOf(registry, device);
-    QtSerialLink link(registry);
-    QVERIFY(link.OpenPort(n));
-    QVERIFY(pty.Write(Counting(5)));
-    QTRY_COMPARE_WITH_TIMEOUT(link.BytesWaiting(), 5, 5000);
-    pty.Close();
+    QVERIFY(QFile::link(rig.pty.SlavePath(), device));
+    rig.n = NumberOf(rig.registry, device);
+    QVERIFY(rig.link.OpenPort(rig.n));
+    QVERIFY(rig.pty.Write(Counting(5)));
+    QTRY_COMPARE_WITH_TIMEOUT(rig.link.BytesWaiting(), 5, 5000);
+    rig.pty.Close();
     QVERIFY(QFile::remove(device));
 
     // Let the event loop run as the program's timers would; a port that keeps reporting its
@@ -282,17 +275,17 @@ void QtSerialLinkTest::vanishedPortBehavesAsClosed() {
     clock.start();
     while (clock.elapsed() < 1000) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        link.BytesWaiting();
+        rig.link.BytesWaiting();
         QThread::msleep(10);
     }
     const double cpuUsed = CpuSeconds() - cpuBefore;
     QVERIFY2(cpuUsed < 0.5, qPrintable(QStringLiteral("%1 s of CPU").arg(cpuUsed)));
 
-    QVERIFY(!link.IsOpen());
-    QCOMPARE(link.BytesWaiting(), 0);
-    QVERIFY(link.ReadWaiting(0).isEmpty());
-    QVERIFY(!link.WritePort(QByteArray::fromHex("AAAA0301110012")));
-    QVERIFY(link.ClosePort());
-    QVERIFY(!link.OpenPort(n));
+    QVERIFY(!rig.link.IsOpen());
+    QCOMPARE(rig.link.BytesWaiting(), 0);
+    QVERIFY(rig.link.ReadWaiting(0).isEmpty());
+    QVERIFY(!rig.link.WritePort(QByteArray::fromHex("AAAA0301110012")));
+    QVERIFY(rig.link.ClosePort());
+    QVERIFY(!rig.link.OpenPort(rig.n));
 #endif
 }

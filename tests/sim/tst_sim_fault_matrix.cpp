@@ -12,11 +12,8 @@
 
 #include "model/ModuleTable.h"
 #include "model/RecordImage.h"
-#include "protocol/Core.h"
-#include "protocol/CoreWait.h"
-#include "protocol/NullWindow.h"
-#include "serial/PortList.h"
 #include "serial/SerialLink.h"
+#include "tests/sim/SimRig.h"
 #include "tests/support/SimProcess.h"
 
 namespace {
@@ -51,69 +48,10 @@ const FaultKindCase kFaults[] = {
     {"echo of the request", "echo", "Return data fail.", "Return data fail."},
 };
 
-class MessageLog : public NullWindow {
-public:
-    QStringList Messages;
-    MessageAnswer ShowMessage(const QString& text, const QString&, MessageButtons) override {
-        Messages.append(text);
-        return MessageAnswer::Ok;
-    }
+// The simulator's bus in the short timing, its module on kCard the current record.
+struct BusCore : SimRig {
+    explicit BusCore(const QString& device) : SimRig({device}, kTiming) { Select(device, kCard); }
 };
-
-// The core on the simulator's bus only, in the short timing.
-struct BusCore {
-    // The port list offers the simulator's device through TARVEX_PORTS.
-    explicit BusCore(const QString& device)
-        : offered((qputenv("TARVEX_PORTS", device.toLocal8Bit()), true)),
-          core(
-              [device](PortRegistry& ports) {
-                  QList<PortEntry> simulated;
-                  for (const PortEntry& entry : ports.ListSerialPorts()) {
-                      if (entry.Device == device)
-                          simulated.append(entry);
-                  }
-                  return simulated;
-              },
-              kTiming) {
-        core.SetWindow(&window);
-        QObject::connect(&core, &Core::Problem, [this](const ProblemReport& problem) {
-            window.Messages.append(problem.Text);
-        });
-        QObject::connect(&core, &Core::Frame, [this](const FrameEvent& event) {
-            if (event.Direction == FrameDirection::Sent)
-                sentBlocks.append(event.Block);
-        });
-        core.Table().InitialiseModules();
-        core.Table().Language = UiLanguage::English;
-        for (const PortEntry& entry : core.Ports().ListSerialPorts()) {
-            if (entry.Device == device)
-                Record().ComPort = entry.Number;
-        }
-        Record().CardNumber = kCard;
-    }
-    ModuleRecord& Record() { return core.Table().Current(); }
-    void Run(void (ModuleCommands::*command)(int)) {
-        window.Messages.clear();
-        sentBlocks.clear();
-        (core.Commands().*command)(core.Table().CurrentModule);
-        WaitForCommand(core);
-    }
-    void RunSearch() {
-        window.Messages.clear();
-        sentBlocks.clear();
-        core.Commands().Search();
-        WaitForCommand(core);
-    }
-
-    bool offered;
-    Core core;
-    MessageLog window;
-    QList<uint8_t> sentBlocks;
-};
-
-int RequestsIn(const QString& log) {
-    return int(log.count(QStringLiteral(" <- ")));
-}
 
 // An answer held back past the time-out still comes, whenever the machine's load lets it. What
 // runs after the failed exchange starts once the bus has sent it, so that where it lands does
@@ -281,7 +219,7 @@ void RunBatch(BusCore& program, Batch batch) {
         program.Run(&ModuleCommands::Balance);
         break;
     case Batch::SearchReadAll:
-        program.RunSearch();
+        program.Search();
         break;
     }
 }
@@ -411,7 +349,7 @@ void RunSearchCases(const Scenario& scenario) {
     BusCore program(sim.Paths[0]);
     ModuleTable& table = program.core.Table();
 
-    program.RunSearch();
+    program.Search();
     QCOMPARE(program.window.Messages, found);
     QCOMPARE(table.ModuleCount, kModulesFound);
     QVERIFY2(RequestsIn(sim.Log()) == scenario.Exchanges(),
@@ -431,7 +369,7 @@ void RunSearchCases(const Scenario& scenario) {
     }
 
     const int sentBefore = RequestsIn(sim.Log());
-    program.RunSearch();
+    program.Search();
     const QString failure = QString::fromLatin1(kind.Name) + QStringLiteral(":\n") +
                             sim.Log().right(3000) + program.window.Messages.join('|');
     QStringList expected;

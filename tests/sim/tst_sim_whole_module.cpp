@@ -10,83 +10,8 @@
 #include "model/ModuleTable.h"
 #include "model/RecordImage.h"
 #include "model/TypeCatalogue.h"
-#include "protocol/Core.h"
-#include "protocol/CoreWait.h"
-#include "protocol/ExchangeEngine.h"
-#include "protocol/ModuleCommands.h"
-#include "protocol/NullWindow.h"
-#include "serial/PortList.h"
-#include "serial/QtSerialLink.h"
+#include "tests/sim/SimRig.h"
 #include "tests/support/SimProcess.h"
-
-namespace {
-
-// A window that remembers only its messages: any message here is a failed exchange.
-class MessageLog : public NullWindow {
-public:
-    QStringList Messages;
-    MessageAnswer ShowMessage(const QString& text, const QString&, MessageButtons) override {
-        Messages.append(text);
-        return MessageAnswer::Ok;
-    }
-};
-
-// The program's core on the ports that TARVEX_PORTS names; the machine's own serial ports are
-// left out, so that the search probes only the simulated bus.
-struct SimulatedCore {
-    Core core{[](PortRegistry& ports) {
-        QList<PortEntry> simulated;
-        const QString listed = qEnvironmentVariable("TARVEX_PORTS");
-        for (const PortEntry& entry : ports.ListSerialPorts()) {
-            if (listed.split(QLatin1Char(':')).contains(entry.Device))
-                simulated.append(entry);
-        }
-        return simulated;
-    }};
-    ModuleTable& table = core.Table();
-    PortRegistry& ports = core.Ports();
-    ExchangeEngine& engine = core.Engine();
-    ModuleCommands& commands = core.Commands();
-    MessageLog window;
-    QStringList frames; // the frame log, for a failure's report
-
-    SimulatedCore() {
-        QObject::connect(&core, &Core::Problem, [this](const ProblemReport& problem) {
-            window.Messages.append(problem.Text);
-        });
-        core.SetWindow(&window);
-        QObject::connect(&core, &Core::Frame, [this](const FrameEvent& event) {
-            frames.append(
-                QStringLiteral("%1 %2 %3")
-                    .arg(event.MonotonicMs)
-                    .arg(VerdictText(event.Verdict), QString::fromLatin1(event.Bytes.toHex(' '))));
-        });
-        table.InitialiseModules();
-        table.Language = UiLanguage::English;
-    }
-    // The record of the module on card `card` of the bus behind `device`.
-    void Select(const QString& device, int card) {
-        for (const PortEntry& entry : ports.ListSerialPorts()) {
-            if (entry.Device == device)
-                table.Current().ComPort = entry.Number;
-        }
-        table.Current().CardNumber = int16_t(card);
-    }
-    void Run(void (ModuleCommands::*command)(int)) {
-        (commands.*command)(table.CurrentModule);
-        WaitForCommand(core);
-    }
-    void Search() {
-        commands.Search();
-        WaitForCommand(core);
-    }
-};
-
-int RequestsIn(const QString& log) {
-    return int(log.count(QStringLiteral(" <- ")));
-}
-
-} // namespace
 
 class WholeModuleTest : public QObject {
     Q_OBJECT
@@ -103,9 +28,8 @@ private slots:
         SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
                        {"--module", QStringLiteral("card=3,type=%1").arg(type), "--instant"});
         QCOMPARE(sim.Paths.size(), 1);
-        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
 
-        SimulatedCore first;
+        SimRig first({sim.Paths[0]});
         first.Select(sim.Paths[0], 3);
         first.Run(&ModuleCommands::ReadAll);
         QCOMPARE(first.window.Messages, QStringList());
@@ -124,7 +48,7 @@ private slots:
         first.Run(&ModuleCommands::SendAll);
         QCOMPARE(first.window.Messages, QStringList());
 
-        SimulatedCore fresh;
+        SimRig fresh({sim.Paths[0]});
         fresh.Select(sim.Paths[0], 3);
         fresh.Run(&ModuleCommands::ReadAll);
         QCOMPARE(fresh.window.Messages, QStringList());
@@ -151,8 +75,7 @@ private slots:
         SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
                        {"--module", "card=3,type=4", "--fault", "late,ms=2500,from=1,times=1"});
         QCOMPARE(sim.Paths.size(), 1);
-        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
-        SimulatedCore program;
+        SimRig program({sim.Paths[0]});
         program.Select(sim.Paths[0], 3);
         program.Run(&ModuleCommands::ModuleInfoReceive);
         QCOMPARE(program.window.Messages, QStringList{"No respond."});
@@ -172,8 +95,7 @@ private slots:
         SimProcess sim(
             QStringLiteral(TARVEX_SIM_PROGRAM),
             {"--module", "card=3,type=4", "--fault", "wrong-block,block=2,from=2", "--instant"});
-        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
-        SimulatedCore program;
+        SimRig program({sim.Paths[0]});
         program.Select(sim.Paths[0], 3);
         const int16_t fifthBalance = program.table.Current().Channels[4].Balance;
         program.Run(&ModuleCommands::ReadAll);
@@ -188,8 +110,7 @@ private slots:
         SimProcess sim(QStringLiteral(TARVEX_SIM_PROGRAM),
                        {"--module", "card=1,type=0", "--module", "card=2,type=0", "--module",
                         "card=3,type=0", "--fault", "late,ms=900,card=2"});
-        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
-        SimulatedCore program;
+        SimRig program({sim.Paths[0]});
         program.Search();
         QVERIFY2(program.table.ModuleCount == 2, qPrintable(sim.Log()));
         QCOMPARE(int(program.table.Modules[0].CardNumber), 1);
@@ -202,8 +123,7 @@ private slots:
                        {"--module", "card=1,type=3", "--module", "card=2,type=7", "--module",
                         "card=5,type=4", "--instant"});
         QCOMPARE(sim.Paths.size(), 1);
-        qputenv("TARVEX_PORTS", sim.Paths[0].toLocal8Bit());
-        SimulatedCore core;
+        SimRig core({sim.Paths[0]});
         core.Search();
         QCOMPARE(core.table.ModuleCount, 3);
         QCOMPARE(core.window.Messages, QStringList{"Found 3 modules."});

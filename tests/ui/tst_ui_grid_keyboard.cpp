@@ -129,6 +129,69 @@ QList<int> Rows(int first, int last, int value, int others = 0) {
     return values;
 }
 
+// A grid of eight values a channel, four in columns 1..4 and four in 5..8: where it lies in the
+// window and which fields of the channel it shows.
+struct ValueGrid {
+    const char* Grid;
+    const char* Box;
+    void (*Show)(MainWindow& window);
+    std::array<int32_t, kTableEntries> ChannelRecord::*Left;
+    std::array<int32_t, kTableEntries> ChannelRecord::*Right;
+    bool CellsShowTheValue; // as stored, not scaled
+};
+
+const ValueGrid kNoOperateGrid{
+    "MSHGridNoOperate",
+    "txtEdit",
+    [](MainWindow& window) {
+        window.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
+    },
+    &ChannelRecord::NoOperateZero,
+    &ChannelRecord::NoOperateGain,
+    true,
+};
+
+const ValueGrid kCalibrationGrid{
+    "MSHGridCalibration",
+    "txtCalibration",
+    [](MainWindow& window) { window.findChild<QPushButton*>(QStringLiteral("cmdShow"))->click(); },
+    &ChannelRecord::CalibrationGain,
+    &ChannelRecord::CalibrationZero,
+    false,
+};
+
+// The keys on a grid of eight values of an RX-720 whose values are all 0; `values` are the
+// field of the start column.
+void RunValueGridKeys(ChannelGridRig& rig, const ValueGrid& shape) {
+    QFETCH(int, col);
+    SetModelType(rig.Record(), 1);
+    for (int r = 1; r <= 8; ++r) {
+        (rig.Channel(r).*shape.Left).fill(0);
+        (rig.Channel(r).*shape.Right).fill(0);
+    }
+    QVERIFY(rig.Ready());
+    rig.window.Bridge().ShowWholeRecord();
+    shape.Show(rig.window);
+    auto* grid = rig.window.findChild<GridControl*>(QLatin1String(shape.Grid));
+    auto* box = rig.window.findChild<QLineEdit*>(QLatin1String(shape.Box));
+    QVERIFY(grid->isVisible());
+    RunKeys(rig, *grid, *box);
+    if (QTest::currentTestFailed())
+        return;
+    QList<int> stored;
+    for (int r = 1; r <= 8; ++r) {
+        const ChannelRecord& channel = rig.Channel(r);
+        stored << (col <= 4 ? (channel.*shape.Left)[size_t(col - 1)]
+                            : (channel.*shape.Right)[size_t(col - 5)]);
+    }
+    QFETCH(QList<int>, values);
+    QCOMPARE(stored, values);
+    if (shape.CellsShowTheValue) {
+        for (int r = 1; r <= 8; ++r)
+            QCOMPARE(grid->CellText(r, col), QString::number(values[r - 1]));
+    }
+}
+
 } // namespace
 
 class GridKeyboardTest : public QObject {
@@ -285,32 +348,8 @@ void GridKeyboardTest::noOperateGrid_data() {
 
 // The keys on MSHGridNoOperate of an RX-720.
 void GridKeyboardTest::noOperateGrid() {
-    QFETCH(int, col);
     ChannelGridRig rig(kEnglish);
-    SetModelType(rig.Record(), 1);
-    for (int r = 1; r <= 8; ++r) {
-        rig.Channel(r).NoOperateZero.fill(0);
-        rig.Channel(r).NoOperateGain.fill(0);
-    }
-    QVERIFY(rig.Ready());
-    rig.window.Bridge().ShowWholeRecord();
-    rig.window.findChild<QTabBar*>(QStringLiteral("TabStrip1"))->setCurrentIndex(1);
-    auto* grid = rig.window.findChild<GridControl*>(QStringLiteral("MSHGridNoOperate"));
-    auto* box = rig.window.findChild<QLineEdit*>(QStringLiteral("txtEdit"));
-    QVERIFY(grid->isVisible());
-    RunKeys(rig, *grid, *box);
-    if (QTest::currentTestFailed())
-        return;
-    QList<int> stored;
-    for (int r = 1; r <= 8; ++r) {
-        const ChannelRecord& channel = rig.Channel(r);
-        stored << (col <= 4 ? channel.NoOperateZero[size_t(col - 1)]
-                            : channel.NoOperateGain[size_t(col - 5)]);
-    }
-    QFETCH(QList<int>, values);
-    QCOMPARE(stored, values);
-    for (int r = 1; r <= 8; ++r)
-        QCOMPARE(grid->CellText(r, col), QString::number(values[r - 1]));
+    RunValueGridKeys(rig, kNoOperateGrid);
 }
 
 void GridKeyboardTest::calibrationGrid_data() {
@@ -342,30 +381,8 @@ void GridKeyboardTest::calibrationGrid_data() {
 
 // The keys on MSHGridCalibration of an RX-720.
 void GridKeyboardTest::calibrationGrid() {
-    QFETCH(int, col);
     ChannelGridRig rig(kEnglish);
-    SetModelType(rig.Record(), 1);
-    for (int r = 1; r <= 8; ++r) {
-        rig.Channel(r).CalibrationGain.fill(0);
-        rig.Channel(r).CalibrationZero.fill(0);
-    }
-    QVERIFY(rig.Ready());
-    rig.window.Bridge().ShowWholeRecord();
-    rig.window.findChild<QPushButton*>(QStringLiteral("cmdShow"))->click();
-    auto* grid = rig.window.findChild<GridControl*>(QStringLiteral("MSHGridCalibration"));
-    auto* box = rig.window.findChild<QLineEdit*>(QStringLiteral("txtCalibration"));
-    QVERIFY(grid->isVisible());
-    RunKeys(rig, *grid, *box);
-    if (QTest::currentTestFailed())
-        return;
-    QList<int> stored;
-    for (int r = 1; r <= 8; ++r) {
-        const ChannelRecord& channel = rig.Channel(r);
-        stored << (col <= 4 ? channel.CalibrationGain[size_t(col - 1)]
-                            : channel.CalibrationZero[size_t(col - 5)]);
-    }
-    QFETCH(QList<int>, values);
-    QCOMPARE(stored, values);
+    RunValueGridKeys(rig, kCalibrationGrid);
 }
 
 QTEST_MAIN(GridKeyboardTest)
