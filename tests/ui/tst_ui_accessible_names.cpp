@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
-#include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
