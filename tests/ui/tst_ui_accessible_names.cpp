@@ -145,7 +145,7 @@ QStringList Faults(const QList<Input>& inputs) {
 }
 
 // The shown value cells of every grid among the inputs: each has a name, its own in its grid,
-// and its text as its value.
+// and its text as its value and as a text to read.
 QStringList CellFaults(const QList<Input>& inputs) {
     QStringList faults;
     for (const Input& input : inputs) {
@@ -168,10 +168,15 @@ QStringList CellFaults(const QList<Input>& inputs) {
             else if (names.contains(name))
                 faults.append(QStringLiteral("\"%1\" twice in %2").arg(name, input.Place));
             names.insert(name);
-            if (cell->text(QAccessible::Value) != grid->CellText(row, col))
-                faults.append(
-                    QStringLiteral("value \"%1\" of %2 is not the cell's \"%3\"")
-                        .arg(cell->text(QAccessible::Value), place, grid->CellText(row, col)));
+            // The value, and the same as a text: Linux's bridge reads texts, not text values.
+            QAccessibleTextInterface* text = cell->textInterface();
+            const QString read = text ? text->text(0, text->characterCount()) : QString();
+            if (cell->text(QAccessible::Value) != grid->CellText(row, col) ||
+                read != grid->CellText(row, col))
+                faults.append(QStringLiteral("value \"%1\", text \"%2\" of %3 is not the "
+                                             "cell's \"%4\"")
+                                  .arg(cell->text(QAccessible::Value), read, place,
+                                       grid->CellText(row, col)));
         }
     }
     return faults;

@@ -15,8 +15,12 @@ namespace {
 class GridTable;
 
 // One cell of a grid: a column header in row 0, a row label in column 0, a value cell elsewhere.
-// It holds its place, not its contents: whatever the grid shows there now is what it tells.
-class GridCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// It holds its place, not its contents: whatever the grid shows there now is what it tells. A
+// value cell's text is its value, and a read-only text as well: that is how a screen reader on
+// Linux, which has no text values, comes to read it.
+class GridCell : public QAccessibleInterface,
+                 public QAccessibleTableCellInterface,
+                 public QAccessibleTextInterface {
 public:
     GridCell(GridControl* grid, QTableView* view, int row, int col)
         : grid_(grid), view_(view), row_(row), col_(col) {}
@@ -49,6 +53,8 @@ public:
         // Only the value cells stand in a row and a column of the table; the headers are theirs.
         if (t == QAccessible::TableCellInterface && IsValueCell())
             return static_cast<QAccessibleTableCellInterface*>(this);
+        if (t == QAccessible::TextInterface && IsValueCell())
+            return static_cast<QAccessibleTextInterface*>(this);
         return nullptr;
     }
 
@@ -60,6 +66,28 @@ public:
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return parent(); }
+
+    // The cell's text, to be read and not changed here: no selection, no cursor, no attributes.
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        return text(QAccessible::Value).mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(text(QAccessible::Value).size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
 
 private:
     bool Inside() const { return row_ < grid_->Rows() && col_ < grid_->Cols(); }
