@@ -94,6 +94,14 @@ void CollectInputs(QAccessibleInterface* iface, const QString& place, QList<Inpu
             role == QAccessible::EditableText && state.readOnly && !state.focusable;
         if (IsInput(role) && !caption) {
             inputs.append({HeardName(child), where, child});
+            // An editable combo box's text is where the keyboard is for assistive tools: it
+            // needs a name too, but it is the box's.
+            for (int k = 0; role == QAccessible::ComboBox && k < child->childCount(); ++k) {
+                QAccessibleInterface* text = child->child(k);
+                if (text && text->role() == QAccessible::EditableText && !text->state().invisible &&
+                    text->text(QAccessible::Name).isEmpty())
+                    inputs.append({QString(), where + QStringLiteral("/text"), text});
+            }
             continue;
         }
         CollectInputs(child, where, inputs);

@@ -124,6 +124,8 @@ void OperationArea::ApplyTexts(UiLanguage language) {
     Text1->setAccessibleName(Text1->text());
     lblComPortName->setText(Text1->text());
     cmbComPort->setAccessibleName(Text1->text());
+    // The box's text is where the keyboard is for assistive tools.
+    cmbComPort->lineEdit()->setAccessibleName(Text1->text());
     cmdFrame3Send->setAccessibleName(AccessibleTexts::CardNumberChange.In(language));
 }
 
