@@ -29,6 +29,7 @@ FrequencyDialog::FrequencyDialog(const QString& start, int filterType, UiLanguag
     if (filterKeys)
         filterKeys(*txtEdit);
     txtEdit->installEventFilter(this);
+    lblCaption->setBuddy(txtEdit);
     for (int i = 0; i < 2; ++i) {
         Option1[size_t(i)] = new QRadioButton(this);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));

@@ -29,6 +29,10 @@
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
         <source>%1, %2: %3 does not fit %4 .. %5; nothing was sent.</source>
         <translation>%1 %2：%3 超出 %4 .. %5 的范围，没有发送。</translation>
     </message>
@@ -287,6 +291,10 @@
         <translation>桥型</translation>
     </message>
     <message>
+        <source>Bridge Balance</source>
+        <translation>桥路平衡</translation>
+    </message>
+    <message>
         <source>Bridge Type:</source>
         <translation>通道桥型设置：</translation>
     </message>
@@ -315,6 +323,10 @@
         <translation>CSV 文件 (*.csv)</translation>
     </message>
     <message>
+        <source>Calibration grid</source>
+        <translation>校正系数表</translation>
+    </message>
+    <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
@@ -325,6 +337,10 @@
     <message>
         <source>Card: %1</source>
         <translation>卡号：%1</translation>
+    </message>
+    <message>
+        <source>Change Module Index</source>
+        <translation>修改模块卡号</translation>
     </message>
     <message>
         <source>Channel %1: the balance value %2 does not lie within 0 .. 65535; nothing was sent.</source>
@@ -373,6 +389,14 @@
         <source>Channel Setup</source>
         <comment>WindowTexts::lblCaption</comment>
         <translation>各个通道参数设置</translation>
+    </message>
+    <message>
+        <source>Channel frames</source>
+        <translation>通道参数帧</translation>
+    </message>
+    <message>
+        <source>Channel grid</source>
+        <translation>通道参数表</translation>
     </message>
     <message>
         <source>Channel setup</source>
@@ -445,6 +469,10 @@
         <translation>模块参数设置</translation>
     </message>
     <message>
+        <source>Every frame written to or read from the modules, one row each, newest last.</source>
+        <translation>与模块收发的每一帧，每帧一行，最新的在最后。</translation>
+    </message>
+    <message>
         <source>Excitation</source>
         <comment>ChannelGridTexts::Headers</comment>
         <translation>激励</translation>
@@ -497,6 +525,15 @@
         <translation>增益设置：</translation>
     </message>
     <message>
+        <source>Help</source>
+        <comment>AccessibleTexts::ToolHelp</comment>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Help contents</source>
+        <translation>帮助内容</translation>
+    </message>
+    <message>
         <source>Input</source>
         <translation>输入参数</translation>
     </message>
@@ -519,6 +556,10 @@
     <message>
         <source>Integral: </source>
         <translation>积分设置：</translation>
+    </message>
+    <message>
+        <source>Logged frames</source>
+        <translation>已记录的帧</translation>
     </message>
     <message>
         <source>Module Index</source>
@@ -563,6 +604,14 @@
         <translation>通讯失败，没有响应。</translation>
     </message>
     <message>
+        <source>Non-operate frames</source>
+        <translation>非操作参数帧</translation>
+    </message>
+    <message>
+        <source>Non-operate grid</source>
+        <translation>非操作参数表</translation>
+    </message>
+    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -583,6 +632,10 @@
         <translation>一次积分</translation>
     </message>
     <message>
+        <source>One row per channel, one column per setting; Enter edits the current cell.</source>
+        <translation>每个通道一行，每项设置一列；按回车键编辑当前单元格。</translation>
+    </message>
+    <message>
         <source>Only one module.</source>
         <translation>确定当前串口中连接的模块只有一个。</translation>
     </message>
@@ -591,12 +644,21 @@
         <translation>断开</translation>
     </message>
     <message>
+        <source>Open</source>
+        <comment>AccessibleTexts::ToolOpen</comment>
+        <translation>打开</translation>
+    </message>
+    <message>
         <source>Open COM port fail.</source>
         <translation>打开串口失败。</translation>
     </message>
     <message>
         <source>Open configure file fail!</source>
         <translation>打开配置文件操作失败!</translation>
+    </message>
+    <message>
+        <source>Opens the help window</source>
+        <translation>打开帮助窗口</translation>
     </message>
     <message>
         <source>Order</source>
@@ -631,6 +693,10 @@
         <translation>读取</translation>
     </message>
     <message>
+        <source>Read All</source>
+        <translation>全部读取</translation>
+    </message>
+    <message>
         <source>Request: %1</source>
         <translation>请求：%1</translation>
     </message>
@@ -645,6 +711,10 @@
     <message>
         <source>SSH</source>
         <translation>同步采保</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Save &amp;As</source>
@@ -665,6 +735,10 @@
     <message>
         <source>Send</source>
         <translation>发送</translation>
+    </message>
+    <message>
+        <source>Send All</source>
+        <translation>全部发送</translation>
     </message>
     <message>
         <source>Send(&amp;T)</source>
@@ -697,6 +771,10 @@
         <translation>文本文件 (*.txt)</translation>
     </message>
     <message>
+        <source>The calibration values, one row per channel; Enter edits the current cell.</source>
+        <translation>校正系数，每个通道一行；按回车键编辑当前单元格。</translation>
+    </message>
+    <message>
         <source>The card number %1 does not fit 0 .. 255; nothing was sent.</source>
         <translation>卡号 %1 超出 0 .. 255 的范围，没有发送。</translation>
     </message>
@@ -709,8 +787,16 @@
         <translation>无法写入帧记录文件</translation>
     </message>
     <message>
+        <source>The frames last sent and returned, as hexadecimal bytes; the tabs choose the channel group.</source>
+        <translation>最近发送和返回的帧（十六进制字节）；标签页选择通道组。</translation>
+    </message>
+    <message>
         <source>The module table is full (33); the search stopped.</source>
         <translation>模块表已满（33个），搜索已停止。</translation>
+    </message>
+    <message>
+        <source>The non-operate values, one row per channel; Enter edits the current cell.</source>
+        <translation>非操作参数，每个通道一行；按回车键编辑当前单元格。</translation>
     </message>
     <message>
         <source>The port refused its settings (4800 baud, 8 data bits, no parity, 1 stop bit); nothing was sent.</source>

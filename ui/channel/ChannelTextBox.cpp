@@ -17,6 +17,7 @@
 #include "ui/channel/ChannelKeyFilter.h"
 #include "ui/channel/ChannelTypedValues.h"
 #include "ui/grid/CellPlacement.h"
+#include "ui/grid/GridAccessible.h"
 #include "ui/grid/GridControl.h"
 
 ChannelTextBox::ChannelTextBox(ChannelEditorHost& grid, const ChannelEditorWidgets& widgets)
@@ -47,6 +48,8 @@ void ChannelTextBox::Open() {
     // Setting the text runs the change handling: the offered frequencies, or the limit check.
     box_->setText(grid.CellText(state.EditRow, state.EditCol));
     box_->selectAll();
+    // Heard as the cell it stands over.
+    box_->setAccessibleName(GridCellName(grid, state.EditRow, state.EditCol));
     box_->show();
     box_->raise();
     box_->setFocus(Qt::OtherFocusReason);

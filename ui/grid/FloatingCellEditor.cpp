@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "ui/grid/CellPlacement.h"
+#include "ui/grid/GridAccessible.h"
 #include "ui/grid/GridControl.h"
 
 FloatingCellEditor::FloatingCellEditor(QLineEdit& box, GridControl& grid, QObject* parent)
@@ -19,6 +20,8 @@ void FloatingCellEditor::Open(int row, int col) {
     Place(row, col);
     box_.setText(grid_.CellText(row, col));
     box_.selectAll();
+    // Heard as the cell it stands over.
+    box_.setAccessibleName(GridCellName(grid_, row, col));
     open_ = true;
     box_.show();
     box_.raise();

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ui/grid/ColumnSpread.h"
+#include "ui/grid/GridAccessible.h"
 #include "ui/grid/GridCellDelegate.h"
 #include "ui/grid/GridCells.h"
 #include "ui/grid/ReferenceLook.h"
@@ -46,6 +47,7 @@ bool IsInputEvent(QEvent::Type type) {
 
 GridControl::GridControl(QWidget* parent)
     : QWidget(parent), cells_(new GridCells(this)), view_(new QTableView(this)) {
+    InstallGridAccessibility();
     view_->setModel(cells_);
     view_->setItemDelegate(new GridCellDelegate(view_));
     // Input reaches the view only through this class (see eventFilter), so that the current cell
@@ -551,6 +553,14 @@ void GridControl::RaiseDoubleClick(Cell cell) {
     if (Cell{row_, col_} != cell)
         return;
     emit DoubleClick();
+}
+
+void GridControl::SetAccessibleTexts(const QString& name, const QString& description,
+                                     const QString& cellName) {
+    // On the view: it is what takes the keyboard, and what reports the current cell.
+    view_->setAccessibleName(name);
+    view_->setAccessibleDescription(description);
+    cellFormat_ = cellName;
 }
 
 void GridControl::SetKeyEditing(GridKeyEditing* editing) {

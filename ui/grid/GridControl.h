@@ -111,6 +111,12 @@ public:
     bool Redraw() const { return redraw_; }
     void SetRedraw(bool on);
 
+    // What assistive tools call the grid and say of it, and the template of a value cell's name:
+    // %1 the label of its row, %2 the header of its column (see GridAccessible.h).
+    void SetAccessibleTexts(const QString& name, const QString& description,
+                            const QString& cellName);
+    QString AccessibleCellFormat() const { return cellFormat_; }
+
 signals:
     // On the release of a press on a cell: the pressed cell is current, the release's cell is
     // the selection end.
@@ -179,4 +185,5 @@ private:
     // The cell of the last Click that no DoubleClick has answered yet.
     std::optional<Cell> clickedCell_;
     QPointer<GridKeyEditing> keyEditing_;
+    QString cellFormat_ = QStringLiteral("%1, %2");
 };

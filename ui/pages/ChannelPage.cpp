@@ -22,6 +22,7 @@
 #include "ui/pages/GridSplitter.h"
 #include "ui/parameters/CalibrationParameters.h"
 #include "ui/parameters/ParameterGrid.h"
+#include "ui/texts/AccessibleTexts.h"
 #include "ui/texts/WindowTexts.h"
 
 ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
@@ -36,6 +37,8 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     cmbGain->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbGain->setMinimumContentsLength(10);
     cmbGain->setVisible(false);
+    // The caption says which setting the list holds.
+    lblCaption->setBuddy(cmbGain);
     for (int i = 0; i < 2; ++i) {
         Option1[size_t(i)] = new QRadioButton(this);
         Option1[size_t(i)]->setObjectName(QStringLiteral("Option1_%1").arg(i));
@@ -138,6 +141,14 @@ void ChannelPage::ApplyTexts(UiLanguage language) {
     lblCaption->setText(WindowTexts::lblCaption.In(language));
     Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(language));
     Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(language));
+    const QString cellName = AccessibleTexts::CellName.In(language);
+    MSHGridOperate->SetAccessibleTexts(AccessibleTexts::ChannelGrid.In(language),
+                                       AccessibleTexts::ChannelGridDescription.In(language),
+                                       cellName);
+    MSHGridCalibration->SetAccessibleTexts(AccessibleTexts::CalibrationGrid.In(language),
+                                           AccessibleTexts::CalibrationGridDescription.In(language),
+                                           cellName);
+    Frame4->SetAccessibleTexts(AccessibleTexts::ChannelFrames.In(language), language);
 }
 
 void ChannelPage::ToggleCalibrationGrid() {

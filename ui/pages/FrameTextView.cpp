@@ -9,6 +9,7 @@
 
 #include "ui/grid/Twips.h"
 #include "ui/pages/WrappedCaption.h"
+#include "ui/texts/AccessibleTexts.h"
 #include "ui/texts/WindowTexts.h"
 
 namespace {
@@ -157,6 +158,11 @@ void FrameTextView::TabChanged(int index) {
         SendLabels[size_t(k)]->setVisible(k == index - 1);
         ReturnLabels[size_t(k)]->setVisible(k == index - 1);
     }
+}
+
+void FrameTextView::SetAccessibleTexts(const QString& name, UiLanguage language) {
+    setAccessibleName(name);
+    setAccessibleDescription(AccessibleTexts::FramesDescription.In(language));
 }
 
 int FrameTextView::SideBySideWidth() const {

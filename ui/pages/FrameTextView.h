@@ -4,6 +4,8 @@
 
 #include <QGroupBox>
 
+#include "model/UiLanguage.h"
+
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -42,6 +44,8 @@ public:
     void SetGroupTabs(int groups);
     // Selects tab i (1-based) and runs the tab change.
     void SelectTab(int index);
+    // What assistive tools call the frame texts of the page; the view has no title to show.
+    void SetAccessibleTexts(const QString& name, UiLanguage language);
 
     QTabBar* TabStrip;
     QLabel* SendCaption;

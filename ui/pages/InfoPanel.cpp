@@ -1,5 +1,6 @@
 #include "ui/pages/InfoPanel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QComboBox>
@@ -119,6 +120,10 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
         FrameTextRows(sendCaption, lblModuleString, returnCaption, lblModuleReturnString));
     layout->addStretch(1);
 
+    // A box is known to assistive tools by the caption beside it.
+    for (const auto& [label, box] : LabelledBoxes())
+        label->setBuddy(box);
+
     // The boxes were made in the order the fill runs; the keyboard goes as the eye reads the
     // panel, row by row and left to right, then to the two buttons.
     const QList<QWidget*> reading = {cmbModuleType,        txtModuleNumber,   txtVer,
@@ -146,20 +151,10 @@ void InfoPanel::Arrange(bool wide) {
         if (item->layout() != buttons_)
             delete item; // the widget item only; the widget stays
     }
-    // The rows of the panel; a narrow window puts two of a row's pairs on each line.
-    const QList<QPair<QLabel*, QWidget*>> pairs = {
-        {lblModule[1], cmbModuleType},
-        {lblModule[0], txtModuleNumber},
-        {lblModule[2], txtVer},
-        {lblModule[10], cmbBalanceType},
-        {lblModule[3], cmbExcitationType},
-        {lblModule[4], cmbACType},
-        {lblModule[6], cmbFilterType},
-        {lblModule[7], cmbHoldType},
-        {lblModule[8], cmbZeroType},
-        {lblModule[9], cmbAdjustType},
-        {lblModule[12], cmbIntegral},
-    };
+    // The rows of the panel; a narrow window puts two of a row's pairs on each line, and the
+    // gain has a line of its own.
+    QList<QPair<QLabel*, QWidget*>> pairs = LabelledBoxes();
+    pairs.removeLast();
     const int perLine = wide ? 4 : 2;
     for (int i = 0; i < pairs.size(); ++i) {
         const int line = i / perLine;
@@ -176,6 +171,23 @@ void InfoPanel::Arrange(bool wide) {
         grid_->addLayout(buttons_, gainLine + 1, 0, 1, 4);
     for (int column = 0; column < 8; ++column)
         grid_->setColumnStretch(column, column % 2 == 1 && column / 2 < perLine ? 1 : 0);
+}
+
+QList<QPair<QLabel*, QWidget*>> InfoPanel::LabelledBoxes() const {
+    return {
+        {lblModule[1], cmbModuleType},
+        {lblModule[0], txtModuleNumber},
+        {lblModule[2], txtVer},
+        {lblModule[10], cmbBalanceType},
+        {lblModule[3], cmbExcitationType},
+        {lblModule[4], cmbACType},
+        {lblModule[6], cmbFilterType},
+        {lblModule[7], cmbHoldType},
+        {lblModule[8], cmbZeroType},
+        {lblModule[9], cmbAdjustType},
+        {lblModule[12], cmbIntegral},
+        {lblModule[5], cmbGainType},
+    };
 }
 
 void InfoPanel::resizeEvent(QResizeEvent* event) {
@@ -222,6 +234,15 @@ void InfoPanel::ApplyTexts(UiLanguage language) {
     for (int i = 0; i < kLabels; ++i) {
         if (texts[i])
             lblModule[size_t(i)]->setText(texts[i]->In(language));
+    }
+    // A hidden copy goes by the name of the box it copies.
+    const QWidget* copied[kMirrors] = {cmbModuleType,  txtModuleNumber,   txtVer,
+                                       cmbBalanceType, cmbExcitationType, cmbACType,
+                                       cmbFilterType,  cmbHoldType,       cmbZeroType,
+                                       cmbAdjustType,  cmbIntegral,       cmbGainType};
+    for (const auto& [label, box] : LabelledBoxes()) {
+        const int mirror = int(std::find(std::begin(copied), std::end(copied), box) - copied);
+        txtModulePar[size_t(mirror)]->setAccessibleName(label->text());
     }
     CardNumberSelected();
     // The width below which the rows of four pairs would squeeze their labels.

@@ -82,6 +82,8 @@ private:
         int Mirror;
     };
 
+    // Each caption with the box beside it, in the order the eye reads them; the gain last.
+    QList<QPair<QLabel*, QWidget*>> LabelledBoxes() const;
     // Rows of four label-value pairs, or of two when the panel is too narrow for four.
     void Arrange(bool wide);
     QComboBox* AddOptionBox(const char* name, OptionKind kind, int mirror);

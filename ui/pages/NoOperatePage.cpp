@@ -17,6 +17,7 @@
 #include "ui/pages/GridSplitter.h"
 #include "ui/parameters/NoOperateParameters.h"
 #include "ui/parameters/ParameterGrid.h"
+#include "ui/texts/AccessibleTexts.h"
 #include "ui/texts/WindowTexts.h"
 
 NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInterface& window,
@@ -73,6 +74,7 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     layout->addWidget(Splitter, 1);
     layout->addLayout(groupCommands);
     layout->addLayout(pageCommands);
+    ApplyTexts(UiLanguage::Chinese);
 }
 
 void NoOperatePage::ShowNoOperateGrid() {
@@ -86,4 +88,8 @@ void NoOperatePage::ApplyTexts(UiLanguage language) {
     }
     cmdFrame2Receive->setText(WindowTexts::cmdFrame2Receive.In(language));
     cmdFrame2Send->setText(WindowTexts::cmdFrame2Send.In(language));
+    MSHGridNoOperate->SetAccessibleTexts(AccessibleTexts::NoOperateGrid.In(language),
+                                         AccessibleTexts::NoOperateGridDescription.In(language),
+                                         AccessibleTexts::CellName.In(language));
+    Frame5->SetAccessibleTexts(AccessibleTexts::NoOperateFrames.In(language), language);
 }

@@ -26,6 +26,7 @@
 
 #include "protocol/Core.h"
 #include "protocol/FrameLogLine.h"
+#include "ui/texts/AccessibleTexts.h"
 #include "ui/window/FrameLogModel.h"
 #include "ui/window/FrameLogTexts.h"
 #include "ui/window/WindowSettings.h"
@@ -158,6 +159,9 @@ void FrameLogDock::ApplyTexts(UiLanguage language) {
     clear_->setText(FrameLogTexts::Clear.In(language));
     copy_->setText(FrameLogTexts::Copy.In(language));
     save_->setText(FrameLogTexts::Save.In(language));
+    setAccessibleDescription(AccessibleTexts::FrameLogDescription.In(language));
+    table_->setAccessibleName(AccessibleTexts::FrameLogTable.In(language));
+    table_->setAccessibleDescription(AccessibleTexts::FrameLogDescription.In(language));
     model_->SetLanguage(language);
     SizeColumns();
 }

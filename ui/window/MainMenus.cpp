@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include "ui/texts/AccessibleTexts.h"
 #include "ui/texts/FileCommandTexts.h"
 #include "ui/texts/UnsentTexts.h"
 #include "ui/texts/WindowTexts.h"
@@ -134,10 +135,27 @@ void MainMenus::ApplyTexts(UiLanguage language) {
     const LanguageText* tips[7] = {&WindowTexts::ToolTipOpen, &WindowTexts::ToolTipSave, nullptr,
                                    &WindowTexts::ToolTipRead, &WindowTexts::ToolTipSend, nullptr,
                                    &WindowTexts::ToolTipHelp};
+    // The buttons show a picture alone: assistive tools are told their names, and their tool
+    // tips as what they do.
+    const LanguageText* names[7] = {&AccessibleTexts::ToolOpen, &AccessibleTexts::ToolSave, nullptr,
+                                    &AccessibleTexts::ToolRead, &AccessibleTexts::ToolSend, nullptr,
+                                    &AccessibleTexts::ToolHelp};
+    const LanguageText* descriptions[7] = {tips[0],
+                                           tips[1],
+                                           nullptr,
+                                           tips[3],
+                                           tips[4],
+                                           nullptr,
+                                           &AccessibleTexts::ToolHelpDescription};
     const QList<QAction*> actions = Toolbar1->actions();
     for (int i = 0; i < qMin(7, int(actions.size())); ++i) {
-        if (tips[i])
-            actions[i]->setToolTip(tips[i]->In(language));
+        if (!tips[i])
+            continue;
+        actions[i]->setToolTip(tips[i]->In(language));
+        if (QWidget* button = Toolbar1->widgetForAction(actions[i])) {
+            button->setAccessibleName(names[i]->In(language));
+            button->setAccessibleDescription(descriptions[i]->In(language));
+        }
     }
     MnuFile->setTitle(WindowTexts::MnuFile.In(language));
     MnuFile_Open->setText(WindowTexts::MnuFile_Open.In(language));

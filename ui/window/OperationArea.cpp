@@ -9,6 +9,7 @@
 
 #include "ui/grid/Twips.h"
 #include "ui/pages/PortComboBox.h"
+#include "ui/texts/AccessibleTexts.h"
 #include "ui/texts/WindowTexts.h"
 
 namespace {
@@ -55,6 +56,14 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmbComPort->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     cmbComPort->setMinimumContentsLength(12);
 
+    // The caption box is no label to assistive tools, and a combo box goes by its value on some
+    // platforms, by its label alone telling what it is for: a label that is never shown gives
+    // the list the caption's text.
+    lblComPortName = new QLabel(this);
+    lblComPortName->setObjectName(QStringLiteral("lblComPortName"));
+    lblComPortName->setVisible(false);
+    lblComPortName->setBuddy(cmbComPort);
+
     lblModule11 = new QLabel(this);
     lblModule11->setObjectName(QStringLiteral("lblModule_11"));
     lblModule11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -63,6 +72,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmbModuleIndex->setMaxVisibleItems(16);
     cmbModuleIndex->setMinimumContentsLength(4);
     cmbModuleIndex->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lblModule11->setBuddy(cmbModuleIndex);
     lblCardNumberNote = new QLabel(this);
     lblCardNumberNote->setObjectName(QStringLiteral("lblCardNumberNote"));
     lblCardNumberNote->setVisible(false);
@@ -108,6 +118,15 @@ void OperationArea::ApplyTexts(UiLanguage language) {
     Text1->setText(WindowTexts::Text1.In(language));
     Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(Text1->text()) + 8);
     lblModule11->setText(WindowTexts::lblModule11.In(language));
+    // The balance button and the one that changes the card number say what they do, apart from
+    // the information page's balance list and the list of card numbers.
+    cmdBalance->setAccessibleName(AccessibleTexts::BridgeBalance.In(language));
+    Text1->setAccessibleName(Text1->text());
+    lblComPortName->setText(Text1->text());
+    cmbComPort->setAccessibleName(Text1->text());
+    // The box's text is where the keyboard is for assistive tools.
+    cmbComPort->lineEdit()->setAccessibleName(Text1->text());
+    cmdFrame3Send->setAccessibleName(AccessibleTexts::CardNumberChange.In(language));
 }
 
 void OperationArea::ShowCardNumberNote(const QString& note, const QString& detail) {

@@ -26,6 +26,7 @@ public:
     QPushButton* cmdBeckon;
     QLineEdit* Text1; // a caption shown in a read-only text box
     QComboBox* cmbComPort;
+    QLabel* lblComPortName; // never shown: the port list's label for assistive tools
     QLabel* lblModule11;
     QComboBox* cmbModuleIndex;
     QLabel* lblCardNumberNote;
