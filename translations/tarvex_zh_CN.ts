@@ -25,8 +25,26 @@
         <translation>（版本 %1）</translation>
     </message>
     <message>
+        <source> with mode %1</source>
+        <translation>，权限 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>PortDetailTexts::WithAdvice</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1组</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>ExchangeWhereTexts::KindAndBlock</comment>
+        <translation>%1，%2</translation>
     </message>
     <message>
         <source>%1, %2: %3 does not fit %4 .. %5; nothing was sent.</source>
@@ -35,6 +53,24 @@
     <message>
         <source>%1, %2: %3 must not be negative; nothing was sent.</source>
         <translation>%1 %2：%3 不能为负数，没有发送。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>PortDetailTexts::FullStop</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>PortDetailTexts::Colon</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes written</source>
+        <translation>%1：%3个字节只写入了%2个</translation>
+    </message>
+    <message>
+        <source>%1: none of the %2 bytes was written</source>
+        <translation>%1：%2个字节一个也没有写入</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -113,6 +149,14 @@
         <translation>（无）</translation>
     </message>
     <message>
+        <source>1 group</source>
+        <translation>1组</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1位停止位</translation>
+    </message>
+    <message>
         <source>1,10,100,1000</source>
         <translation>1,10,100,1000</translation>
     </message>
@@ -185,6 +229,10 @@
         <translation>30k连续</translation>
     </message>
     <message>
+        <source>4800 baud</source>
+        <translation>4800波特</translation>
+    </message>
+    <message>
         <source>4mA</source>
         <comment>CatalogueTexts::Excitation</comment>
         <translation>4mA恒流源</translation>
@@ -218,6 +266,10 @@
     <message>
         <source>8 bit</source>
         <translation>8位</translation>
+    </message>
+    <message>
+        <source>8 data bits</source>
+        <translation>8位数据</translation>
     </message>
     <message>
         <source>AC Coupling</source>
@@ -258,6 +310,18 @@
     <message>
         <source>Allowed: %1 or more.</source>
         <translation>允许范围：%1 或更大。</translation>
+    </message>
+    <message>
+        <source>Another program (PID %1) is using the port.</source>
+        <translation>另一个程序（PID %1）正在使用该串口。</translation>
+    </message>
+    <message>
+        <source>Another program may be using the port.</source>
+        <translation>可能有其他程序正在使用该串口。</translation>
+    </message>
+    <message>
+        <source>Ask for the right to use the device.</source>
+        <translation>请向管理员申请该设备的访问权限。</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -407,6 +471,14 @@
     <message>
         <source>Continue</source>
         <translation>连续截止频率</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows.</source>
+        <translation>已复制%1行。</translation>
+    </message>
+    <message>
+        <source>Copied 1 row.</source>
+        <translation>已复制1行。</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -705,12 +777,32 @@
         <translation>卡号%1超出0到255，请求没有发送。</translation>
     </message>
     <message>
+        <source>The device belongs to the group &quot;%1&quot;: join it with &quot;sudo usermod -aG %1 $USER&quot;, then log out and in again.</source>
+        <translation>该设备属于用户组“%1”：用“sudo usermod -aG %1 $USER”加入该组，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>The device is owned by %1:%2%3: %4 may open it, and no group gives access. A udev rule in /etc/udev/rules.d/ (%5), then &quot;sudo udevadm trigger&quot;, lets the group &quot;dialout&quot; open it; then join that group.</source>
+        <translation>该设备属于 %1:%2%3：%4可以打开它，加入用户组也无济于事。要让用户组“dialout”使用它，可在 /etc/udev/rules.d/ 中写一条 udev 规则（%5），运行“sudo udevadm trigger”，再加入该组。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes and type code %2 (%3); a configuration file holds 8679 bytes of a known model. Load it anyway?</source>
+        <translation>文件共%1字节，类型代码为%2（%3）；配置文件为8679字节，且为已知型号。仍要载入吗？</translation>
+    </message>
+    <message>
+        <source>The file holds an %1; the selected module is an %2. Load it anyway?</source>
+        <translation>文件中是%1，所选模块是%2。仍要载入吗？</translation>
+    </message>
+    <message>
         <source>The frame log could not be written</source>
         <translation>无法写入帧记录文件</translation>
     </message>
     <message>
         <source>The module table is full (33); the search stopped.</source>
         <translation>模块表已满（33个），搜索已停止。</translation>
+    </message>
+    <message>
+        <source>The port list has no port of that number.</source>
+        <translation>端口表中没有该编号的串口。</translation>
     </message>
     <message>
         <source>The port refused its settings (4800 baud, 8 data bits, no parity, 1 stop bit); nothing was sent.</source>
@@ -813,6 +905,14 @@
         <translation>标定参数第%1组（块 %2）</translation>
     </message>
     <message>
+        <source>card %1</source>
+        <translation>%1号卡</translation>
+    </message>
+    <message>
+        <source>card %1 %2</source>
+        <translation>%1号卡 %2</translation>
+    </message>
+    <message>
         <source>channel parameters, group %1 (block %2)</source>
         <translation>通道参数第%1组（块 %2）</translation>
     </message>
@@ -821,12 +921,28 @@
         <translation>同步分频设置：</translation>
     </message>
     <message>
+        <source>it did not open</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
         <source>it is not a regular file</source>
         <translation>不是普通文件</translation>
     </message>
     <message>
+        <source>line</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
         <source>module information (block %1)</source>
         <translation>模块信息（块 %1）</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>无此型号</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>无校验</translation>
     </message>
     <message>
         <source>non-operate values, group %1 (block %2)</source>
@@ -837,8 +953,20 @@
         <translation>未发送</translation>
     </message>
     <message>
+        <source>only %1 and root</source>
+        <translation>只有 %1 和 root </translation>
+    </message>
+    <message>
+        <source>only root</source>
+        <translation>只有 root </translation>
+    </message>
+    <message>
         <source>read</source>
         <translation>读取</translation>
+    </message>
+    <message>
+        <source>refused the setting &quot;%1&quot;</source>
+        <translation>不接受“%1”设置</translation>
     </message>
     <message>
         <source>serial num.</source>
@@ -955,7 +1083,7 @@
     </message>
     <message>
         <source>Stopped at %1 of card %2: %3</source>
-        <translation>在%2的%1停止：%3</translation>
+        <translation>在%2号卡的%1停止：%3</translation>
     </message>
     <message>
         <source>(the module is card %1)</source>

@@ -28,10 +28,10 @@ inline constexpr LanguageText SaveFailed{
 
 // The status note after Copy.
 inline QString CopiedRows(UiLanguage language, int count) {
-    if (language == UiLanguage::Chinese)
-        return QString::fromUtf8("已复制%1行。").arg(count);
-    return count == 1 ? QStringLiteral("Copied 1 row.")
-                      : QStringLiteral("Copied %1 rows.").arg(count);
+    if (count == 1)
+        return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Copied 1 row.", "")}.In(language);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Copied %1 rows.", "")}.In(language).arg(
+        count);
 }
 
 inline constexpr LanguageText HeaderTime{QT_TRANSLATE_NOOP3("Tarvex", "Time", "")};
