@@ -449,6 +449,54 @@
         <translation>参数设置 - 灰色区域的数据为参考值，提供量程等参数与放大倍数的关系，不保存在模块中。</translation>
     </message>
     <message>
+        <source>Channels 1-4</source>
+        <translation>1-4通道</translation>
+    </message>
+    <message>
+        <source>Channels 1-4 Returned Frame</source>
+        <translation>1-4通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 1-4 Sent Frame</source>
+        <translation>1-4通道发送字符串</translation>
+    </message>
+    <message>
+        <source>Channels 13-16</source>
+        <translation>13-16通道</translation>
+    </message>
+    <message>
+        <source>Channels 13-16 Returned Frame</source>
+        <translation>13-16通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 13-16 Sent Frame</source>
+        <translation>13-16通道发送字符串</translation>
+    </message>
+    <message>
+        <source>Channels 5-8</source>
+        <translation>5-8通道</translation>
+    </message>
+    <message>
+        <source>Channels 5-8 Returned Frame</source>
+        <translation>5-8通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 5-8 Sent Frame</source>
+        <translation>5-8通道发送字符串</translation>
+    </message>
+    <message>
+        <source>Channels 9-12</source>
+        <translation>9-12通道</translation>
+    </message>
+    <message>
+        <source>Channels 9-12 Returned Frame</source>
+        <translation>9-12通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 9-12 Sent Frame</source>
+        <translation>9-12通道发送字符串</translation>
+    </message>
+    <message>
         <source>Clear</source>
         <translation>清除</translation>
     </message>

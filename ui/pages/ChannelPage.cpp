@@ -138,6 +138,7 @@ void ChannelPage::ApplyTexts(UiLanguage language) {
     lblCaption->setText(WindowTexts::lblCaption.In(language));
     Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(language));
     Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(language));
+    Frame4->ApplyTexts(language);
 }
 
 void ChannelPage::ToggleCalibrationGrid() {

@@ -86,4 +86,5 @@ void NoOperatePage::ApplyTexts(UiLanguage language) {
     }
     cmdFrame2Receive->setText(WindowTexts::cmdFrame2Receive.In(language));
     cmdFrame2Send->setText(WindowTexts::cmdFrame2Send.In(language));
+    Frame5->ApplyTexts(language);
 }
