@@ -933,12 +933,24 @@
         <translation>零点偏移</translation>
     </message>
     <message>
+        <source>accepted</source>
+        <translation>已接受</translation>
+    </message>
+    <message>
         <source>all</source>
         <translation>全部</translation>
     </message>
     <message>
+        <source>balance block %1</source>
+        <translation>桥路平衡 块 %1</translation>
+    </message>
+    <message>
         <source>beckon</source>
         <translation>召唤</translation>
+    </message>
+    <message>
+        <source>beckon block %1</source>
+        <translation>召唤 块 %1</translation>
     </message>
     <message>
         <source>block %1</source>
@@ -965,8 +977,24 @@
         <translation>通道参数第%1组（块 %2）</translation>
     </message>
     <message>
+        <source>code %1 block %2</source>
+        <translation>代码 %1 块 %2</translation>
+    </message>
+    <message>
         <source>fre. division:</source>
         <translation>同步分频设置：</translation>
+    </message>
+    <message>
+        <source>ignored: another block</source>
+        <translation>忽略：其他块的应答</translation>
+    </message>
+    <message>
+        <source>ignored: another card</source>
+        <translation>忽略：其他卡号的应答</translation>
+    </message>
+    <message>
+        <source>ignored: another request's answer</source>
+        <translation>忽略：其他请求的应答</translation>
     </message>
     <message>
         <source>it did not open</source>
@@ -1013,8 +1041,40 @@
         <translation>读取</translation>
     </message>
     <message>
+        <source>read block %1</source>
+        <translation>读取 块 %1</translation>
+    </message>
+    <message>
         <source>refused the setting &quot;%1&quot;</source>
         <translation>不接受“%1”设置</translation>
+    </message>
+    <message>
+        <source>rejected: bad checksum</source>
+        <translation>不接受：校验和错误</translation>
+    </message>
+    <message>
+        <source>rejected: no start</source>
+        <translation>不接受：没有帧头</translation>
+    </message>
+    <message>
+        <source>rejected: short</source>
+        <translation>不接受：帧不完整</translation>
+    </message>
+    <message>
+        <source>rejected: wrong N</source>
+        <translation>不接受：长度 N 错误</translation>
+    </message>
+    <message>
+        <source>rejected: wrong block</source>
+        <translation>不接受：块号错误</translation>
+    </message>
+    <message>
+        <source>rejected: wrong code</source>
+        <translation>不接受：命令码错误</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>serial num.</source>
@@ -1033,12 +1093,20 @@
         <translation>文件不存在</translation>
     </message>
     <message>
+        <source>time-out</source>
+        <translation>超时</translation>
+    </message>
+    <message>
         <source>two integral</source>
         <translation>二次积分</translation>
     </message>
     <message>
         <source>write</source>
         <translation>写入</translation>
+    </message>
+    <message>
+        <source>write block %1</source>
+        <translation>写入 块 %1</translation>
     </message>
     <message>
         <source>Read Module</source>
