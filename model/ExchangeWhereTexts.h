@@ -7,6 +7,9 @@ namespace ExchangeWhereTexts {
 inline constexpr LanguageText Port{QT_TRANSLATE_NOOP3("Tarvex", "Port: %1", "")};
 inline constexpr LanguageText Card{QT_TRANSLATE_NOOP3("Tarvex", "Card: %1", "")};
 inline constexpr LanguageText Request{QT_TRANSLATE_NOOP3("Tarvex", "Request: %1", "")};
+// %1 what was asked (read, write, ...), %2 of which block.
+inline constexpr LanguageText KindAndBlock{
+    QT_TRANSLATE_NOOP3("Tarvex", "%1, %2", "ExchangeWhereTexts::KindAndBlock")};
 inline constexpr LanguageText Read{QT_TRANSLATE_NOOP3("Tarvex", "read", "")};
 inline constexpr LanguageText Write{QT_TRANSLATE_NOOP3("Tarvex", "write", "")};
 inline constexpr LanguageText Beckon{QT_TRANSLATE_NOOP3("Tarvex", "beckon", "")};

@@ -29,21 +29,22 @@ QString WhatOfBlock(uint8_t block, UiLanguage language) {
 }
 
 QString RequestText(uint8_t code, uint8_t block, UiLanguage language) {
-    const QString separator =
-        language == UiLanguage::Chinese ? QString(QChar(0xFF0C)) : QStringLiteral(", ");
+    const auto withBlock = [&](const QString& kind) {
+        return ExchangeWhereTexts::KindAndBlock.In(language).arg(kind,
+                                                                 WhatOfBlock(block, language));
+    };
     switch (code) {
     case FrameCode::Balance:
         // The balance frame carries the channels, not a block of the record.
         return ExchangeWhereTexts::Balance.In(language);
     case FrameCode::Beckon:
-        return ExchangeWhereTexts::Beckon.In(language) + separator + WhatOfBlock(block, language);
+        return withBlock(ExchangeWhereTexts::Beckon.In(language));
     case FrameCode::Write:
-        return ExchangeWhereTexts::Write.In(language) + separator + WhatOfBlock(block, language);
+        return withBlock(ExchangeWhereTexts::Write.In(language));
     case FrameCode::Read:
-        return ExchangeWhereTexts::Read.In(language) + separator + WhatOfBlock(block, language);
+        return withBlock(ExchangeWhereTexts::Read.In(language));
     default:
-        return QStringLiteral("0x%1").arg(code, 2, 16, QLatin1Char('0')) + separator +
-               WhatOfBlock(block, language);
+        return withBlock(QStringLiteral("0x%1").arg(code, 2, 16, QLatin1Char('0')));
     }
 }
 

@@ -25,11 +25,29 @@
         <translation>（版本 %1）</translation>
     </message>
     <message>
+        <source> with mode %1</source>
+        <translation>，权限 %1</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>PortDetailTexts::WithAdvice</comment>
+        <translation>%1%2</translation>
+    </message>
+    <message>
         <source>%1 already exists. Replace it?</source>
         <translation>%1 已存在。要替换它吗？</translation>
     </message>
     <message>
         <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1 groups</source>
+        <translation>%1组</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>ExchangeWhereTexts::KindAndBlock</comment>
         <translation>%1，%2</translation>
     </message>
     <message>
@@ -39,6 +57,24 @@
     <message>
         <source>%1, %2: %3 must not be negative; nothing was sent.</source>
         <translation>%1 %2：%3 不能为负数，没有发送。</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>PortDetailTexts::FullStop</comment>
+        <translation>%1。</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>PortDetailTexts::Colon</comment>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 of %3 bytes written</source>
+        <translation>%1：%3个字节只写入了%2个</translation>
+    </message>
+    <message>
+        <source>%1: none of the %2 bytes was written</source>
+        <translation>%1：%2个字节一个也没有写入</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -117,6 +153,14 @@
         <translation>（无）</translation>
     </message>
     <message>
+        <source>1 group</source>
+        <translation>1组</translation>
+    </message>
+    <message>
+        <source>1 stop bit</source>
+        <translation>1位停止位</translation>
+    </message>
+    <message>
         <source>1,10,100,1000</source>
         <translation>1,10,100,1000</translation>
     </message>
@@ -189,6 +233,10 @@
         <translation>30k连续</translation>
     </message>
     <message>
+        <source>4800 baud</source>
+        <translation>4800波特</translation>
+    </message>
+    <message>
         <source>4mA</source>
         <comment>CatalogueTexts::Excitation</comment>
         <translation>4mA恒流源</translation>
@@ -222,6 +270,10 @@
     <message>
         <source>8 bit</source>
         <translation>8位</translation>
+    </message>
+    <message>
+        <source>8 data bits</source>
+        <translation>8位数据</translation>
     </message>
     <message>
         <source>AC Coupling</source>
@@ -262,6 +314,18 @@
     <message>
         <source>Allowed: %1 or more.</source>
         <translation>允许范围：%1 或更大。</translation>
+    </message>
+    <message>
+        <source>Another program (PID %1) is using the port.</source>
+        <translation>另一个程序（PID %1）正在使用该串口。</translation>
+    </message>
+    <message>
+        <source>Another program may be using the port.</source>
+        <translation>可能有其他程序正在使用该串口。</translation>
+    </message>
+    <message>
+        <source>Ask for the right to use the device.</source>
+        <translation>请向管理员申请该设备的访问权限。</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -409,6 +473,54 @@
         <translation>参数设置 - 灰色区域的数据为参考值，提供量程等参数与放大倍数的关系，不保存在模块中。</translation>
     </message>
     <message>
+        <source>Channels 1-4</source>
+        <translation>1-4通道</translation>
+    </message>
+    <message>
+        <source>Channels 1-4 Returned Frame</source>
+        <translation>1-4通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 1-4 Sent Frame</source>
+        <translation>1-4通道发送字符串</translation>
+    </message>
+    <message>
+        <source>Channels 13-16</source>
+        <translation>13-16通道</translation>
+    </message>
+    <message>
+        <source>Channels 13-16 Returned Frame</source>
+        <translation>13-16通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 13-16 Sent Frame</source>
+        <translation>13-16通道发送字符串</translation>
+    </message>
+    <message>
+        <source>Channels 5-8</source>
+        <translation>5-8通道</translation>
+    </message>
+    <message>
+        <source>Channels 5-8 Returned Frame</source>
+        <translation>5-8通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 5-8 Sent Frame</source>
+        <translation>5-8通道发送字符串</translation>
+    </message>
+    <message>
+        <source>Channels 9-12</source>
+        <translation>9-12通道</translation>
+    </message>
+    <message>
+        <source>Channels 9-12 Returned Frame</source>
+        <translation>9-12通道返回字符串</translation>
+    </message>
+    <message>
+        <source>Channels 9-12 Sent Frame</source>
+        <translation>9-12通道发送字符串</translation>
+    </message>
+    <message>
         <source>Clear</source>
         <translation>清除</translation>
     </message>
@@ -431,6 +543,14 @@
     <message>
         <source>Continue</source>
         <translation>连续截止频率</translation>
+    </message>
+    <message>
+        <source>Copied %1 rows.</source>
+        <translation>已复制%1行。</translation>
+    </message>
+    <message>
+        <source>Copied 1 row.</source>
+        <translation>已复制1行。</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -783,6 +903,22 @@
         <translation>卡号%1超出0到255，请求没有发送。</translation>
     </message>
     <message>
+        <source>The device belongs to the group &quot;%1&quot;: join it with &quot;sudo usermod -aG %1 $USER&quot;, then log out and in again.</source>
+        <translation>该设备属于用户组“%1”：用“sudo usermod -aG %1 $USER”加入该组，然后注销并重新登录。</translation>
+    </message>
+    <message>
+        <source>The device is owned by %1:%2%3: %4 may open it, and no group gives access. A udev rule in /etc/udev/rules.d/ (%5), then &quot;sudo udevadm trigger&quot;, lets the group &quot;dialout&quot; open it; then join that group.</source>
+        <translation>该设备属于 %1:%2%3：%4可以打开它，加入用户组也无济于事。要让用户组“dialout”使用它，可在 /etc/udev/rules.d/ 中写一条 udev 规则（%5），运行“sudo udevadm trigger”，再加入该组。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes and type code %2 (%3); a configuration file holds 8679 bytes of a known model. Load it anyway?</source>
+        <translation>文件共%1字节，类型代码为%2（%3）；配置文件为8679字节，且为已知型号。仍要载入吗？</translation>
+    </message>
+    <message>
+        <source>The file holds an %1; the selected module is an %2. Load it anyway?</source>
+        <translation>文件中是%1，所选模块是%2。仍要载入吗？</translation>
+    </message>
+    <message>
         <source>The frame log could not be written</source>
         <translation>无法写入帧记录文件</translation>
     </message>
@@ -797,6 +933,10 @@
     <message>
         <source>The non-operate values, one row per channel; Enter edits the current cell.</source>
         <translation>非操作参数，每个通道一行；按回车键编辑当前单元格。</translation>
+    </message>
+    <message>
+        <source>The port list has no port of that number.</source>
+        <translation>端口表中没有该编号的串口。</translation>
     </message>
     <message>
         <source>The port refused its settings (4800 baud, 8 data bits, no parity, 1 stop bit); nothing was sent.</source>
@@ -879,12 +1019,24 @@
         <translation>零点偏移</translation>
     </message>
     <message>
+        <source>accepted</source>
+        <translation>已接受</translation>
+    </message>
+    <message>
         <source>all</source>
         <translation>全部</translation>
     </message>
     <message>
+        <source>balance block %1</source>
+        <translation>桥路平衡 块 %1</translation>
+    </message>
+    <message>
         <source>beckon</source>
         <translation>召唤</translation>
+    </message>
+    <message>
+        <source>beckon block %1</source>
+        <translation>召唤 块 %1</translation>
     </message>
     <message>
         <source>block %1</source>
@@ -899,20 +1051,60 @@
         <translation>标定参数第%1组（块 %2）</translation>
     </message>
     <message>
+        <source>card %1</source>
+        <translation>%1号卡</translation>
+    </message>
+    <message>
+        <source>card %1 %2</source>
+        <translation>%1号卡 %2</translation>
+    </message>
+    <message>
         <source>channel parameters, group %1 (block %2)</source>
         <translation>通道参数第%1组（块 %2）</translation>
+    </message>
+    <message>
+        <source>code %1 block %2</source>
+        <translation>代码 %1 块 %2</translation>
     </message>
     <message>
         <source>fre. division:</source>
         <translation>同步分频设置：</translation>
     </message>
     <message>
+        <source>ignored: another block</source>
+        <translation>忽略：其他块的应答</translation>
+    </message>
+    <message>
+        <source>ignored: another card</source>
+        <translation>忽略：其他卡号的应答</translation>
+    </message>
+    <message>
+        <source>ignored: another request's answer</source>
+        <translation>忽略：其他请求的应答</translation>
+    </message>
+    <message>
+        <source>it did not open</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
         <source>it is not a regular file</source>
         <translation>不是普通文件</translation>
     </message>
     <message>
+        <source>line</source>
+        <translation>通讯</translation>
+    </message>
+    <message>
         <source>module information (block %1)</source>
         <translation>模块信息（块 %1）</translation>
+    </message>
+    <message>
+        <source>no model</source>
+        <translation>无此型号</translation>
+    </message>
+    <message>
+        <source>no parity</source>
+        <translation>无校验</translation>
     </message>
     <message>
         <source>non-operate values, group %1 (block %2)</source>
@@ -923,8 +1115,52 @@
         <translation>未发送</translation>
     </message>
     <message>
+        <source>only %1 and root</source>
+        <translation>只有 %1 和 root </translation>
+    </message>
+    <message>
+        <source>only root</source>
+        <translation>只有 root </translation>
+    </message>
+    <message>
         <source>read</source>
         <translation>读取</translation>
+    </message>
+    <message>
+        <source>read block %1</source>
+        <translation>读取 块 %1</translation>
+    </message>
+    <message>
+        <source>refused the setting &quot;%1&quot;</source>
+        <translation>不接受“%1”设置</translation>
+    </message>
+    <message>
+        <source>rejected: bad checksum</source>
+        <translation>不接受：校验和错误</translation>
+    </message>
+    <message>
+        <source>rejected: no start</source>
+        <translation>不接受：没有帧头</translation>
+    </message>
+    <message>
+        <source>rejected: short</source>
+        <translation>不接受：帧不完整</translation>
+    </message>
+    <message>
+        <source>rejected: wrong N</source>
+        <translation>不接受：长度 N 错误</translation>
+    </message>
+    <message>
+        <source>rejected: wrong block</source>
+        <translation>不接受：块号错误</translation>
+    </message>
+    <message>
+        <source>rejected: wrong code</source>
+        <translation>不接受：命令码错误</translation>
+    </message>
+    <message>
+        <source>sent</source>
+        <translation>已发送</translation>
     </message>
     <message>
         <source>serial num.</source>
@@ -943,12 +1179,20 @@
         <translation>文件不存在</translation>
     </message>
     <message>
+        <source>time-out</source>
+        <translation>超时</translation>
+    </message>
+    <message>
         <source>two integral</source>
         <translation>二次积分</translation>
     </message>
     <message>
         <source>write</source>
         <translation>写入</translation>
+    </message>
+    <message>
+        <source>write block %1</source>
+        <translation>写入 块 %1</translation>
     </message>
     <message>
         <source>Read Module</source>
@@ -1041,7 +1285,7 @@
     </message>
     <message>
         <source>Stopped at %1 of card %2: %3</source>
-        <translation>在%2的%1停止：%3</translation>
+        <translation>在%2号卡的%1停止：%3</translation>
     </message>
     <message>
         <source>(the module is card %1)</source>

@@ -292,9 +292,12 @@ void StartUpTest::designCaptionsInTheWindowsLanguage() {
                  english ? QStringLiteral("Send Channels 1-4") : QStringLiteral("发送1-4通道"));
         QCOMPARE(rig.Find<QPushButton>("cmdFrame2Send")->text(),
                  english ? QStringLiteral("Send Page") : QStringLiteral("发送操作"));
-        // Not yet translated: the group tabs keep their design captions in both languages.
         QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
-                 QStringList({"1-4通道", "5-8通道"}));
+                 english ? QStringList({"Channels 1-4", "Channels 5-8"})
+                         : QStringList({"1-4通道", "5-8通道"}));
+        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")),
+                 english ? QStringList({"Channels 1-4", "Channels 5-8"})
+                         : QStringList({"1-4通道", "5-8通道"}));
     }
 }
 

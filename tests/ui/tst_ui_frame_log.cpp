@@ -32,6 +32,7 @@ class FrameLogTest : public QObject {
     Q_OBJECT
 private slots:
     void init();
+    void infoReadGivesOneRowPerFrame_data();
     void infoReadGivesOneRowPerFrame();
     void copyWritesTheLogLines();
     void copyNotesHowManyRows_data();
@@ -51,6 +52,8 @@ private slots:
     void saveWritesTextOrCsv();
     void viewMenuOpensAndRemembers();
     void keepsTheNewestTenThousand();
+    void cellsInTheWindowsLanguage_data();
+    void cellsInTheWindowsLanguage();
     void chineseCaptions();
 };
 
@@ -125,18 +128,36 @@ void FrameLogTest::init() {
     QSettings().clear();
 }
 
+void FrameLogTest::infoReadGivesOneRowPerFrame_data() {
+    QTest::addColumn<int>("lcid");
+    QTest::addColumn<QStringList>("sent");     // port, card, direction, command, verdict
+    QTest::addColumn<QStringList>("received"); // the same of the answer
+    QTest::addColumn<QString>("bytesHeader");
+    QTest::newRow("English") << kEnglish << QStringList{"ttyT1", "5", "tx", "read block 0", "sent"}
+                             << QStringList{"ttyT1", "5", "rx", "read block 0", "accepted"}
+                             << "Bytes";
+    // The Chinese window's view in Chinese; what it copies stays the English log line.
+    QTest::newRow("Chinese") << kSimplified
+                             << QStringList{"ttyT1", "5", "tx", "读取 块 0", "已发送"}
+                             << QStringList{"ttyT1", "5", "rx", "读取 块 0", "已接受"} << "字节";
+}
+
 void FrameLogTest::infoReadGivesOneRowPerFrame() {
-    LoggedRig r;
+    QFETCH(int, lcid);
+    QFETCH(QStringList, sent);
+    QFETCH(QStringList, received);
+    QFETCH(QString, bytesHeader);
+    LoggedRig r(lcid);
     r.ReadInformation();
     QVERIFY(r.rig.answerer.seen.isEmpty());
     QTableView* t = r.table;
     QCOMPARE(t->model()->rowCount(), 2);
-    const QStringList sent = {Cell(t, 0, 1), Cell(t, 0, 2), Cell(t, 0, 3), Cell(t, 0, 4),
-                              Cell(t, 0, 6)};
-    QCOMPARE(sent, QStringList({"ttyT1", "5", "tx", "read block 0", "sent"}));
-    const QStringList received = {Cell(t, 1, 1), Cell(t, 1, 2), Cell(t, 1, 3), Cell(t, 1, 4),
-                                  Cell(t, 1, 6)};
-    QCOMPARE(received, QStringList({"ttyT1", "5", "rx", "read block 0", "accepted"}));
+    QCOMPARE(
+        QStringList({Cell(t, 0, 1), Cell(t, 0, 2), Cell(t, 0, 3), Cell(t, 0, 4), Cell(t, 0, 6)}),
+        sent);
+    QCOMPARE(
+        QStringList({Cell(t, 1, 1), Cell(t, 1, 2), Cell(t, 1, 3), Cell(t, 1, 4), Cell(t, 1, 6)}),
+        received);
     // The request for the information block of card 5, and an answer of that card.
     QCOMPARE(Cell(t, 0, 5), QStringLiteral("AA AA 03 05 11 00 16"));
     QVERIFY(Cell(t, 1, 5).startsWith(QStringLiteral("AA AA ")));
@@ -144,7 +165,13 @@ void FrameLogTest::infoReadGivesOneRowPerFrame() {
     QVERIFY(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d\\.\\d{3}$"))
                 .match(Cell(t, 0, 0))
                 .hasMatch());
-    QCOMPARE(t->model()->headerData(5, Qt::Horizontal).toString(), QStringLiteral("Bytes"));
+    QCOMPARE(t->model()->headerData(5, Qt::Horizontal).toString(), bytesHeader);
+    // Copied, the rows are the lines that tarvex-cli --log writes, in either window.
+    QApplication::clipboard()->clear();
+    QTest::mouseClick(r.rig.Find<QPushButton>("FrameLogCopy"), Qt::LeftButton);
+    QStringList copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
+    QCOMPARE(copied.takeLast(), QString());
+    QCOMPARE(WithoutTimes(copied), QStringList({kSentLine, kAnswerLine}));
 }
 
 void FrameLogTest::copyWritesTheLogLines() {
@@ -597,6 +624,75 @@ void FrameLogTest::keepsTheNewestTenThousand() {
     QCOMPARE(model.rowCount(), 10000);
     QCOMPARE(model.index(0, FrameLogModel::Card).data().toString(), QStringLiteral("8"));
     QCOMPARE(model.index(9996, FrameLogModel::Card).data().toString(), QStringLiteral("4"));
+}
+
+void FrameLogTest::cellsInTheWindowsLanguage_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QString>("english"); // command, then verdict
+    QTest::addColumn<QString>("chinese");
+    const auto row = [](const char* name, int code, int block, FrameVerdict verdict,
+                        const char* english, const char* chinese) {
+        QTest::newRow(name) << code << block << int(verdict) << QString::fromUtf8(english)
+                            << QString::fromUtf8(chinese);
+    };
+    row("read, sent", 0x11, 16, FrameVerdict::Sent, "read block 16 | sent", "读取 块 16 | 已发送");
+    row("write, accepted", 0x12, 3, FrameVerdict::Accepted, "write block 3 | accepted",
+        "写入 块 3 | 已接受");
+    row("beckon, no start", 0x10, 0, FrameVerdict::NoStart, "beckon block 0 | rejected: no start",
+        "召唤 块 0 | 不接受：没有帧头");
+    row("balance, short", 0x14, 0, FrameVerdict::Short, "balance block 0 | rejected: short",
+        "桥路平衡 块 0 | 不接受：帧不完整");
+    row("another code, bad checksum", 0x0A, 255, FrameVerdict::BadChecksum,
+        "code 0A block 255 | rejected: bad checksum", "代码 0A 块 255 | 不接受：校验和错误");
+    row("wrong code", 0x11, 1, FrameVerdict::WrongCode, "read block 1 | rejected: wrong code",
+        "读取 块 1 | 不接受：命令码错误");
+    row("wrong block", 0x11, 2, FrameVerdict::WrongBlock, "read block 2 | rejected: wrong block",
+        "读取 块 2 | 不接受：块号错误");
+    row("wrong N", 0x11, 5, FrameVerdict::WrongN, "read block 5 | rejected: wrong N",
+        "读取 块 5 | 不接受：长度 N 错误");
+    row("time-out", 0x12, 9, FrameVerdict::TimedOut, "write block 9 | time-out",
+        "写入 块 9 | 超时");
+    row("another block", 0x11, 6, FrameVerdict::IgnoredBlock,
+        "read block 6 | ignored: another block", "读取 块 6 | 忽略：其他块的应答");
+    row("another card", 0x11, 7, FrameVerdict::IgnoredCard, "read block 7 | ignored: another card",
+        "读取 块 7 | 忽略：其他卡号的应答");
+    row("another request", 0x11, 8, FrameVerdict::IgnoredRequest,
+        "read block 8 | ignored: another request's answer", "读取 块 8 | 忽略：其他请求的应答");
+}
+
+// The view's command and verdict cells follow the window's language, also for the rows that
+// came before it was given; the log line of the same frame stays English.
+void FrameLogTest::cellsInTheWindowsLanguage() {
+    QFETCH(int, code);
+    QFETCH(int, block);
+    QFETCH(int, verdict);
+    QFETCH(QString, english);
+    QFETCH(QString, chinese);
+    FrameLogModel model;
+    FrameEvent event;
+    event.WallClock = QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 6));
+    event.Card = 5;
+    event.Direction =
+        verdict == int(FrameVerdict::Sent) ? FrameDirection::Sent : FrameDirection::Received;
+    event.Code = uint8_t(code);
+    event.Block = uint8_t(block);
+    event.Verdict = FrameVerdict(verdict);
+    model.Append(event);
+    const auto cells = [&model] {
+        return model.index(0, FrameLogModel::Command).data().toString() + QStringLiteral(" | ") +
+               model.index(0, FrameLogModel::Verdict).data().toString();
+    };
+    QCOMPARE(cells(), english);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    model.SetLanguage(UiLanguage::Chinese);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(cells(), chinese);
+    const QStringList line = FrameLogLine(event, QStringLiteral("ttyT1")).split(QLatin1Char('\t'));
+    QCOMPARE(line.at(4) + QStringLiteral(" | ") + line.at(6), english);
+    model.SetLanguage(UiLanguage::English);
+    QCOMPARE(cells(), english);
 }
 
 void FrameLogTest::chineseCaptions() {

@@ -7,6 +7,7 @@
 #include "protocol/CoreWait.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
+#include "ui/pages/FrameTextView.h"
 
 // The frame texts of the channel page (Frame4) and the non-operate page (Frame5): the label
 // stacks under their captions, the group tab strips and their tab change, and the texts that the
@@ -86,6 +87,7 @@ private slots:
     void rebuiltTabsKeepTheShownGroup();
     void everyGroupAfterReadAll_data();
     void everyGroupAfterReadAll();
+    void textsFollowTheLanguage();
 };
 
 void FrameTextViewTest::beforeTheFirstTabChange_data() {
@@ -99,12 +101,12 @@ void FrameTextViewTest::beforeTheFirstTabChange() {
     WindowRig rig(lcid);
     rig.AddPort(1, QStringLiteral("ttyT1"));
     rig.window.Load();
-    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")),
-             (QStringList{"1-4通道", "5-8通道"}));
-    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")),
-             (QStringList{"1-4通道", "5-8通道"}));
-    // The design captions, in the window's language.
+    // The group tabs and the design captions, in the window's language.
     const bool english = lcid == kEnglish;
+    const QStringList tabs =
+        english ? QStringList{"Channels 1-4", "Channels 5-8"} : QStringList{"1-4通道", "5-8通道"};
+    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")), tabs);
+    QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")), tabs);
     QCOMPARE(Text(rig, "Label1"),
              english ? QStringLiteral("Sent Frame") : QStringLiteral("发送字符串"));
     QCOMPARE(Text(rig, "Label2"),
@@ -137,11 +139,18 @@ void FrameTextViewTest::tabChange_data() {
     QTest::addColumn<int>("tab");
     QTest::addColumn<QString>("send");
     QTest::addColumn<QString>("received");
-    const char* sends[4] = {"1-4通道发送字符串", "5-8通道发送字符串", "9-12通道发送字符串",
-                            "13-16通道发送字符串"};
-    const char* returns[4] = {"1-4通道返回字符串", "5-8通道返回字符串", "9-12通道返回字符串",
-                              "13-16通道返回字符串"};
+    const char* chineseSends[4] = {"1-4通道发送字符串", "5-8通道发送字符串", "9-12通道发送字符串",
+                                   "13-16通道发送字符串"};
+    const char* chineseReturns[4] = {"1-4通道返回字符串", "5-8通道返回字符串", "9-12通道返回字符串",
+                                     "13-16通道返回字符串"};
+    const char* englishSends[4] = {"Channels 1-4 Sent Frame", "Channels 5-8 Sent Frame",
+                                   "Channels 9-12 Sent Frame", "Channels 13-16 Sent Frame"};
+    const char* englishReturns[4] = {"Channels 1-4 Returned Frame", "Channels 5-8 Returned Frame",
+                                     "Channels 9-12 Returned Frame",
+                                     "Channels 13-16 Returned Frame"};
     for (int lcid : {kSimplified, kEnglish}) {
+        const char* const* sends = lcid == kEnglish ? englishSends : chineseSends;
+        const char* const* returns = lcid == kEnglish ? englishReturns : chineseReturns;
         for (bool operate : {true, false}) {
             // The first tab is the one already selected: its click runs the tab change too.
             for (int tab : {1, 3, 4, 2}) {
@@ -205,8 +214,8 @@ void FrameTextViewTest::requestSelectsItsTab() {
             .arg(group);
     rig.Find<QPushButton>(button)->click();
     QCOMPARE(bar->currentIndex(), group);
-    QCOMPARE(Text(rig, strip.SendCaption), group == 0 ? QStringLiteral("1-4通道发送字符串")
-                                                      : QStringLiteral("5-8通道发送字符串"));
+    QCOMPARE(Text(rig, strip.SendCaption), group == 0 ? QStringLiteral("Channels 1-4 Sent Frame")
+                                                      : QStringLiteral("Channels 5-8 Sent Frame"));
     QCOMPARE(ShownIndex(rig, strip.SendLabel), group);
     QCOMPARE(Label(rig, strip.SendLabel, group)->text(), request);
     WaitForCommand(rig.core);
@@ -332,14 +341,14 @@ void FrameTextViewTest::rebuiltTabsKeepTheShownGroup() {
     // the labels shown stays selected.
     rig.window.Bridge().SetChannelGroupTabs(2);
     QCOMPARE(bar->currentIndex(), 1);
-    QCOMPARE(Text(rig, kOperate.SendCaption), QStringLiteral("5-8通道发送字符串"));
+    QCOMPARE(Text(rig, kOperate.SendCaption), QStringLiteral("Channels 5-8 Sent Frame"));
     QCOMPARE(ShownIndex(rig, kOperate.SendLabel), 1);
 
     // Rebuilt with the group gone: the first tab and its labels.
     rig.window.Bridge().SetChannelGroupTabs(1);
     QCOMPARE(bar->currentIndex(), 0);
-    QCOMPARE(Text(rig, kOperate.SendCaption), QStringLiteral("1-4通道发送字符串"));
-    QCOMPARE(Text(rig, kOperate.ReturnCaption), QStringLiteral("1-4通道返回字符串"));
+    QCOMPARE(Text(rig, kOperate.SendCaption), QStringLiteral("Channels 1-4 Sent Frame"));
+    QCOMPARE(Text(rig, kOperate.ReturnCaption), QStringLiteral("Channels 1-4 Returned Frame"));
     QCOMPARE(ShownIndex(rig, kOperate.SendLabel), 0);
     QCOMPARE(ShownIndex(rig, kOperate.ReturnLabel), 0);
     // The non-operate page had no tab change yet: its captions stay empty.
@@ -429,6 +438,31 @@ void FrameTextViewTest::everyGroupAfterReadAll() {
                                                     "80  02  83  02  86  02  \r\n89  02  ")),
                  qPrintable(returned));
     }
+}
+
+// The window's language given after a tab change: the tabs and the captions of the group shown
+// take it, and give it back.
+void FrameTextViewTest::textsFollowTheLanguage() {
+    FrameTextView view({"Frame4", "TabStripOperate", "Label1", "Label2", "lblModuleOperateString",
+                        "lblModuleOperateReturnString"});
+    view.SetGroupTabs(4);
+    view.SelectTab(3);
+    QCOMPARE(TabCaptions(view.TabStrip),
+             (QStringList{"1-4通道", "5-8通道", "9-12通道", "13-16通道"}));
+    QCOMPARE(view.SendCaption->text(), QStringLiteral("9-12通道发送字符串"));
+    view.ApplyTexts(UiLanguage::English);
+    QCOMPARE(TabCaptions(view.TabStrip),
+             (QStringList{"Channels 1-4", "Channels 5-8", "Channels 9-12", "Channels 13-16"}));
+    QCOMPARE(view.TabStrip->currentIndex(), 2);
+    QCOMPARE(view.SendCaption->text(), QStringLiteral("Channels 9-12 Sent Frame"));
+    QCOMPARE(view.ReturnCaption->text(), QStringLiteral("Channels 9-12 Returned Frame"));
+    // Tabs rebuilt for another module come in the language given.
+    view.SetGroupTabs(2);
+    QCOMPARE(TabCaptions(view.TabStrip), (QStringList{"Channels 1-4", "Channels 5-8"}));
+    QCOMPARE(view.SendCaption->text(), QStringLiteral("Channels 1-4 Sent Frame"));
+    view.ApplyTexts(UiLanguage::Chinese);
+    QCOMPARE(TabCaptions(view.TabStrip), (QStringList{"1-4通道", "5-8通道"}));
+    QCOMPARE(view.ReturnCaption->text(), QStringLiteral("1-4通道返回字符串"));
 }
 
 QTEST_MAIN(FrameTextViewTest)

@@ -46,7 +46,7 @@ private slots:
         QCOMPARE(rig.table.ModuleCount, 1);
         QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-710"));
         QCOMPARE(rig.Find<QComboBox>("cmbModuleIndex")->currentText(), QStringLiteral("3"));
-        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")), QStringList{"1-4通道"});
+        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")), QStringList{"Channels 1-4"});
     }
 
     // Group tabs, second-group buttons and answer texts belong to the module chosen.
@@ -66,8 +66,8 @@ private slots:
 
         tabs->setCurrentIndex(0);
         QCOMPARE(rig.table.CurrentModule, 0);
-        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")), QStringList{"1-4通道"});
-        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")), QStringList{"1-4通道"});
+        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripOperate")), QStringList{"Channels 1-4"});
+        QCOMPARE(TabCaptions(rig.Find<QTabBar>("TabStripNoOperate")), QStringList{"Channels 1-4"});
         for (const char* name :
              {"cmdSend_1", "cmdReceive_1", "cmdNoOperateSend_1", "cmdNoOperateReceive_1"})
             QVERIFY2(rig.Find<QWidget>(QLatin1String(name))->isHidden(), name);

@@ -662,7 +662,8 @@ void WindowLayoutTest::largeFontStaysInside_data() {
 
 // The application font at 1.5 times its size, as a desktop's larger text setting gives it, on
 // a screen 1000 pixels high: after a search of three modules the window, its frame and its
-// status bar lie inside the screen and every caption shows its whole text.
+// status bar lie inside the screen and every caption shows its whole text, the group captions
+// of each group tab too.
 void WindowLayoutTest::largeFontStaysInside() {
     QFETCH(int, lcid);
     const QFont usual = QApplication::font();
@@ -689,6 +690,17 @@ void WindowLayoutTest::largeFontStaysInside() {
         QTRY_VERIFY2(ClippedCaptions(rig.window).isEmpty(),
                      qPrintable(QStringLiteral("page %1: ").arg(page) +
                                 ClippedCaptions(rig.window).join(u"; ")));
+        // The captions of every group of the 16-channel module, the longest of them last.
+        if (page == 2)
+            continue;
+        auto* groups = rig.Find<QTabBar>(page == 0 ? "TabStripOperate" : "TabStripNoOperate");
+        QCOMPARE(groups->count(), 4);
+        for (int tab = 0; tab < groups->count(); ++tab) {
+            QTest::mouseClick(groups, Qt::LeftButton, {}, groups->tabRect(tab).center());
+            QTRY_VERIFY2(ClippedCaptions(rig.window).isEmpty(),
+                         qPrintable(QStringLiteral("page %1 group tab %2: ").arg(page).arg(tab) +
+                                    ClippedCaptions(rig.window).join(u"; ")));
+        }
     }
 }
 

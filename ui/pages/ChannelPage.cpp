@@ -149,6 +149,7 @@ void ChannelPage::ApplyTexts(UiLanguage language) {
                                            AccessibleTexts::CalibrationGridDescription.In(language),
                                            cellName);
     Frame4->SetAccessibleTexts(AccessibleTexts::ChannelFrames.In(language), language);
+    Frame4->ApplyTexts(language);
 }
 
 void ChannelPage::ToggleCalibrationGrid() {

@@ -133,11 +133,19 @@ void FrameTextView::SetGroupTabs(int groups) {
     while (TabStrip->count() > 0)
         TabStrip->removeTab(0);
     for (int g = 0; g < groups && g < kGroups; ++g)
-        TabStrip->addTab(QString::fromUtf8(WindowTexts::ChannelGroupTabs[g]));
+        TabStrip->addTab(WindowTexts::ChannelGroupTabs[g].In(language_));
     if (shown_ >= 1 && shown_ <= TabStrip->count())
         TabStrip->setCurrentIndex(shown_ - 1);
     else if (shown_ > TabStrip->count() && TabStrip->count() > 0)
         TabChanged(1);
+}
+
+void FrameTextView::ApplyTexts(UiLanguage language) {
+    language_ = language;
+    for (int g = 0; g < TabStrip->count() && g < kGroups; ++g)
+        TabStrip->setTabText(g, WindowTexts::ChannelGroupTabs[g].In(language));
+    if (shown_ >= 1)
+        ShowCaptions();
 }
 
 void FrameTextView::SelectTab(int index) {
@@ -152,8 +160,7 @@ void FrameTextView::TabChanged(int index) {
     if (index < 1 || index > kGroups)
         return;
     shown_ = index;
-    SendCaption->setText(QString::fromUtf8(WindowTexts::GroupSendCaptions[index - 1]));
-    ReturnCaption->setText(QString::fromUtf8(WindowTexts::GroupReturnCaptions[index - 1]));
+    ShowCaptions();
     for (int k = 0; k < kGroups; ++k) {
         SendLabels[size_t(k)]->setVisible(k == index - 1);
         ReturnLabels[size_t(k)]->setVisible(k == index - 1);
@@ -163,6 +170,11 @@ void FrameTextView::TabChanged(int index) {
 void FrameTextView::SetAccessibleTexts(const QString& name, UiLanguage language) {
     setAccessibleName(name);
     setAccessibleDescription(AccessibleTexts::FramesDescription.In(language));
+}
+
+void FrameTextView::ShowCaptions() {
+    SendCaption->setText(WindowTexts::GroupSendCaptions[shown_ - 1].In(language_));
+    ReturnCaption->setText(WindowTexts::GroupReturnCaptions[shown_ - 1].In(language_));
 }
 
 int FrameTextView::SideBySideWidth() const {

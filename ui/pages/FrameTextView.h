@@ -39,6 +39,10 @@ public:
 
     static constexpr int kGroups = 4;
 
+    // The tab captions, and the group captions once a tab change has set them, in the window's
+    // language; the page sets the design captions before the first tab change.
+    void ApplyTexts(UiLanguage language);
+
     // One tab per group of four channels. The tab of the labels shown stays selected, and the
     // labels as they are; when that group has gone, the first tab's labels are shown.
     void SetGroupTabs(int groups);
@@ -63,6 +67,8 @@ protected:
 
 private:
     void TabChanged(int index);
+    // The send and return captions of the group shown.
+    void ShowCaptions();
     // The width from which the send and return texts stand side by side, each a whole line of
     // frame text wide.
     int SideBySideWidth() const;
@@ -74,4 +80,5 @@ private:
     bool sideBySide_ = false;
 
     int shown_ = 0; // the tab whose labels are shown, 1-based; 0 before the first tab change
+    UiLanguage language_ = UiLanguage::Chinese;
 };

@@ -92,4 +92,5 @@ void NoOperatePage::ApplyTexts(UiLanguage language) {
                                          AccessibleTexts::NoOperateGridDescription.In(language),
                                          AccessibleTexts::CellName.In(language));
     Frame5->SetAccessibleTexts(AccessibleTexts::NoOperateFrames.In(language), language);
+    Frame5->ApplyTexts(language);
 }

@@ -27,29 +27,29 @@ inline QString OpenedFor(UiLanguage language, const QString& path, int card, con
 // Open's question when the file is of another model than the module that the search found.
 inline QString OtherModel(UiLanguage language, const QString& fileModel,
                           const QString& moduleModel) {
-    return language == UiLanguage::Chinese
-               ? QString::fromUtf8("文件中是%1，所选模块是%2。仍要载入吗？")
-                     .arg(fileModel, moduleModel)
-               : QStringLiteral(
-                     "The file holds an %1; the selected module is an %2. Load it anyway?")
-                     .arg(fileModel, moduleModel);
+    return LanguageText{
+        QT_TRANSLATE_NOOP3(
+            "Tarvex", "The file holds an %1; the selected module is an %2. Load it anyway?", "")}
+        .In(language)
+        .arg(fileModel, moduleModel);
 }
+
+// In place of the model's name when the type code is no model's.
+inline constexpr LanguageText NoModel{QT_TRANSLATE_NOOP3("Tarvex", "no model", "")};
 
 // Open's question when the file is not one that Save writes: not 8679 bytes long, or of a type
 // code that is no model's. `model` is the model's name, empty when the code is no model's.
 inline QString NotAConfigFile(UiLanguage language, qint64 bytes, int typeCode,
                               const QString& model) {
-    return language == UiLanguage::Chinese
-               ? QString::fromUtf8("文件共%1字节，类型代码为%2（%3）；配置文件为8679字节，"
-                                   "且为已知型号。仍要载入吗？")
-                     .arg(bytes)
-                     .arg(typeCode)
-                     .arg(model.isEmpty() ? QString::fromUtf8("无此型号") : model)
-               : QStringLiteral("The file holds %1 bytes and type code %2 (%3); a configuration "
-                                "file holds 8679 bytes of a known model. Load it anyway?")
-                     .arg(bytes)
-                     .arg(typeCode)
-                     .arg(model.isEmpty() ? QStringLiteral("no model") : model);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex",
+                                           "The file holds %1 bytes and type code %2 (%3); a "
+                                           "configuration file holds 8679 bytes of a known "
+                                           "model. Load it anyway?",
+                                           "")}
+        .In(language)
+        .arg(bytes)
+        .arg(typeCode)
+        .arg(model.isEmpty() ? NoModel.In(language) : model);
 }
 
 // The detail of a file command's failure: the file and why, as the file layer tells it.

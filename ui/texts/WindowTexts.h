@@ -67,12 +67,23 @@ inline constexpr LanguageText cmdFrame2Receive{QT_TRANSLATE_NOOP3("Tarvex", "Rea
 inline constexpr LanguageText cmdFrame2Send{QT_TRANSLATE_NOOP3("Tarvex", "Send Page", "")};
 
 // Captions of the channel group tabs, one per four channels.
-inline constexpr const char* ChannelGroupTabs[4] = {"1-4通道", "5-8通道", "9-12通道", "13-16通道"};
-// The send and return captions over the frame texts of a channel group.
-inline constexpr const char* GroupSendCaptions[4] = {"1-4通道发送字符串", "5-8通道发送字符串",
-                                                     "9-12通道发送字符串", "13-16通道发送字符串"};
-inline constexpr const char* GroupReturnCaptions[4] = {"1-4通道返回字符串", "5-8通道返回字符串",
-                                                       "9-12通道返回字符串", "13-16通道返回字符串"};
+inline constexpr LanguageText ChannelGroupTabs[4] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 1-4", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 5-8", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 9-12", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 13-16", "")}};
+// The send and return captions over the frame texts of a channel group: its tab's caption with
+// the information page's captions of its frame texts.
+inline constexpr LanguageText GroupSendCaptions[4] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 1-4 Sent Frame", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 5-8 Sent Frame", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 9-12 Sent Frame", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 13-16 Sent Frame", "")}};
+inline constexpr LanguageText GroupReturnCaptions[4] = {
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 1-4 Returned Frame", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 5-8 Returned Frame", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 9-12 Returned Frame", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "Channels 13-16 Returned Frame", "")}};
 // The design text of every channel send label and of non-operate send label 1.
 inline constexpr const char* FrameLabelDesignText = "11 22 33 ";
 

@@ -10,11 +10,10 @@ namespace CommandProgressTexts {
 
 // "card 5 RX-830", or "card 5" while the model is not known.
 inline QString Module(UiLanguage language, int card, const QString& model) {
-    if (language == UiLanguage::Chinese)
-        return model.isEmpty() ? QString::fromUtf8("%1号卡").arg(card)
-                               : QString::fromUtf8("%1号卡 %2").arg(card).arg(model);
-    return model.isEmpty() ? QStringLiteral("card %1").arg(card)
-                           : QStringLiteral("card %1 %2").arg(card).arg(model);
+    if (model.isEmpty())
+        return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "card %1", "")}.In(language).arg(card);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "card %1 %2", "")}.In(language).arg(card).arg(
+        model);
 }
 
 inline QString Reading(UiLanguage language, const QString& module, int done, int planned) {
@@ -38,10 +37,11 @@ inline QString Balancing(UiLanguage language, int seconds) {
         seconds);
 }
 
+// English has a singular; Chinese says both alike.
 inline QString Groups(UiLanguage language, int groups) {
-    if (language == UiLanguage::Chinese)
-        return QString::fromUtf8("%1组").arg(groups);
-    return groups == 1 ? QStringLiteral("1 group") : QStringLiteral("%1 groups").arg(groups);
+    if (groups == 1)
+        return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "1 group", "")}.In(language);
+    return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "%1 groups", "")}.In(language).arg(groups);
 }
 
 inline QString Read(UiLanguage language, const QString& module, int groups) {
@@ -75,10 +75,7 @@ inline QString StoppedAt(UiLanguage language, const QString& part, int card,
                          const QString& reason) {
     return LanguageText{QT_TRANSLATE_NOOP3("Tarvex", "Stopped at %1 of card %2: %3", "")}
         .In(language)
-        .arg(part,
-             language == UiLanguage::Chinese ? QString::fromUtf8("%1号卡").arg(card)
-                                             : QString::number(card),
-             reason);
+        .arg(part, QString::number(card), reason);
 }
 
 } // namespace CommandProgressTexts

@@ -3,11 +3,65 @@
 #include "protocol/FrameLogLine.h"
 #include "ui/window/FrameLogTexts.h"
 
+namespace {
+
+QString CommandCell(uint8_t code, uint8_t block, UiLanguage language) {
+    switch (code) {
+    case FrameCode::Beckon:
+        return FrameLogTexts::CommandBeckon.In(language).arg(block);
+    case FrameCode::Read:
+        return FrameLogTexts::CommandRead.In(language).arg(block);
+    case FrameCode::Write:
+        return FrameLogTexts::CommandWrite.In(language).arg(block);
+    case FrameCode::Balance:
+        return FrameLogTexts::CommandBalance.In(language).arg(block);
+    default:
+        return FrameLogTexts::CommandOther.In(language).arg(
+            QString::number(code, 16).toUpper().rightJustified(2, QLatin1Char('0')),
+            QString::number(block));
+    }
+}
+
+const LanguageText& VerdictCell(FrameVerdict verdict) {
+    switch (verdict) {
+    case FrameVerdict::Sent:
+        return FrameLogTexts::VerdictSent;
+    case FrameVerdict::Accepted:
+        return FrameLogTexts::VerdictAccepted;
+    case FrameVerdict::NoStart:
+        return FrameLogTexts::VerdictNoStart;
+    case FrameVerdict::Short:
+        return FrameLogTexts::VerdictShort;
+    case FrameVerdict::BadChecksum:
+        return FrameLogTexts::VerdictBadChecksum;
+    case FrameVerdict::WrongCode:
+        return FrameLogTexts::VerdictWrongCode;
+    case FrameVerdict::WrongBlock:
+        return FrameLogTexts::VerdictWrongBlock;
+    case FrameVerdict::WrongN:
+        return FrameLogTexts::VerdictWrongN;
+    case FrameVerdict::TimedOut:
+        return FrameLogTexts::VerdictTimedOut;
+    case FrameVerdict::IgnoredBlock:
+        return FrameLogTexts::VerdictIgnoredBlock;
+    case FrameVerdict::IgnoredCard:
+        return FrameLogTexts::VerdictIgnoredCard;
+    case FrameVerdict::IgnoredRequest:
+        return FrameLogTexts::VerdictIgnoredRequest;
+    }
+    static constexpr LanguageText none{};
+    return none;
+}
+
+} // namespace
+
 FrameLogModel::FrameLogModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void FrameLogModel::SetLanguage(UiLanguage language) {
     language_ = language;
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
+    if (!frames_.empty())
+        emit dataChanged(index(0, Command), index(int(frames_.size()) - 1, Verdict));
 }
 
 QString FrameLogModel::PortName(int16_t port) const {
@@ -82,11 +136,11 @@ QVariant FrameLogModel::data(const QModelIndex& index, int role) const {
         return event.Direction == FrameDirection::Sent ? QStringLiteral("tx")
                                                        : QStringLiteral("rx");
     case Command:
-        return FrameCommandText(event.Code, event.Block);
+        return CommandCell(event.Code, event.Block, language_);
     case Bytes:
         return FrameBytesHex(event.Bytes);
     case Verdict:
-        return VerdictText(event.Verdict);
+        return VerdictCell(event.Verdict).In(language_);
     default:
         return {};
     }

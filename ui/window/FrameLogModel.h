@@ -11,7 +11,9 @@
 
 // The frames of the frame log, the newest last, at most Capacity of them: a frame that arrives
 // at the limit pushes the oldest out. Appending touches one row at each end and no other, so a
-// view redraws only what it shows, however long the log is.
+// view redraws only what it shows, however long the log is. The command and verdict cells are
+// in the window's language; the lines that the dock copies and saves are made from the frames,
+// in English.
 class FrameLogModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,6 +40,7 @@ public:
 
 private:
     std::deque<FrameEvent> frames_;
-    UiLanguage language_ = UiLanguage::Chinese;
+    // Of the headers and of the command and verdict cells; the dock gives the window's.
+    UiLanguage language_ = UiLanguage::English;
     std::function<QString(int16_t)> portName_;
 };
