@@ -44,7 +44,7 @@ AboutBox::AboutBox(UiLanguage language, const QIcon& icon, QWidget* parent,
         line->setFrameShadow(QFrame::Sunken);
         Line1[size_t(i)] = line;
     }
-    cmdOK = new QPushButton(QString::fromUtf8(DialogTexts::AboutOk), this);
+    cmdOK = new QPushButton(DialogTexts::AboutOk.In(language), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

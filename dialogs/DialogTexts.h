@@ -10,7 +10,7 @@ inline constexpr LanguageText AboutCaption{QT_TRANSLATE_NOOP3("Tarvex", "About T
 inline constexpr LanguageText AboutTitle{
     QT_TRANSLATE_NOOP3("Tarvex", "Tarvex", "DialogTexts::AboutTitle")};
 inline constexpr LanguageText AboutVersionPrefix{QT_TRANSLATE_NOOP3("Tarvex", "Ver. ", "")};
-inline constexpr const char* AboutOk = "确定";
+inline constexpr LanguageText AboutOk{QT_TRANSLATE_NOOP3("Tarvex", "OK", "")};
 // Followed, on a line of its own, by the file that Save and every close of the window write.
 inline constexpr LanguageText AboutConfigFile{
     QT_TRANSLATE_NOOP3("Tarvex", "Default configuration file:", "")};

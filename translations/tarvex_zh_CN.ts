@@ -351,6 +351,10 @@
         <translation>桥平衡</translation>
     </message>
     <message>
+        <source>Beckon</source>
+        <translation>召唤</translation>
+    </message>
+    <message>
         <source>Bridge</source>
         <translation>桥型</translation>
     </message>

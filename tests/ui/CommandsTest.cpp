@@ -95,15 +95,16 @@ void CommandsTest::aboutTexts_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("ok");
     QTest::newRow("English") << UiLanguage::English << "About Tarvex"
                              << "Tarvex"
-                             << "Ver. 2.6.5";
+                             << "Ver. 2.6.5" << "OK";
     QTest::newRow("Traditional") << UiLanguage::English << "About Tarvex"
                                  << "Tarvex"
-                                 << "Ver. 2.6.5";
+                                 << "Ver. 2.6.5" << "OK";
     QTest::newRow("Chinese") << UiLanguage::Chinese << "关于模块参数设置程序"
                              << "模块参数设置程序"
-                             << "版本 2.6.5";
+                             << "版本 2.6.5" << "确定";
 }
 
 void CommandsTest::aboutTexts() {
@@ -111,13 +112,14 @@ void CommandsTest::aboutTexts() {
     QFETCH(QString, caption);
     QFETCH(QString, title);
     QFETCH(QString, version);
+    QFETCH(QString, ok);
     AboutBox about(language, AppIcon());
     QCOMPARE(about.objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about.windowTitle(), caption);
     QCOMPARE(about.lblTitle->text(), title);
     QCOMPARE(about.lblVersion->text(), version);
     QVERIFY(about.lblDescription->text().isEmpty());
-    QCOMPARE(about.cmdOK->text(), QStringLiteral("确定"));
+    QCOMPARE(about.cmdOK->text(), ok);
 }
 
 namespace {

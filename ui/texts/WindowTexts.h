@@ -22,7 +22,7 @@ inline constexpr LanguageText Text1{QT_TRANSLATE_NOOP3("Tarvex", "COM Port", "")
 inline constexpr LanguageText lblModule11{
     QT_TRANSLATE_NOOP3("Tarvex", "Module Index", "WindowTexts::lblModule11")};
 inline constexpr LanguageText cmdSearch{QT_TRANSLATE_NOOP3("Tarvex", "Search", "")};
-inline constexpr const char* cmdBeckon = "召唤";
+inline constexpr LanguageText cmdBeckon{QT_TRANSLATE_NOOP3("Tarvex", "Beckon", "")};
 
 // Module information page
 inline constexpr LanguageText Frame3{QT_TRANSLATE_NOOP3("Tarvex", "Module Information", "")};

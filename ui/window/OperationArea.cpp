@@ -31,7 +31,6 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     cmdBalance->setVisible(false);
     cmdFrame3Send = NamedButton("cmdFrame3Send", this);
     cmdBeckon = NamedButton("cmdBeckon", this);
-    cmdBeckon->setText(QString::fromUtf8(WindowTexts::cmdBeckon));
     cmdBeckon->setVisible(false);
 
     Text1 = new QLineEdit(this);
@@ -110,6 +109,7 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
 }
 
 void OperationArea::ApplyTexts(UiLanguage language) {
+    cmdBeckon->setText(WindowTexts::cmdBeckon.In(language));
     setTitle(WindowTexts::Frame6.In(language));
     cmdFrame3Receive->setText(WindowTexts::cmdFrame3Receive.In(language));
     cmdFrame1Send->setText(WindowTexts::cmdFrame1Send.In(language));
