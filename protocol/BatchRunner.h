@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -78,4 +79,6 @@ private:
     int waitMs_ = 0;
     // One hold per open BatchBegin: an inner batch gives the buttons back at its own end.
     std::vector<std::unique_ptr<ExchangeEngine::ReleaseHold>> holds_;
+    // The engine is busy from the list's start to its end.
+    std::optional<ExchangeEngine::ListHold> listHold_;
 };

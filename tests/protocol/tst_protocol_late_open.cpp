@@ -8,6 +8,7 @@
 #include "model/ModuleTable.h"
 #include "protocol/Core.h"
 #include "protocol/CoreWait.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "tests/protocol/RecordingWindow.h"
 #include "tests/support/FakeSerialLink.h"
 #include "tests/support/InProcessBus.h"
@@ -101,10 +102,10 @@ private slots:
         core.Commands().ModuleInfoReceive(core.Table().CurrentModule);
         QVERIFY(core.Engine().ExchangeInFlight());
         QVERIFY(link.Written.isEmpty());
-        QVERIFY(!core.Engine().tmrOver().isActive());
+        QVERIFY(!core.Engine().Diagnostics().tmrOver().isActive());
         QTRY_COMPARE(link.Written.size(), 1);
         QCOMPARE(link.Written.first().second, QByteArray::fromHex("AAAA0300110011"));
-        QVERIFY(core.Engine().tmrOver().isActive());
+        QVERIFY(core.Engine().Diagnostics().tmrOver().isActive());
         WaitForCommand(core);
         QCOMPARE(core.Engine().LastEnd(), ExchangeEnd::TimedOut);
     }
@@ -126,7 +127,7 @@ private slots:
         QVERIFY(link.Written.isEmpty());
         QCOMPARE(link.OpenCount(), 0);
         QVERIFY(!link.IsOpen());
-        QVERIFY(!core.Engine().tmrNewData().isActive());
+        QVERIFY(!core.Engine().Diagnostics().tmrNewData().isActive());
     }
 };
 
