@@ -53,6 +53,8 @@ private:
     void Advance();
     void ScheduleAdvance();
     void OnExchangeEnded();
+    // A wait's timer has fired: the list goes on once the whole wait has passed.
+    void WaitElapsed();
     void SkipToBatchEnd();
     void Finish();
 
@@ -62,7 +64,6 @@ private:
     size_t next_ = 0;
     bool running_ = false;
     bool awaitingExchange_ = false;
-    void WaitElapsed();
     int planned_ = 0;
     int done_ = 0;
     int retries_ = 0;
