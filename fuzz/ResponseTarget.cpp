@@ -17,6 +17,7 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/BalanceExchange.h"
 #include "protocol/Core.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "serial/TelnetStream.h"
 #include "tests/support/FakeSerialLink.h"
 
@@ -257,7 +258,7 @@ int FuzzOne(const uint8_t* data, size_t size) {
 
     FUZZ_CHECK(!engine.ExchangeInFlight() && !engine.ProblemOpen(), "engine not idle");
     FUZZ_CHECK(!link.IsOpen(), "port left open");
-    FUZZ_CHECK(!engine.CommandsLocked(), "busy lock left closed");
+    FUZZ_CHECK(!engine.Diagnostics().CommandsLocked(), "busy lock left closed");
     FUZZ_CHECK(link.Written.size() == 1, "something more was sent");
     FUZZ_CHECK(table.ModuleCount == modulesBefore, "a single exchange changed the module count");
     FUZZ_CHECK(!frames.isEmpty() && frames.last().Direction == FrameDirection::Received,

@@ -25,29 +25,20 @@ std::optional<QByteArray> BalanceRequest(const ModuleRecord& record, int32_t mas
     return BuildRequest(*address, FrameCode::Balance, 0x00, data);
 }
 
-BalanceExchange::BalanceExchange(ExchangeEngine& engine) : engine_(engine) {
-    engine_.SetHandler(ExchangeEngine::BridgeBalance,
-                       [this](const QByteArray& candidate, uint8_t code) {
-                           return HandleAnswer(candidate, code);
-                       });
-}
+BalanceExchange::BalanceExchange(ExchangeEngine& engine)
+    : ModuleExchange(engine, ExchangeEngine::BridgeBalance, ControlId::Frame1) {}
 
 bool BalanceExchange::StartBalance() {
-    if (!engine_.BeginExchange(FrameCode::Balance, ExchangeEngine::BridgeBalance,
-                               ControlId::Frame1))
-        return false;
-    ModuleTable& table = engine_.Table();
-    const ModuleRecord& record = engine_.Target();
-    const int slot = std::clamp(engine_.TargetSlot(), 0, kModuleSlots - 1);
-    const std::optional<QByteArray> frame = BalanceRequest(record, table.BalanceMask[size_t(slot)]);
-    if (!frame) {
-        engine_.FailCommand(
-            engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(record.CardNumber));
-        return false;
-    }
-    const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
-                              engine_.Text(MessageTexts::TitleBalanceModuleSetup)};
-    return engine_.SendRequest(*frame, true, record.ComPort, failure);
+    const auto build = [this](const ModuleRecord& record) {
+        const int slot = std::clamp(engine_.TargetSlot(), 0, kModuleSlots - 1);
+        const std::optional<QByteArray> frame =
+            BalanceRequest(record, engine_.Table().BalanceMask[size_t(slot)]);
+        if (!frame)
+            return PreparedRequest::Refused(
+                engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(record.CardNumber));
+        return PreparedRequest::Of(*frame);
+    };
+    return Start(FrameCode::Balance, build, engine_.Text(MessageTexts::TitleBalanceModuleSetup));
 }
 
 FrameVerdict BalanceExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {

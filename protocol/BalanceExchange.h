@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include "protocol/CoreEvents.h"
+#include "protocol/ModuleExchange.h"
 
 struct ModuleRecord;
 class ExchangeEngine;
@@ -15,8 +16,8 @@ class ExchangeEngine;
 std::optional<QByteArray> BalanceRequest(const ModuleRecord& record, int32_t mask);
 
 // The automatic bridge balance's one exchange and the handling of its answer, which stores
-// nothing and is only shown. Registers itself as the engine's handler for balance answers.
-class BalanceExchange {
+// nothing and is only shown. The engine's handler for balance answers.
+class BalanceExchange final : public ModuleExchange {
 public:
     explicit BalanceExchange(ExchangeEngine& engine);
 
@@ -24,7 +25,5 @@ public:
     bool StartBalance();
 
 private:
-    FrameVerdict HandleAnswer(const QByteArray& candidate, uint8_t responseCode);
-
-    ExchangeEngine& engine_;
+    FrameVerdict HandleAnswer(const QByteArray& candidate, uint8_t responseCode) override;
 };

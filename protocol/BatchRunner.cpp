@@ -28,7 +28,7 @@ bool BatchRunner::Start(StepList steps, std::function<void()> onStop) {
     done_ = 0;
     outcome_ = BatchOutcome{};
     running_ = true;
-    engine_.EnterList();
+    listHold_.emplace(engine_);
     Advance();
     return true;
 }
@@ -42,7 +42,7 @@ void BatchRunner::Stop() {
     awaitingExchange_ = false;
     holds_.clear();
     steps_.clear();
-    engine_.LeaveList();
+    listHold_.reset();
     if (const auto onStop = std::exchange(onStop_, {}))
         onStop();
     outcome_.Completed = false;
@@ -162,7 +162,7 @@ void BatchRunner::Finish() {
     running_ = false;
     steps_.clear();
     onStop_ = {};
-    engine_.LeaveList();
+    listHold_.reset();
     outcome_.Done = done_;
     outcome_.Planned = std::max(planned_, done_);
     emit Finished(outcome_);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <QElapsedTimer>
@@ -52,6 +53,8 @@ private:
     void Advance();
     void ScheduleAdvance();
     void OnExchangeEnded();
+    // A wait's timer has fired: the list goes on once the whole wait has passed.
+    void WaitElapsed();
     void SkipToBatchEnd();
     void Finish();
 
@@ -61,7 +64,6 @@ private:
     size_t next_ = 0;
     bool running_ = false;
     bool awaitingExchange_ = false;
-    void WaitElapsed();
     int planned_ = 0;
     int done_ = 0;
     int retries_ = 0;
@@ -78,4 +80,6 @@ private:
     int waitMs_ = 0;
     // One hold per open BatchBegin: an inner batch gives the buttons back at its own end.
     std::vector<std::unique_ptr<ExchangeEngine::ReleaseHold>> holds_;
+    // The engine is busy from the list's start to its end.
+    std::optional<ExchangeEngine::ListHold> listHold_;
 };

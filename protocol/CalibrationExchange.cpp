@@ -6,12 +6,18 @@
 #include "protocol/ExchangeEngine.h"
 #include "protocol/NoOperateFrame.h"
 
-CalibrationExchange::CalibrationExchange(ExchangeEngine& engine) : engine_(engine) {
-    engine_.SetHandler(ExchangeEngine::NoOperateCalibration,
-                       [this](const QByteArray& candidate, uint8_t code) {
-                           return HandleAnswer(candidate, code);
-                       });
+namespace {
+
+PreparedRequest Prepared(const BuiltRequest& request, UiLanguage language) {
+    if (!request.Built())
+        return PreparedRequest::Refused(RefusalText(request.Refusal, language));
+    return PreparedRequest::Of(request.Frame);
 }
+
+} // namespace
+
+CalibrationExchange::CalibrationExchange(ExchangeEngine& engine)
+    : ModuleExchange(engine, ExchangeEngine::NoOperateCalibration, ControlId::Frame2) {}
 
 bool CalibrationExchange::SendNoOperateGroup(int group) {
     return StartNoOperate(group, FrameCode::Write);
@@ -30,35 +36,23 @@ bool CalibrationExchange::ReadCalibrationGroup(int group) {
 }
 
 bool CalibrationExchange::StartNoOperate(int group, uint8_t code) {
-    if (!engine_.BeginExchange(code, ExchangeEngine::NoOperateCalibration, ControlId::Frame2))
-        return false;
     // A strip with fewer tabs does not stop the request: the frame does not depend on it.
-    const ModuleRecord& record = engine_.Target();
-    const BuiltRequest request = code == FrameCode::Write ? NoOperateWriteRequest(record, group)
-                                                          : NoOperateReadRequest(record, group);
-    if (!request.Built()) {
-        engine_.FailCommand(RefusalText(request.Refusal, engine_.Language()));
-        return false;
-    }
-    const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
-                              engine_.Text(MessageTexts::TitleInfoOpenFail)};
-    return engine_.SendRequest(request.Frame, true, record.ComPort, failure);
+    const auto build = [this, group, code](const ModuleRecord& record) {
+        return Prepared(code == FrameCode::Write ? NoOperateWriteRequest(record, group)
+                                                 : NoOperateReadRequest(record, group),
+                        engine_.Language());
+    };
+    return Start(code, build, engine_.Text(MessageTexts::TitleInfoOpenFail));
 }
 
 bool CalibrationExchange::StartCalibration(int group, uint8_t code) {
-    if (!engine_.BeginExchange(code, ExchangeEngine::NoOperateCalibration, ControlId::Frame2))
-        return false;
-    const ModuleRecord& record = engine_.Target();
-    const BuiltRequest request = code == FrameCode::Write ? CalibrationWriteRequest(record, group)
-                                                          : CalibrationReadRequest(record, group);
-    if (!request.Built()) {
-        engine_.FailCommand(RefusalText(request.Refusal, engine_.Language()));
-        return false;
-    }
-    const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
-                              QString::fromUtf8(MessageTexts::TitleApplication)};
+    const auto build = [this, group, code](const ModuleRecord& record) {
+        return Prepared(code == FrameCode::Write ? CalibrationWriteRequest(record, group)
+                                                 : CalibrationReadRequest(record, group),
+                        engine_.Language());
+    };
     // Calibration requests write no send label.
-    return engine_.SendRequest(request.Frame, false, record.ComPort, failure);
+    return Start(code, build, QString::fromUtf8(MessageTexts::TitleApplication), false);
 }
 
 FrameVerdict CalibrationExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {

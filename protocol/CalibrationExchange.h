@@ -5,14 +5,15 @@
 #include <QByteArray>
 
 #include "protocol/CoreEvents.h"
+#include "protocol/ModuleExchange.h"
 
 class ExchangeEngine;
 
 // The non-operate exchanges of groups 0..3 (cmdNoOperateSend, cmdNoOperateReceive and the
 // batches), the calibration exchanges of groups 0..7 (the batches only), and the handling of
-// both kinds of answer. Registers itself as the engine's handler for
-// these answers. The Start functions return true when the request went out.
-class CalibrationExchange {
+// both kinds of answer. The engine's handler for these answers. Each exchange returns true when
+// the request went out.
+class CalibrationExchange final : public ModuleExchange {
 public:
     explicit CalibrationExchange(ExchangeEngine& engine);
 
@@ -24,7 +25,5 @@ public:
 private:
     bool StartNoOperate(int group, uint8_t code);
     bool StartCalibration(int group, uint8_t code);
-    FrameVerdict HandleAnswer(const QByteArray& candidate, uint8_t responseCode);
-
-    ExchangeEngine& engine_;
+    FrameVerdict HandleAnswer(const QByteArray& candidate, uint8_t responseCode) override;
 };

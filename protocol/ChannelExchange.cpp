@@ -5,36 +5,28 @@
 #include "protocol/ChannelFrame.h"
 #include "protocol/ExchangeEngine.h"
 
-ChannelExchange::ChannelExchange(ExchangeEngine& engine) : engine_(engine) {
-    engine_.SetHandler(ExchangeEngine::ChannelParameters,
-                       [this](const QByteArray& candidate, uint8_t code) {
-                           return HandleAnswer(candidate, code);
-                       });
-}
+ChannelExchange::ChannelExchange(ExchangeEngine& engine)
+    : ModuleExchange(engine, ExchangeEngine::ChannelParameters, ControlId::Frame1) {}
 
 bool ChannelExchange::SendChannelGroup(int group) {
-    return Start(group, FrameCode::Write);
+    return StartGroup(group, FrameCode::Write);
 }
 
 bool ChannelExchange::ReadChannelGroup(int group) {
-    return Start(group, FrameCode::Read);
+    return StartGroup(group, FrameCode::Read);
 }
 
-bool ChannelExchange::Start(int group, uint8_t code) {
-    if (!engine_.BeginExchange(code, ExchangeEngine::ChannelParameters, ControlId::Frame1))
-        return false;
+bool ChannelExchange::StartGroup(int group, uint8_t code) {
     // The window shows the group's tab from the request's frame text; a strip with fewer tabs
     // does not stop the request, whose frame does not depend on it.
-    const ModuleRecord& record = engine_.Target();
-    const ChannelRequest request = code == FrameCode::Write ? ChannelWriteRequest(record, group)
-                                                            : ChannelReadRequest(record, group);
-    if (!request.Ok()) {
-        engine_.FailCommand(ChannelRequestFaultText(request, engine_.Language()));
-        return false;
-    }
-    const OpenFailure failure{engine_.Text(MessageTexts::OpenPortFail),
-                              engine_.Text(MessageTexts::TitleInfoOpenFail)};
-    return engine_.SendRequest(request.Frame, true, record.ComPort, failure);
+    const auto build = [this, group, code](const ModuleRecord& record) {
+        const ChannelRequest request = code == FrameCode::Write ? ChannelWriteRequest(record, group)
+                                                                : ChannelReadRequest(record, group);
+        if (!request.Ok())
+            return PreparedRequest::Refused(ChannelRequestFaultText(request, engine_.Language()));
+        return PreparedRequest::Of(request.Frame);
+    };
+    return Start(code, build, engine_.Text(MessageTexts::TitleInfoOpenFail));
 }
 
 FrameVerdict ChannelExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {

@@ -21,6 +21,8 @@ class SerialLink;
 class Core : public QObject {
     Q_OBJECT
 public:
+    // --- Making one: on the machine's ports, or on another link.
+
     // On the machine's serial ports.
     explicit Core(ExchangeTiming timing = {}, QObject* parent = nullptr);
     // On the machine's serial ports, listed through `listPorts` (a subset of them, say).
@@ -36,6 +38,9 @@ public:
          QObject* parent = nullptr);
     ~Core() override;
 
+    // --- Its parts, for whoever drives it: the commands start what a user asks for, the
+    // engine says whether one may start and how it ended.
+
     ModuleTable& Table() { return table_; }
     const ModuleTable& Table() const { return table_; }
     PortRegistry& Ports() { return ports_; }
@@ -45,8 +50,12 @@ public:
     ModuleCommands& Commands() { return *commands_; }
     BatchRunner& Runner() { return commands_->Runner(); }
 
+    // --- The window.
+
     // The window that the core asks and tells; nullptr for none.
     void SetWindow(WindowInterface* window) { engine_->SetWindow(window); }
+
+    // --- Looking up modules and ports.
 
     // The slot of the module at card `card` on port `port`: one that the last search found, or
     // else the first free slot (the last when none is free), given that port and card number.

@@ -10,6 +10,7 @@
 #include "protocol/AnswerComplete.h"
 #include "protocol/AnswerMatch.h"
 #include "protocol/EngineLog.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "protocol/ExchangeWhere.h"
 #include "protocol/PortOpenDetail.h"
 #include "protocol/PortWriteDetail.h"
@@ -65,6 +66,35 @@ ExchangeEngine::ReleaseHold::ReleaseHold(ExchangeEngine& engine) : engine_(engin
 ExchangeEngine::ReleaseHold::~ReleaseHold() {
     engine_.releaseAllowed_ = true;
     engine_.SetCommandsEnabled(true);
+}
+
+ExchangeEngine::CommandHold::CommandHold(ExchangeEngine& engine) : engine_(engine) {
+    ++engine_.commandDepth_;
+}
+
+ExchangeEngine::CommandHold::~CommandHold() {
+    if (--engine_.commandDepth_ == 0)
+        emit engine_.CommandReleased();
+}
+
+ExchangeEngine::ListHold::ListHold(ExchangeEngine& engine) : engine_(engine) {
+    ++engine_.listDepth_;
+}
+
+ExchangeEngine::ListHold::~ListHold() {
+    --engine_.listDepth_;
+}
+
+ExchangeEngine::ProblemHold::ProblemHold(ExchangeEngine& engine) : engine_(&engine) {
+    engine_->problemHeld_ = true;
+}
+
+ExchangeEngine::ProblemHold::ProblemHold(ProblemHold&& other) noexcept
+    : engine_(std::exchange(other.engine_, nullptr)) {}
+
+ExchangeEngine::ProblemHold::~ProblemHold() {
+    if (engine_)
+        engine_->ProblemClosed();
 }
 
 ExchangeEngine::ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTiming timing,
@@ -513,18 +543,12 @@ void ExchangeEngine::EndWithoutAnswer() {
     ReportProblem(problem, [this] { Finish(ExchangeEnd::TimedOut); });
 }
 
+ExchangeDiagnostics ExchangeEngine::Diagnostics() const {
+    return ExchangeDiagnostics(*this);
+}
+
 bool ExchangeEngine::Busy() const {
     return inFlight_ || ProblemOpen() || commandDepth_ > 0 || listDepth_ > 0 || table_.Searching;
-}
-
-void ExchangeEngine::LeaveCommand() {
-    if (commandDepth_ > 0 && --commandDepth_ == 0)
-        emit CommandReleased();
-}
-
-void ExchangeEngine::LeaveList() {
-    if (listDepth_ > 0)
-        --listDepth_;
 }
 
 void ExchangeEngine::AbortAll() {

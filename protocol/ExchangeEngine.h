@@ -17,6 +17,7 @@
 #include "protocol/NullWindow.h"
 #include "protocol/WindowInterface.h"
 
+class ExchangeDiagnostics;
 class ModuleTable;
 struct ModuleRecord;
 class SerialLink;
@@ -61,6 +62,8 @@ public:
     using ResponseHandler =
         std::function<FrameVerdict(const QByteArray& candidate, uint8_t responseCode)>;
 
+    // --- Holds: each keeps the engine in one state for as long as it lives.
+
     // Keeps the end of each exchange from re-enabling the command buttons for as long as it
     // lives; its end gives them back. A time-out inside still gives them back at once.
     class ReleaseHold {
@@ -74,6 +77,50 @@ public:
         ExchangeEngine& engine_;
     };
 
+    // A command that does something before its steps start (the search listing the ports)
+    // holds the engine meanwhile: Busy and CommandHeld. The last one's end tells
+    // CommandReleased.
+    class CommandHold {
+    public:
+        explicit CommandHold(ExchangeEngine& engine);
+        ~CommandHold();
+        CommandHold(const CommandHold&) = delete;
+        CommandHold& operator=(const CommandHold&) = delete;
+
+    private:
+        ExchangeEngine& engine_;
+    };
+
+    // The runner holds the engine for the whole of a step list: Busy.
+    class ListHold {
+    public:
+        explicit ListHold(ExchangeEngine& engine);
+        ~ListHold();
+        ListHold(const ListHold&) = delete;
+        ListHold& operator=(const ListHold&) = delete;
+
+    private:
+        ExchangeEngine& engine_;
+    };
+
+    // Taken by a subscriber of Problem from its slot: the report stays open (ProblemOpen), to
+    // be shown later, and the hold's end closes it, which lets the exchange end. It moves, so
+    // that it can go with the report to where it is shown.
+    class ProblemHold {
+    public:
+        explicit ProblemHold(ExchangeEngine& engine);
+        ~ProblemHold();
+        ProblemHold(ProblemHold&& other) noexcept;
+        ProblemHold& operator=(ProblemHold&&) = delete;
+        ProblemHold(const ProblemHold&) = delete;
+        ProblemHold& operator=(const ProblemHold&) = delete;
+
+    private:
+        ExchangeEngine* engine_;
+    };
+
+    // --- Making one, and what it works with.
+
     // Without a window: nothing is asked or shown until SetWindow.
     ExchangeEngine(ModuleTable& table, SerialLink& link, ExchangeTiming timing = {},
                    QObject* parent = nullptr);
@@ -83,19 +130,15 @@ public:
 
     // The window the engine and the commands change; nullptr for none.
     void SetWindow(WindowInterface* window);
+    WindowInterface& Window() { return *window_; }
     // How the messages name a port number (the port list's name for it).
     void SetPortNames(std::function<QString(int16_t)> names) { portNames_ = std::move(names); }
     QString PortName(int16_t port) const;
-
-    // Exchange state, read-only outside the engine.
-    uint8_t PendingCommand() const { return pendingCommand_; }
-    int32_t Operation() const { return operation_; }
-    bool Received() const { return received_; }
-    bool ExchangeFailed() const { return exchangeFailed_; }
-    bool ReleaseAllowed() const { return releaseAllowed_; }
-    bool ShowingResponse() const { return showingResponse_; }
-    const QTimer& tmrNewData() const { return tmrNewData_; }
-    const QTimer& tmrOver() const { return tmrOver_; }
+    ModuleTable& Table() { return table_; }
+    const ModuleTable& Table() const { return table_; }
+    SerialLink& Link() { return link_; }
+    UiLanguage Language() const;
+    QString Text(const LanguageText& text) const { return text.In(Language()); }
     const ExchangeTiming& Timing() const { return timing_; }
 
     // Line rate: an answer is taken as soon as it is complete (the link tells when bytes come)
@@ -104,26 +147,33 @@ public:
     void SetLineRate(bool on);
     bool LineRate() const { return lineRate_; }
 
-    // The time-out of the phases of a search.
-    void UseSearchTimeout();
-    void UseAfterSearchTimeout();
-    // Start-up and Open: no hold, no response being shown.
-    void ResetReleaseState();
+    // --- The module that the exchanges act on: slot `slot`, or the current one (-1), until the
+    // next command says another.
+
+    void SetTargetSlot(int slot) { targetSlot_ = slot; }
+    int TargetSlot() const;
+    ModuleRecord& Target();
+
+    // --- May a command start now, and how did the last exchange end?
+
+    // The one answer to "may a command start now?": false while an exchange is in flight (its
+    // problem report still open included), a step list runs, a search runs or a command holds
+    // the engine.
+    bool Busy() const;
+    bool ExchangeInFlight() const { return inFlight_; }
+    bool CommandHeld() const { return commandDepth_ > 0; }
+    bool ProblemOpen() const { return bool(afterProblem_) || problemHeld_; }
+    ExchangeEnd LastEnd() const { return lastEnd_; }
+    // True when the last exchange ended in success.
+    bool LastSucceeded() const { return lastEnd_ == ExchangeEnd::Accepted; }
+    bool ExchangeFailed() const { return exchangeFailed_; }
+    // An answer is being taken, or its rejection is being shown.
+    bool ShowingResponse() const { return showingResponse_; }
+
+    // --- Running an exchange: for the exchange classes (protocol/), which start it and take
+    // its answer.
 
     void SetHandler(OperationKind kind, ResponseHandler handler);
-
-    // The busy lock: BusyChanged tells when it closes or opens.
-    void SetCommandsEnabled(bool enable);
-    bool CommandsLocked() const { return locked_; }
-    // The window side of every end, the time-out's too: the busy lock released (unless a hold
-    // keeps it) and the page frames restored (ControlsChanged); the information page only once
-    // a search has found a module.
-    void EndExchangeWindow();
-    // Other controls a command changes (the search's frames and menu entries), told the same way.
-    void ChangeControls(const ControlStates& states);
-    void PollTick();
-    void TimeoutTick();
-
     // The start steps up to the frame: busy lock, PendingCommand, TabStrip1 and the page frame
     // disabled, flags cleared. Returns false (the exchange has then ended as failed, silently)
     // after AbortAll. The exchange is addressed to the module of `slot`.
@@ -139,53 +189,38 @@ public:
                      const OpenFailure& failure, bool restoreWindow = true);
     // The request could not be built: "Error" message with the description, exchange failed.
     void FailCommand(const QString& description, bool restoreWindow = true);
-
-    // The one answer to "may a command start now?": false while an exchange is in flight (its
-    // problem report still open included), a step list runs, a search runs or a command holds
-    // the engine (a question being asked).
-    bool Busy() const;
-    bool ExchangeInFlight() const { return inFlight_; }
-    ExchangeEnd LastEnd() const { return lastEnd_; }
-    // True when the last exchange ended in success.
-    bool LastSucceeded() const { return lastEnd_ == ExchangeEnd::Accepted; }
-
-    // A command that asks a question before it sends holds the engine meanwhile.
-    void EnterCommand() { ++commandDepth_; }
-    void LeaveCommand();
-    bool CommandHeld() const { return commandDepth_ > 0; }
-    // The runner holds the engine for the whole of a step list.
-    void EnterList() { ++listDepth_; }
-    void LeaveList();
-
-    // Ends the exchange in flight as failed and stops everything (closing the window, the
-    // application quitting). Afterwards no exchange starts and nothing more reaches the window.
-    void AbortAll();
-    bool Aborted() const { return aborted_; }
-
-    // Tells what went wrong: the subscribers of Problem see it at once; `then` runs when it has
-    // been closed, at once unless a subscriber holds it (HoldProblem) to show it later.
-    void ReportProblem(const ProblemReport& problem, std::function<void()> then = {});
-    // Called by a subscriber of Problem from its slot: the report is shown later, and
-    // ProblemClosed says when it has been closed.
-    void HoldProblem() { problemHeld_ = true; }
-    void ProblemClosed();
-    bool ProblemOpen() const { return bool(afterProblem_) || problemHeld_; }
-
     // Answer handlers and file commands say what they stored.
     void NoteRecordChanged(int slot, RecordPart part) { emit RecordChanged(slot, part); }
 
-    // The module that the exchanges act on: slot `slot`, or the current one (-1), until the
-    // next command says another.
-    void SetTargetSlot(int slot) { targetSlot_ = slot; }
-    int TargetSlot() const;
-    ModuleRecord& Target();
+    // --- Around the exchanges: what the commands and the search change.
 
-    ModuleTable& Table() { return table_; }
-    const ModuleTable& Table() const { return table_; }
-    SerialLink& Link() { return link_; }
-    WindowInterface& Window() { return *window_; }
-    UiLanguage Language() const;
-    QString Text(const LanguageText& text) const { return text.In(Language()); }
+    // The time-out of the phases of a search.
+    void UseSearchTimeout();
+    void UseAfterSearchTimeout();
+    // Start-up and Open: no hold, no response being shown.
+    void ResetReleaseState();
+    // Other controls a command changes (the search's frames and menu entries), told the same
+    // way as an exchange's own.
+    void ChangeControls(const ControlStates& states);
+    // Tells what went wrong: the subscribers of Problem see it at once; `then` runs when it has
+    // been closed, at once unless a subscriber holds it (ProblemHold) to show it later.
+    void ReportProblem(const ProblemReport& problem, std::function<void()> then = {});
+
+    // --- Stopping: ends the exchange in flight as failed and stops everything (closing the
+    // window, the application quitting). Afterwards no exchange starts and nothing more
+    // reaches the window.
+
+    void AbortAll();
+    bool Aborted() const { return aborted_; }
+
+    // --- The timers' ticks: the engine's own timers call them; a test may tick by hand.
+
+    void PollTick();
+    void TimeoutTick();
+
+    // --- The exchange state that only tests and diagnostics read.
+
+    ExchangeDiagnostics Diagnostics() const;
 
 signals:
     void ExchangeEnded();
@@ -205,6 +240,16 @@ signals:
     void Problem(const ProblemReport& problem);
 
 private:
+    friend class ExchangeDiagnostics;
+
+    // The busy lock: BusyChanged tells when it closes or opens.
+    void SetCommandsEnabled(bool enable);
+    // The window side of every end, the time-out's too: the busy lock released (unless a hold
+    // keeps it) and the page frames restored (ControlsChanged); the information page only once
+    // a search has found a module.
+    void EndExchangeWindow();
+    // The report the window has shown has been closed: the exchange goes on to its end.
+    void ProblemClosed();
     // The start steps after the open: the write and the timers, or the open's failure.
     bool SendOnOpenPort(bool opened, const QByteArray& frame, const OpenFailure& failure,
                         bool restoreWindow);

@@ -8,74 +8,57 @@
 #include "protocol/InfoFrame.h"
 #include "protocol/RequestAddress.h"
 
-namespace {
-
-OpenFailure InfoOpenFailure(const ExchangeEngine& engine) {
-    return {engine.Text(MessageTexts::OpenPortFail), engine.Text(MessageTexts::TitleInfoOpenFail)};
-}
-
-} // namespace
-
-InfoExchange::InfoExchange(ExchangeEngine& engine) : engine_(engine) {
-    engine_.SetHandler(ExchangeEngine::ModuleInformation,
-                       [this](const QByteArray& candidate, uint8_t code) {
-                           return StoreInfoResponse(candidate, code);
-                       });
-}
+InfoExchange::InfoExchange(ExchangeEngine& engine)
+    : ModuleExchange(engine, ExchangeEngine::ModuleInformation, ControlId::Frame3) {}
 
 bool InfoExchange::StartInfoRead() {
-    if (!engine_.BeginExchange(FrameCode::Read, ExchangeEngine::ModuleInformation,
-                               ControlId::Frame3))
-        return false;
-    const ModuleRecord& record = engine_.Target();
-    const std::optional<uint8_t> address = RequestAddress(record);
-    if (!address) {
-        FailCardNumber(record.CardNumber);
-        return false;
-    }
-    return engine_.SendRequest(InfoReadRequest(*address), true, record.ComPort,
-                               InfoOpenFailure(engine_));
+    const auto build = [this](const ModuleRecord& record) {
+        const std::optional<uint8_t> address = RequestAddress(record);
+        if (!address)
+            return RefuseCardNumber(record.CardNumber);
+        return PreparedRequest::Of(InfoReadRequest(*address));
+    };
+    return Start(FrameCode::Read, build, engine_.Text(MessageTexts::TitleInfoOpenFail));
 }
 
 bool InfoExchange::StartInfoWrite(std::optional<int> cardToTake) {
-    if (!engine_.BeginExchange(FrameCode::Write, ExchangeEngine::ModuleInformation,
-                               ControlId::Frame3))
-        return false;
-    const ModuleRecord& record = engine_.Target();
-    // The frame carries the card number for the module to take: another one must not go out.
-    const int card = cardToTake.value_or(record.CardNumber);
-    if (card < 0 || card > 0xFF) {
-        FailCardNumber(card);
-        return false;
-    }
-    const auto frame = InfoWriteRequest(record, uint8_t(card));
-    if (!frame) {
-        engine_.FailCommand(engine_.Text(MessageTexts::SerialNumberTooLarge));
-        return false;
-    }
-    return engine_.SendRequest(*frame, true, record.ComPort, InfoOpenFailure(engine_));
+    const auto build = [this, cardToTake](const ModuleRecord& record) {
+        // The frame carries the card number for the module to take: another one must not go
+        // out.
+        const int card = cardToTake.value_or(record.CardNumber);
+        if (card < 0 || card > 0xFF)
+            return RefuseCardNumber(card);
+        const auto frame = InfoWriteRequest(record, uint8_t(card));
+        if (!frame)
+            return PreparedRequest::Refused(engine_.Text(MessageTexts::SerialNumberTooLarge));
+        return PreparedRequest::Of(*frame);
+    };
+    return Start(FrameCode::Write, build, engine_.Text(MessageTexts::TitleInfoOpenFail));
 }
 
-void InfoExchange::FailCardNumber(int cardNumber) {
-    engine_.FailCommand(engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(cardNumber));
+PreparedRequest InfoExchange::RefuseCardNumber(int cardNumber) const {
+    return PreparedRequest::Refused(
+        engine_.Text(RequestFaultTexts::CardNumberOutOfRange).arg(cardNumber));
 }
 
 bool InfoExchange::StartBeckon() {
-    if (!engine_.BeginExchange(FrameCode::Beckon, ExchangeEngine::ModuleInformation,
-                               ControlId::Frame3))
-        return false;
-    return engine_.SendRequest(BeckonRequest(), true, engine_.Target().ComPort,
-                               InfoOpenFailure(engine_));
+    // The beckon's frame is the same for every record; only the port is the record's.
+    const auto build = [](const ModuleRecord&) { return PreparedRequest::Of(BeckonRequest()); };
+    return Start(FrameCode::Beckon, build, engine_.Text(MessageTexts::TitleInfoOpenFail));
 }
 
 bool InfoExchange::ProbeAddress(int16_t port, int cardNumber, const QString& portName) {
-    if (!engine_.BeginExchange(FrameCode::Read, ExchangeEngine::ModuleInformation,
-                               ControlId::Frame3))
+    // The search's own port and message, and the window left as the search has set it.
+    if (!Begin(FrameCode::Read))
         return false;
     const OpenFailure failure{MessageTexts::OpenComFail(engine_.Language(), port, portName),
                               engine_.Text(MessageTexts::TitleModuleSetup)};
     return engine_.SendRequest(InfoReadRequest(uint8_t(cardNumber & 0xFF)), true, port, failure,
                                false);
+}
+
+FrameVerdict InfoExchange::HandleAnswer(const QByteArray& candidate, uint8_t responseCode) {
+    return StoreInfoResponse(candidate, responseCode);
 }
 
 bool InfoExchange::ApplyInfoResponse(const QByteArray& candidate, uint8_t responseCode) {

@@ -7,16 +7,17 @@
 #include <QString>
 
 #include "protocol/CoreEvents.h"
+#include "protocol/ModuleExchange.h"
 
 struct ModuleRecord;
 class ExchangeEngine;
 
 // The module information exchanges: read, write, beckon and the search probe, and the handling
-// of every information answer. Registers itself as the engine's handler for information
-// answers. The Start functions run the exchange's start steps and return once the request is
+// of every information answer. The engine's handler for information answers. The Start
+// functions run the exchange's start steps and return once the request is
 // out (true) or the exchange has already ended as failed (false); they do not ask whether the
 // engine is busy, so that the steps of a composite command can start them.
-class InfoExchange {
+class InfoExchange final : public ModuleExchange {
 public:
     explicit InfoExchange(ExchangeEngine& engine);
 
@@ -35,8 +36,7 @@ public:
     FrameVerdict StoreInfoResponse(const QByteArray& candidate, uint8_t responseCode);
 
 private:
+    FrameVerdict HandleAnswer(const QByteArray& candidate, uint8_t responseCode) override;
     // "Error": a card number outside its byte would reach another module.
-    void FailCardNumber(int cardNumber);
-
-    ExchangeEngine& engine_;
+    PreparedRequest RefuseCardNumber(int cardNumber) const;
 };

@@ -99,7 +99,7 @@ void ModuleCommands::BeginSearch(bool readFound) {
         return;
     // The search holds the engine from its first step: other commands are refused while the
     // port list is rebuilt, and the frames are disabled before the first probe goes out.
-    engine_.EnterCommand();
+    searchHold_.emplace(engine_);
     listing_->Then(
         [this, readFound](const QList<PortEntry>& ports) { StartSearch(ports, readFound); });
 }
@@ -108,7 +108,7 @@ void ModuleCommands::StartSearch(const QList<PortEntry>& ports, bool readFound) 
     ShowEntries(ports);
     std::optional<StepList> steps =
         engine_.Aborted() ? std::nullopt : search_.Prepare(portEntries_, readFound);
-    engine_.LeaveCommand();
+    searchHold_.reset();
     if (steps)
         runner_.Start(std::move(*steps), [this] { search_.Abandon(); });
 }

@@ -108,4 +108,6 @@ private:
     ModuleExchanges exchanges_;
     BatchRunner runner_;
     ModuleSearch search_;
+    // A search holds the engine from its start until its steps are ready to run.
+    std::optional<ExchangeEngine::CommandHold> searchHold_;
 };

@@ -10,31 +10,31 @@
 #include "protocol/InfoExchange.h"
 #include "protocol/SearchProgressTexts.h"
 
-ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges) : x_(exchanges) {}
+ModuleSearch::ModuleSearch(const ModuleExchanges& exchanges) : exchanges_(exchanges) {}
 
 std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, bool readFound) {
-    ModuleTable& table = x_.Engine.Table();
+    ModuleTable& table = exchanges_.Engine.Table();
     if (ports.isEmpty()) {
         ProblemReport problem;
-        problem.Text = x_.Engine.Text(MessageTexts::NoComPort);
+        problem.Text = exchanges_.Engine.Text(MessageTexts::NoComPort);
         problem.Title = QString::fromUtf8(MessageTexts::TitleApplication);
-        x_.Engine.ReportProblem(problem);
+        exchanges_.Engine.ReportProblem(problem);
         return std::nullopt;
     }
     table.Current().ComPort = ports.first().Number;
-    x_.Engine.ChangeControls({{ControlId::Frame1, false},
-                              {ControlId::Frame2, false},
-                              {ControlId::Frame3, false},
-                              {ControlId::Frame6, false}});
+    exchanges_.Engine.ChangeControls({{ControlId::Frame1, false},
+                                      {ControlId::Frame2, false},
+                                      {ControlId::Frame3, false},
+                                      {ControlId::Frame6, false}});
 
     table.Searching = true;
     table.CurrentModule = 0;
     table.ModuleCount = 0;
-    x_.Engine.UseSearchTimeout();
-    x_.Engine.Window().SetProgressMaximum(int(ports.size()) * kProbesPerPort);
-    x_.Engine.Window().SetProgressValue(0);
-    x_.Engine.Window().SetProgressText(QString());
-    x_.Engine.Window().SetVisible(ControlId::ProgressBarModule, true);
+    exchanges_.Engine.UseSearchTimeout();
+    exchanges_.Engine.Window().SetProgressMaximum(int(ports.size()) * kProbesPerPort);
+    exchanges_.Engine.Window().SetProgressValue(0);
+    exchanges_.Engine.Window().SetProgressText(QString());
+    exchanges_.Engine.Window().SetVisible(ControlId::ProgressBarModule, true);
 
     auto tableFull = std::make_shared<bool>(false);
     StepList steps = ProbeSteps(ports, tableFull);
@@ -56,7 +56,7 @@ std::optional<StepList> ModuleSearch::Prepare(const QList<PortEntry>& ports, boo
 
 StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                                   const std::shared_ptr<bool>& tableFull) {
-    ModuleTable& table = x_.Engine.Table();
+    ModuleTable& table = exchanges_.Engine.Table();
     // A port that does not open skips its remaining card numbers.
     auto portDead = std::make_shared<std::vector<bool>>(size_t(ports.size()), false);
     StepList steps;
@@ -70,16 +70,16 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
             BatchStep probe = Steps::Exchange(
                 QStringLiteral("ProbeAddress %1 %2").arg(port).arg(a),
                 [this, portDead, p, port, name, a] {
-                    if (!x_.Info.ProbeAddress(port, a, name)) {
-                        if (!x_.Engine.Aborted()) {
+                    if (!exchanges_.Info.ProbeAddress(port, a, name)) {
+                        if (!exchanges_.Engine.Aborted()) {
                             (*portDead)[size_t(p)] = true;
-                            x_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
+                            exchanges_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
                         }
                         return false;
                     }
-                    x_.Engine.Window().SetProgressValue(p * kProbesPerPort + a + 1);
-                    x_.Engine.Window().SetProgressText(SearchProgressTexts::Probing(
-                        x_.Engine.Language(), name, a + 1, kProbesPerPort));
+                    exchanges_.Engine.Window().SetProgressValue(p * kProbesPerPort + a + 1);
+                    exchanges_.Engine.Window().SetProgressText(SearchProgressTexts::Probing(
+                        exchanges_.Engine.Language(), name, a + 1, kProbesPerPort));
                     return true;
                 });
             probe.When = live;
@@ -87,13 +87,13 @@ StepList ModuleSearch::ProbeSteps(const QList<PortEntry>& ports,
                 // A link that opens and writes on its own thread tells of a port that did not
                 // open, or of a write that failed, only after the probe has started. Either
                 // way the port's other card numbers are not tried: its message shows once.
-                if (x_.Engine.LastEnd() == ExchangeEnd::PortNotOpened ||
-                    x_.Engine.LastEnd() == ExchangeEnd::LinkFailed) {
+                if (exchanges_.Engine.LastEnd() == ExchangeEnd::PortNotOpened ||
+                    exchanges_.Engine.LastEnd() == ExchangeEnd::LinkFailed) {
                     (*portDead)[size_t(p)] = true;
-                    x_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
+                    exchanges_.Engine.Window().SetProgressValue((p + 1) * kProbesPerPort);
                     return;
                 }
-                if (!x_.Engine.LastSucceeded())
+                if (!exchanges_.Engine.LastSucceeded())
                     return;
                 table.Modules[size_t(table.CurrentModule)].ComPort = port;
                 ++table.ModuleCount;
@@ -116,18 +116,19 @@ StepList ModuleSearch::CountedRead(int slot) {
     // The bar stands at its end while the modules are read; its text says which exchange of
     // which module's read goes out, counted against the model that the module has reported.
     auto started = std::make_shared<int>(0);
-    StepList read = Batches::ReadEverything(x_);
+    StepList read = Batches::ReadEverything(exchanges_);
     for (BatchStep& step : read) {
         if (step.StepKind != BatchStep::Kind::Exchange)
             continue;
         step.Run = [this, slot, started, run = std::move(step.Run)] {
-            const ModuleRecord& record = x_.Engine.Table().Modules[size_t(slot)];
+            const ModuleRecord& record = exchanges_.Engine.Table().Modules[size_t(slot)];
             const ModelEntry* model = ModelForCode(record.TypeCode);
             const QString name = model ? QString::fromUtf8(model->Name)
                                        : TextFieldToString(record.ModelName).trimmed();
-            const int planned = int(PlannedExchanges(Batches::ReadEverything(x_), record).size());
-            x_.Engine.Window().SetProgressText(SearchProgressTexts::Reading(
-                x_.Engine.Language(), record.CardNumber, name, ++*started, planned));
+            const int planned =
+                int(PlannedExchanges(Batches::ReadEverything(exchanges_), record).size());
+            exchanges_.Engine.Window().SetProgressText(SearchProgressTexts::Reading(
+                exchanges_.Engine.Language(), record.CardNumber, name, ++*started, planned));
             return run();
         };
     }
@@ -135,19 +136,19 @@ StepList ModuleSearch::CountedRead(int slot) {
 }
 
 void ModuleSearch::Abandon() {
-    x_.Engine.Table().Searching = false;
-    x_.Engine.UseAfterSearchTimeout();
+    exchanges_.Engine.Table().Searching = false;
+    exchanges_.Engine.UseAfterSearchTimeout();
 }
 
 void ModuleSearch::EndProbing() {
-    x_.Engine.Table().Searching = false;
-    x_.Engine.UseAfterSearchTimeout();
+    exchanges_.Engine.Table().Searching = false;
+    exchanges_.Engine.UseAfterSearchTimeout();
     ShowModuleTabs();
 }
 
 void ModuleSearch::ShowModuleTabs() {
-    ModuleTable& table = x_.Engine.Table();
-    WindowInterface& window = x_.Engine.Window();
+    ModuleTable& table = exchanges_.Engine.Table();
+    WindowInterface& window = exchanges_.Engine.Window();
     window.ClearModuleTabs();
     for (int i = 0; i < table.ModuleCount; ++i)
         window.AddModuleTab(QString::number(i + 1) + QLatin1Char(' ') +
@@ -157,8 +158,8 @@ void ModuleSearch::ShowModuleTabs() {
 }
 
 void ModuleSearch::ShowOutcome(bool tableFull) {
-    ModuleTable& table = x_.Engine.Table();
-    WindowInterface& window = x_.Engine.Window();
+    ModuleTable& table = exchanges_.Engine.Table();
+    WindowInterface& window = exchanges_.Engine.Window();
     window.SetVisible(ControlId::ProgressBarModule, false);
     window.SetProgressText(QString());
     // A probe whose port did not open leaves the page tabs as its start steps set them; the
@@ -170,13 +171,14 @@ void ModuleSearch::ShowOutcome(bool tableFull) {
          {ControlId::Frame1, ControlId::Frame3, ControlId::Frame6, ControlId::MnuOperate_Balance,
           ControlId::MnuOperate_Read, ControlId::MnuOperate_Send})
         states.push_back({control, found});
-    x_.Engine.ChangeControls(states);
+    exchanges_.Engine.ChangeControls(states);
 
-    QString text = found ? MessageTexts::FoundModules(x_.Engine.Language(), table.ModuleCount)
-                         : x_.Engine.Text(MessageTexts::NoModuleFound);
+    QString text = found
+                       ? MessageTexts::FoundModules(exchanges_.Engine.Language(), table.ModuleCount)
+                       : exchanges_.Engine.Text(MessageTexts::NoModuleFound);
     if (tableFull)
-        text += QLatin1Char(' ') + x_.Engine.Text(MessageTexts::TableFull);
-    window.ShowInformation(text, x_.Engine.Text(MessageTexts::TitleModuleSetup));
+        text += QLatin1Char(' ') + exchanges_.Engine.Text(MessageTexts::TableFull);
+    window.ShowInformation(text, exchanges_.Engine.Text(MessageTexts::TitleModuleSetup));
 
     if (found)
         window.ModuleTabSelected();

@@ -35,5 +35,6 @@ private:
     void ShowModuleTabs();
     void ShowOutcome(bool tableFull);
 
-    ModuleExchanges x_;
+    // The engine and the exchanges that the search's steps start.
+    ModuleExchanges exchanges_;
 };

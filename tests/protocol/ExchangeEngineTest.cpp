@@ -1,12 +1,15 @@
 #include "tests/protocol/ExchangeEngineTest.h"
 
 #include <ctime>
+#include <optional>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "protocol/ExchangeDiagnostics.h"
 #include "tests/protocol/ProtocolRig.h"
 
 namespace {
@@ -43,7 +46,7 @@ void ExchangeEngineTest::splitAnswerIsTakenAfterItsSecondPart() {
     // The tick at 200 ms saw 30 bytes and left them; the one after the rest arrived took all.
     QVERIFY(clock.elapsed() >= 300);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Accepted);
-    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.Diagnostics().Received());
     QVERIFY(!rig.engine.ExchangeFailed());
     QVERIFY(rig.window.Messages.isEmpty());
     QCOMPARE(rig.table.Current().SerialNumber, 1234);
@@ -54,16 +57,16 @@ void ExchangeEngineTest::fiftyFourBytesEndByTimeout() {
     ProtocolRig rig;
     PrepareCurrent(rig);
     rig.AnswerEveryWrite(GoodAnswer().left(54));
-    QCOMPARE(rig.engine.tmrOver().interval(), 1000);
+    QCOMPARE(rig.engine.Diagnostics().tmrOver().interval(), 1000);
     QElapsedTimer clock;
     clock.start();
     rig.commands.ModuleInfoReceive(rig.Current());
     QVERIFY(!WaitForExchange(rig.engine));
     QVERIFY(clock.elapsed() >= 1000);
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::TimedOut);
-    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.Diagnostics().Received());
     QVERIFY(rig.engine.ExchangeFailed());
-    QVERIFY(rig.engine.ReleaseAllowed());
+    QVERIFY(rig.engine.Diagnostics().ReleaseAllowed());
     QCOMPARE(rig.window.MessageTexts(), QStringList{kNoRespond});
     QCOMPARE(rig.window.Messages[0].Title, kModuleSetup);
     QCOMPARE(rig.table.Current().SerialNumber, 0);
@@ -80,10 +83,10 @@ void ExchangeEngineTest::rejectedAnswerEndsWaitAtOnce() {
     rig.commands.Info().StartInfoRead();
     QVERIFY(!WaitForExchange(rig.engine));
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Rejected);
-    QVERIFY(!rig.engine.Received());
+    QVERIFY(!rig.engine.Diagnostics().Received());
     QVERIFY(rig.engine.ExchangeFailed());
-    QVERIFY(!rig.engine.tmrOver().isActive());
-    QVERIFY(!rig.engine.tmrNewData().isActive());
+    QVERIFY(!rig.engine.Diagnostics().tmrOver().isActive());
+    QVERIFY(!rig.engine.Diagnostics().tmrNewData().isActive());
     QCOMPARE(rig.window.MessageTexts(), QStringList{kReturnDataFail});
     QCOMPARE(rig.window.Messages[0].Title, kModuleSetup);
     // The composite still holds the lock, and nothing of the answer was stored.
@@ -197,14 +200,14 @@ void ExchangeEngineTest::openFailureMessage() {
     else
         rig.commands.Beckon(rig.Current());
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::PortNotOpened);
-    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.Diagnostics().Received());
     QVERIFY(rig.engine.ExchangeFailed());
     QCOMPARE(rig.window.Messages.size(), 1);
     QCOMPARE(rig.window.Messages[0].Text, text);
     QCOMPARE(rig.window.Messages[0].Title, title);
     QVERIFY(rig.link.Written.isEmpty());
     QVERIFY(rig.window.IsEnabled(ControlId::cmdModuleInfoReceive));
-    QVERIFY(!rig.engine.tmrOver().isActive());
+    QVERIFY(!rig.engine.Diagnostics().tmrOver().isActive());
 }
 
 void ExchangeEngineTest::openFailureSaysWhy_data() {
@@ -314,7 +317,7 @@ void ExchangeEngineTest::serialNumberTooLargeSendsNothing() {
     rig.table.Current().SerialNumber = 65536;
     rig.commands.ModuleInfoSend(rig.Current());
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::CommandFailed);
-    QVERIFY(rig.engine.Received());
+    QVERIFY(rig.engine.Diagnostics().Received());
     QVERIFY(rig.engine.ExchangeFailed());
     QCOMPARE(rig.window.Messages.size(), 1);
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Error"));
@@ -358,7 +361,7 @@ void ExchangeEngineTest::abortEndsCompositeWait() {
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
     QVERIFY(rig.engine.ExchangeFailed());
     QVERIFY(rig.window.Messages.isEmpty());
-    QVERIFY(!rig.engine.tmrOver().isActive());
+    QVERIFY(!rig.engine.Diagnostics().tmrOver().isActive());
     QVERIFY(!rig.link.IsOpen());
     rig.commands.ModuleInfoReceive(rig.Current());
     rig.commands.Search();
@@ -397,7 +400,7 @@ void ExchangeEngineTest::listWithoutExchangeEndsAtOnce() {
     QVERIFY(finished);
     QCOMPARE(actions, 1);
     QVERIFY(!rig.engine.Busy());
-    QVERIFY(rig.engine.ReleaseAllowed());
+    QVERIFY(rig.engine.Diagnostics().ReleaseAllowed());
 }
 
 void ExchangeEngineTest::quitEndsWait() {
@@ -420,7 +423,59 @@ void ExchangeEngineTest::quitEndsWait() {
     QVERIFY(!succeeded);
     QVERIFY(clock.elapsed() < 900); // well before the one-second time-out
     QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::Aborted);
-    QVERIFY(!rig.engine.tmrOver().isActive());
+    QVERIFY(!rig.engine.Diagnostics().tmrOver().isActive());
     QVERIFY(!rig.link.IsOpen());
     QVERIFY(rig.window.Messages.isEmpty());
+}
+
+void ExchangeEngineTest::commandAndListHoldsKeepEngineBusyWhileTheyLive() {
+    ProtocolRig rig;
+    QSignalSpy released(&rig.engine, &ExchangeEngine::CommandReleased);
+    QVERIFY(!rig.engine.Busy());
+    {
+        ExchangeEngine::CommandHold outer(rig.engine);
+        {
+            ExchangeEngine::CommandHold inner(rig.engine);
+            QVERIFY(rig.engine.Busy());
+            QVERIFY(rig.engine.CommandHeld());
+        }
+        // One command still holds the engine: nothing is released yet.
+        QVERIFY(rig.engine.CommandHeld());
+        QCOMPARE(released.count(), 0);
+    }
+    QVERIFY(!rig.engine.CommandHeld());
+    QVERIFY(!rig.engine.Busy());
+    QCOMPARE(released.count(), 1);
+    {
+        ExchangeEngine::ListHold list(rig.engine);
+        QVERIFY(rig.engine.Busy());
+        QVERIFY(!rig.engine.CommandHeld());
+    }
+    QVERIFY(!rig.engine.Busy());
+    QCOMPARE(released.count(), 1);
+}
+
+void ExchangeEngineTest::problemHoldClosesReportWhenLastHolderEnds() {
+    ProtocolRig rig;
+    std::optional<ExchangeEngine::ProblemHold> taken;
+    QObject::connect(&rig.engine, &ExchangeEngine::Problem, &rig.engine,
+                     [&] { taken.emplace(rig.engine); });
+    int closed = 0;
+    ProblemReport problem;
+    problem.Text = QStringLiteral("Open COM port fail.");
+    rig.engine.ReportProblem(problem, [&] { ++closed; });
+    QVERIFY(taken);
+    QVERIFY(rig.engine.ProblemOpen());
+    QVERIFY(rig.engine.Busy());
+    QCOMPARE(closed, 0);
+    {
+        // The hold goes on to where the report is shown; the one it leaves behind is empty.
+        const ExchangeEngine::ProblemHold shown = std::move(*taken);
+        taken.reset();
+        QVERIFY(rig.engine.ProblemOpen());
+        QCOMPARE(closed, 0);
+    }
+    QVERIFY(!rig.engine.ProblemOpen());
+    QVERIFY(!rig.engine.Busy());
+    QCOMPARE(closed, 1);
 }

@@ -24,4 +24,6 @@ private slots:
     void waitUsesNoProcessor();
     void listWithoutExchangeEndsAtOnce();
     void quitEndsWait();
+    void commandAndListHoldsKeepEngineBusyWhileTheyLive();
+    void problemHoldClosesReportWhenLastHolderEnds();
 };

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "protocol/ExchangeDiagnostics.h"
 #include "sim/ModuleEmulator.h"
 #include "tests/protocol/ProtocolRig.h"
 #include "tests/support/InProcessBus.h"
@@ -80,7 +81,7 @@ void ModuleSearchTest::twoPortsOneModuleAtCardThree() {
     QVERIFY(rig.window.IsVisible(ControlId::cmdBalance));
     QVERIFY(rig.window.InfoPanelFills >= 1);
     QVERIFY(!rig.table.Searching);
-    QCOMPARE(rig.engine.tmrOver().interval(), 2000);
+    QCOMPARE(rig.engine.Diagnostics().tmrOver().interval(), 2000);
     QVERIFY(!rig.engine.Busy());
 }
 
@@ -128,7 +129,7 @@ void ModuleSearchTest::unopenablePort() {
     QVERIFY(rig.window.ModuleTabs.isEmpty());
     QVERIFY(rig.window.IsEnabled(ControlId::TabStrip1));
     QVERIFY(!rig.engine.Busy());
-    QCOMPARE(rig.engine.tmrOver().interval(), 2000);
+    QCOMPARE(rig.engine.Diagnostics().tmrOver().interval(), 2000);
 }
 
 void ModuleSearchTest::emptyPortFindsNothing() {
@@ -159,7 +160,7 @@ void ModuleSearchTest::noPortAtAll() {
     QCOMPARE(rig.window.MessageTexts(), QStringList{"No COM port in the computer."});
     QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Tarvex"));
     QCOMPARE(rig.link.OpenAttempts(), 0);
-    QCOMPARE(rig.engine.tmrOver().interval(), 1000);
+    QCOMPARE(rig.engine.Diagnostics().tmrOver().interval(), 1000);
     QVERIFY(rig.window.ProgressValues.isEmpty());
     QVERIFY(rig.window.Enabled.count(ControlId::Frame1) == 0);
     QVERIFY(rig.window.Enabled.count(ControlId::Frame2) == 0);
@@ -272,5 +273,5 @@ void ModuleSearchTest::answerBegunByTheTimeOut() {
     if (rig.table.ModuleCount == 1)
         QCOMPARE(rig.table.Modules[0].CardNumber, int16_t(16));
     QVERIFY(!rig.engine.Busy());
-    QCOMPARE(rig.engine.tmrOver().interval(), 200);
+    QCOMPARE(rig.engine.Diagnostics().tmrOver().interval(), 200);
 }

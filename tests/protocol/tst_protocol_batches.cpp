@@ -8,6 +8,7 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/BalanceExchange.h"
 #include "protocol/Batches.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "tests/protocol/ProtocolRig.h"
 #include "tests/support/InProcessBus.h"
 
@@ -113,7 +114,7 @@ private slots:
         const ModuleRecord& record = r.rig.table.Current();
         for (int c = 0; c < 16; ++c)
             QCOMPARE(record.Channels[size_t(c)].MaxRange == 500000.0f, c >= 8);
-        QVERIFY(r.rig.engine.ReleaseAllowed());
+        QVERIFY(r.rig.engine.Diagnostics().ReleaseAllowed());
         QVERIFY(!r.rig.engine.Busy());
     }
 

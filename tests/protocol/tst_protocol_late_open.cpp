@@ -8,6 +8,7 @@
 #include "model/ModuleTable.h"
 #include "protocol/Core.h"
 #include "protocol/CoreWait.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "tests/protocol/RecordingWindow.h"
 #include "tests/support/FakeSerialLink.h"
 #include "tests/support/InProcessBus.h"
@@ -117,7 +118,7 @@ private slots:
         core.Commands().ModuleInfoReceive(core.Table().CurrentModule);
         QVERIFY(core.Engine().ExchangeInFlight());
         QVERIFY(link.Written.isEmpty());
-        QVERIFY(!core.Engine().tmrOver().isActive());
+        QVERIFY(!core.Engine().Diagnostics().tmrOver().isActive());
         if (stop) {
             core.Engine().AbortAll();
             QCOMPARE(core.Engine().LastEnd(), end);
@@ -125,10 +126,10 @@ private slots:
             QTest::qWait(50);
             QCOMPARE(link.OpenCount(), 0);
             QVERIFY(!link.IsOpen());
-            QVERIFY(!core.Engine().tmrNewData().isActive());
+            QVERIFY(!core.Engine().Diagnostics().tmrNewData().isActive());
         } else {
             QTRY_COMPARE(link.Written.size(), 1);
-            QVERIFY(core.Engine().tmrOver().isActive());
+            QVERIFY(core.Engine().Diagnostics().tmrOver().isActive());
             WaitForCommand(core);
         }
         QCOMPARE(core.Engine().LastEnd(), end);

@@ -4,6 +4,7 @@
 
 #include "model/ModuleTable.h"
 #include "model/TypeCatalogue.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "protocol/ModuleCommands.h"
 #include "tests/protocol/ProtocolRig.h"
 #include "tests/support/InProcessBus.h"
@@ -109,7 +110,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(rig.engine.ExchangeInFlight());
         QTRY_VERIFY_WITH_TIMEOUT(!rig.engine.ExchangeInFlight(), 60000);
-        QVERIFY(rig.engine.Received());
+        QVERIFY(rig.engine.Diagnostics().Received());
     }
 
     // A time-out stays a time-out: an answer one byte short is not taken early.

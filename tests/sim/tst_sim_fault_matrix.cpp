@@ -12,6 +12,7 @@
 
 #include "model/ModuleTable.h"
 #include "model/RecordImage.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "serial/SerialLink.h"
 #include "tests/sim/SimRig.h"
 #include "tests/support/SimProcess.h"
@@ -300,7 +301,7 @@ void RunCases(const Scenario& scenario) {
                          qPrintable(what + QStringLiteral(": ") + Differences(after, before)));
         }
         QVERIFY2(!program.core.Link().IsOpen(), qPrintable(what));
-        QVERIFY2(!program.core.Engine().CommandsLocked(), qPrintable(what));
+        QVERIFY2(!program.core.Engine().Diagnostics().CommandsLocked(), qPrintable(what));
         QVERIFY2(!program.core.Engine().Busy(), qPrintable(what));
 
         if (IsLate(kind))
@@ -391,7 +392,7 @@ void RunSearchCases(const Scenario& scenario) {
                                 Differences(RecordToImage(record), readImages[i])));
     }
     QVERIFY(!program.core.Link().IsOpen());
-    QVERIFY(!program.core.Engine().CommandsLocked());
+    QVERIFY(!program.core.Engine().Diagnostics().CommandsLocked());
     QVERIFY(!program.core.Engine().Busy());
     QVERIFY(!table.Searching);
 
@@ -500,7 +501,7 @@ private slots:
             QCOMPARE(messages.last(), QStringLiteral("Found %1 modules.").arg(kModulesFound));
         QCOMPARE(RequestsIn(sim.Log()), requests);
         QVERIFY(!program.core.Link().IsOpen());
-        QVERIFY(!program.core.Engine().CommandsLocked());
+        QVERIFY(!program.core.Engine().Diagnostics().CommandsLocked());
         QVERIFY(!program.core.Engine().Busy());
         program.Run(&ModuleCommands::ReadAll);
         QVERIFY(!QFileInfo::exists(link));

@@ -26,6 +26,7 @@
 
 #include "dialogs/AboutBox.h"
 #include "model/ConfigFile.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/grid/Twips.h"
@@ -312,7 +313,7 @@ void CommandsTest::saveAsAndOpen() {
     QCOMPARE(record.SerialNumber, 1234);
     // The port of the present system replaces the loaded one.
     QCOMPARE(record.ComPort, int16_t(6));
-    QVERIFY(rig.engine.ReleaseAllowed());
+    QVERIFY(rig.engine.Diagnostics().ReleaseAllowed());
     QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
     QCOMPARE(rig.Find<QComboBox>("cmbModuleType")->currentText(), QStringLiteral("RX-930"));
 
@@ -689,7 +690,7 @@ void CommandsTest::openThatCannotReadSaysSo() {
     // Nothing changed: the record, its port, the engine's flags and the panel.
     QCOMPARE(record.SerialNumber, 1234);
     QCOMPARE(record.ComPort, int16_t(9));
-    QVERIFY(!rig.engine.ReleaseAllowed());
+    QVERIFY(!rig.engine.Diagnostics().ReleaseAllowed());
     QCOMPARE(rig.Find<QLineEdit>("txtModuleNumber")->text(), QStringLiteral("1234"));
 }
 

@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "dialogs/AboutBox.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "tests/ui/WindowRig.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/grid/Twips.h"
@@ -77,7 +78,7 @@ void StartUpTest::startUp() {
     QCOMPARE(rig.table.CurrentModule, 0);
     QCOMPARE(rig.table.ModuleCount, 0);
     QVERIFY(!rig.table.Searching);
-    QVERIFY(rig.engine.ReleaseAllowed());
+    QVERIFY(rig.engine.Diagnostics().ReleaseAllowed());
     QVERIFY(!rig.engine.ShowingResponse());
     QCOMPARE(rig.table.Current().ComPort, int16_t(7));
     QCOMPARE(rig.Find<QComboBox>("cmbComPort")->currentIndex(), 0);

@@ -22,6 +22,7 @@
 #include "model/TypeCatalogue.h"
 #include "protocol/ControlTable.h"
 #include "protocol/Core.h"
+#include "protocol/ExchangeDiagnostics.h"
 #include "serial/PortList.h"
 #include "serial/SerialLink.h"
 #include "tests/support/SimProcess.h"
@@ -238,11 +239,11 @@ void MonkeyTest::randomUseEndsIdle() {
 
         ExchangeEngine& engine = core.Engine();
         ModuleTable& table = core.Table();
-        QVERIFY2(engine.CommandsLocked() == !idle.LockOpen, qPrintable(report()));
-        QVERIFY2(engine.ReleaseAllowed(), qPrintable(report()));
+        QVERIFY2(engine.Diagnostics().CommandsLocked() == !idle.LockOpen, qPrintable(report()));
+        QVERIFY2(engine.Diagnostics().ReleaseAllowed(), qPrintable(report()));
         QVERIFY2(!engine.ExchangeInFlight(), qPrintable(report()));
-        QVERIFY2(!engine.tmrNewData().isActive(), qPrintable(report()));
-        QVERIFY2(!engine.tmrOver().isActive(), qPrintable(report()));
+        QVERIFY2(!engine.Diagnostics().tmrNewData().isActive(), qPrintable(report()));
+        QVERIFY2(!engine.Diagnostics().tmrOver().isActive(), qPrintable(report()));
         QVERIFY2(!core.Link().IsOpen(), qPrintable(report()));
         QVERIFY2(!table.Searching, qPrintable(report()));
 

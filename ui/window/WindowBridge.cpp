@@ -142,17 +142,15 @@ void WindowBridge::ApplyControls(const ControlStates& states) {
 }
 
 void WindowBridge::PresentProblem(const ProblemReport& problem) {
-    ExchangeEngine& engine = core_.Engine();
-    engine.HoldProblem();
+    // The report is shown once the exchange has unwound; the hold's end closes it.
     QMetaObject::invokeMethod(
         &window_.Widget(),
-        [this, problem] {
-            ExchangeEngine& engine = core_.Engine();
-            if (engine.Aborted())
+        [this, problem, hold = ExchangeEngine::ProblemHold(core_.Engine())]() mutable {
+            const ExchangeEngine::ProblemHold shown = std::move(hold);
+            if (core_.Engine().Aborted())
                 return;
             ShowBox(problem.Text, problem.Title, problem.Buttons, MessageIconFor(problem.Buttons),
                     DetailOf(problem));
-            engine.ProblemClosed();
         },
         Qt::QueuedConnection);
 }
