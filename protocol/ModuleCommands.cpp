@@ -23,6 +23,10 @@ ModuleCommands::ModuleCommands(ExchangeEngine& engine, std::unique_ptr<PortListi
       calibration_(engine),
       balance_(engine), exchanges_{engine, info_, channels_, calibration_, balance_},
       runner_(engine), search_(exchanges_) {
+    countCommands_ = QObject::connect(&engine_, &ExchangeEngine::BusyChanged, [this](bool locked) {
+        if (locked)
+            ++commandsStarted_;
+    });
     engine_.SetPortNames([this](int16_t number) {
         for (const PortEntry& entry : portEntries_) {
             if (entry.Number == number)
@@ -30,6 +34,10 @@ ModuleCommands::ModuleCommands(ExchangeEngine& engine, std::unique_ptr<PortListi
         }
         return QString();
     });
+}
+
+ModuleCommands::~ModuleCommands() {
+    QObject::disconnect(countCommands_);
 }
 
 bool ModuleCommands::MayStart(int slot) {
@@ -195,8 +203,8 @@ bool ModuleCommands::RefreshSerialPorts(bool now) {
     // A command works from the list it started with; the search rebuilds it anyway.
     if (engine_.Aborted() || engine_.Busy() || !listing_->Lists())
         return false;
-    const auto refresh = [this](const QList<PortEntry>& entries) {
-        if (engine_.Aborted() || engine_.Busy())
+    const auto refresh = [this, asked = commandsStarted_](const QList<PortEntry>& entries) {
+        if (engine_.Aborted() || engine_.Busy() || commandsStarted_ != asked)
             return;
         KeepEntries(entries);
         engine_.Window().RefreshPortList(portEntries_);

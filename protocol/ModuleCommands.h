@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <QList>
+#include <QObject>
 
 #include "protocol/BalanceExchange.h"
 #include "protocol/BatchRunner.h"
@@ -29,6 +30,7 @@ public:
 
     // On the system's ports, listed off the caller's thread.
     ModuleCommands(ExchangeEngine& engine, PortRegistry& ports);
+    ~ModuleCommands();
     // On the system's ports as `numbering` gives them their numbers (a part of them, say).
     ModuleCommands(ExchangeEngine& engine, PortListing::Query query,
                    PortListing::Numbering numbering);
@@ -110,4 +112,8 @@ private:
     ModuleSearch search_;
     // A search holds the engine from its start until its steps are ready to run.
     std::optional<ExchangeEngine::CommandHold> searchHold_;
+    // How often the busy lock has closed: a refresh asked before a command started comes back
+    // to a list that command may have changed, even when it has ended by then.
+    uint64_t commandsStarted_ = 0;
+    QMetaObject::Connection countCommands_;
 };

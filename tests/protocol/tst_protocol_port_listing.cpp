@@ -2,6 +2,7 @@
 // holds the engine until its list is back, a refresh that comes back once a command has started
 // is dropped (the list about to drop down is refreshed at once), and a listing that goes with a
 // question in flight drops its answer.
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
@@ -17,11 +18,18 @@ namespace {
 
 const QList<SystemPort> kSystem{{"ttyT2", "/dev/ttyT2", "USB UART"}};
 
-// A core whose system has port 2, with a module at card 4 behind it.
+// A core whose system has port 2, with a module at card 4 behind it. The system answers once
+// `gate` has a permit: a test that takes it holds the answer back until it gives it again.
 struct ListingRig {
+    QSemaphore gate{1};
     FakeSerialLink link;
     InProcessBus bus{link};
-    Core core{link, [] { return kSystem; },
+    Core core{link,
+              [this] {
+                  gate.acquire();
+                  gate.release();
+                  return kSystem;
+              },
               [](const QList<SystemPort>& system) {
                   QList<PortEntry> entries;
                   for (const SystemPort& port : system)
@@ -122,6 +130,8 @@ private slots:
 
     void aRefreshBackAfterACommandStartedIsDropped() {
         ListingRig rig;
+        // The answer comes back only once the command has ended, as on a loaded machine.
+        rig.gate.acquire();
         QVERIFY(rig.core.Commands().RefreshSerialPorts());
         // One question at a time.
         QVERIFY(!rig.core.Commands().RefreshSerialPorts());
@@ -129,10 +139,13 @@ private slots:
         rig.core.Table().Current().CardNumber = 4;
         rig.core.Commands().ModuleInfoReceive(rig.core.Table().CurrentModule);
         WaitForCommand(rig.core);
-        QTest::qWait(50);
+        rig.gate.release();
+        // A new question may go once the answer is back: it was dropped, the command having
+        // started after it was asked. (Asked once: QTRY evaluates its condition again.)
+        bool askedAgain = false;
+        QTRY_VERIFY((askedAgain = askedAgain || rig.core.Commands().RefreshSerialPorts()));
         QVERIFY(rig.window.PortRefreshes.isEmpty());
         // Idle, the refresh reaches the window.
-        QVERIFY(rig.core.Commands().RefreshSerialPorts());
         QTRY_COMPARE(rig.window.PortRefreshes.size(), 1);
         QCOMPARE(rig.window.PortRefreshes.first().first().Description, QStringLiteral("USB UART"));
         QCOMPARE(rig.core.Commands().PortEntries().size(), 1);
