@@ -445,24 +445,27 @@ void FrameTextViewTest::everyGroupAfterReadAll() {
 void FrameTextViewTest::textsFollowTheLanguage() {
     FrameTextView view({"Frame4", "TabStripOperate", "Label1", "Label2", "lblModuleOperateString",
                         "lblModuleOperateReturnString"});
+    auto* tabs = view.findChild<QTabBar*>(QStringLiteral("TabStripOperate"));
+    auto* sendCaption = view.findChild<QLabel*>(QStringLiteral("Label1"));
+    auto* returnCaption = view.findChild<QLabel*>(QStringLiteral("Label2"));
+    QVERIFY(tabs && sendCaption && returnCaption);
     view.SetGroupTabs(4);
     view.SelectTab(3);
-    QCOMPARE(TabCaptions(view.TabStrip),
-             (QStringList{"1-4通道", "5-8通道", "9-12通道", "13-16通道"}));
-    QCOMPARE(view.SendCaption->text(), QStringLiteral("9-12通道发送字符串"));
+    QCOMPARE(TabCaptions(tabs), (QStringList{"1-4通道", "5-8通道", "9-12通道", "13-16通道"}));
+    QCOMPARE(sendCaption->text(), QStringLiteral("9-12通道发送字符串"));
     view.ApplyTexts(UiLanguage::English);
-    QCOMPARE(TabCaptions(view.TabStrip),
+    QCOMPARE(TabCaptions(tabs),
              (QStringList{"Channels 1-4", "Channels 5-8", "Channels 9-12", "Channels 13-16"}));
-    QCOMPARE(view.TabStrip->currentIndex(), 2);
-    QCOMPARE(view.SendCaption->text(), QStringLiteral("Channels 9-12 Sent Frame"));
-    QCOMPARE(view.ReturnCaption->text(), QStringLiteral("Channels 9-12 Returned Frame"));
+    QCOMPARE(tabs->currentIndex(), 2);
+    QCOMPARE(sendCaption->text(), QStringLiteral("Channels 9-12 Sent Frame"));
+    QCOMPARE(returnCaption->text(), QStringLiteral("Channels 9-12 Returned Frame"));
     // Tabs rebuilt for another module come in the language given.
     view.SetGroupTabs(2);
-    QCOMPARE(TabCaptions(view.TabStrip), (QStringList{"Channels 1-4", "Channels 5-8"}));
-    QCOMPARE(view.SendCaption->text(), QStringLiteral("Channels 1-4 Sent Frame"));
+    QCOMPARE(TabCaptions(tabs), (QStringList{"Channels 1-4", "Channels 5-8"}));
+    QCOMPARE(sendCaption->text(), QStringLiteral("Channels 1-4 Sent Frame"));
     view.ApplyTexts(UiLanguage::Chinese);
-    QCOMPARE(TabCaptions(view.TabStrip), (QStringList{"1-4通道", "5-8通道"}));
-    QCOMPARE(view.ReturnCaption->text(), QStringLiteral("1-4通道返回字符串"));
+    QCOMPARE(TabCaptions(tabs), (QStringList{"1-4通道", "5-8通道"}));
+    QCOMPARE(returnCaption->text(), QStringLiteral("1-4通道返回字符串"));
 }
 
 QTEST_MAIN(FrameTextViewTest)

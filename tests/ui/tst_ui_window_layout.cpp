@@ -419,7 +419,8 @@ void WindowLayoutTest::splitterGivesTheFrameTextsRoom() {
     QVERIFY(sizes[0] - moved >= splitter->widget(0)->minimumSizeHint().height());
     splitter->setSizes({sizes[0] - moved, sizes[1] + moved});
     QTRY_COMPARE(frames->height(), sizes[1] + moved);
-    QVERIFY(frames->SendLabels[0]->height() > frames->SendLabels[0]->minimumHeight());
+    auto* sent = shown.rig.Find<QLabel>("lblModuleOperateString_0");
+    QVERIFY(sent->height() > sent->minimumHeight());
     splitter->setSizes({0, sizes[0] + sizes[1]});
     QVERIFY(splitter->sizes()[0] >= splitter->widget(0)->minimumSizeHint().height());
 }
@@ -472,12 +473,13 @@ void WindowLayoutTest::firstSizeShowsRowsAndFrameLines() {
 
     // The frame texts keep the four lines of a 55-byte frame in their own font: the send text
     // that the search left, and the return text beside it.
-    auto* frames = shown.rig.Find<FrameTextView>("Frame4");
-    const QString frame = frames->SendLabels[0]->text();
+    auto* sent = shown.rig.Find<QLabel>("lblModuleOperateString_0");
+    auto* returned = shown.rig.Find<QLabel>("lblModuleOperateReturnString_0");
+    const QString frame = sent->text();
     QCOMPARE(frame.count(QStringLiteral("\r\n")), 3);
     QString lines = frame;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    for (QLabel* label : {frames->SendLabels[0], frames->ReturnLabels[0]}) {
+    for (QLabel* label : {sent, returned}) {
         QVERIFY(label->isVisible());
         const QFontMetrics metrics(label->font());
         const int needed =

@@ -75,10 +75,10 @@ ChannelPage::ChannelPage(ModuleTable& table, FrameLabels& labels, WindowInterfac
     Frame4 = new FrameTextView({"Frame4", "TabStripOperate", "Label1", "Label2",
                                 "lblModuleOperateString", "lblModuleOperateReturnString"},
                                Splitter);
-    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(UiLanguage::Chinese));
-    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(UiLanguage::Chinese));
-    for (QLabel* label : Frame4->SendLabels)
-        label->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
+    Frame4->SetCaptions(WindowTexts::SendStringCaption.In(UiLanguage::Chinese),
+                        WindowTexts::ReturnStringCaption.In(UiLanguage::Chinese));
+    for (int g = 0; g < FrameTextView::kGroups; ++g)
+        Frame4->SetSendText(g, QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
     for (int i = 0; i < 2; ++i) {
         cmdReceive[size_t(i)] =
@@ -139,8 +139,8 @@ void ChannelPage::ApplyTexts(UiLanguage language) {
     cmdFrame1Receive->setText(WindowTexts::cmdFrame1Receive.In(language));
     setTitle(WindowTexts::Frame1.In(language));
     lblCaption->setText(WindowTexts::lblCaption.In(language));
-    Frame4->SendCaption->setText(WindowTexts::SendStringCaption.In(language));
-    Frame4->ReturnCaption->setText(WindowTexts::ReturnStringCaption.In(language));
+    Frame4->SetCaptions(WindowTexts::SendStringCaption.In(language),
+                        WindowTexts::ReturnStringCaption.In(language));
     const QString cellName = AccessibleTexts::CellName.In(language);
     MSHGridOperate->SetAccessibleTexts(AccessibleTexts::ChannelGrid.In(language),
                                        AccessibleTexts::ChannelGridDescription.In(language),

@@ -77,15 +77,15 @@ QGridLayout* FrameTextRows(QLabel* sendCaption, QWidget* sendText, QLabel* retur
 FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(parent) {
     setObjectName(QString::fromLatin1(names.Frame));
 
-    TabStrip = new QTabBar(this);
-    TabStrip->setObjectName(QString::fromLatin1(names.TabStrip));
-    TabStrip->setExpanding(false);
+    tabs_ = new QTabBar(this);
+    tabs_->setObjectName(QString::fromLatin1(names.TabStrip));
+    tabs_->setExpanding(false);
     // The group captions are longer than the page's others: in a large font they take a third
     // line beside the frame texts.
-    SendCaption = new WrappedCaption(this);
-    SendCaption->setObjectName(QString::fromLatin1(names.SendCaption));
-    ReturnCaption = new WrappedCaption(this);
-    ReturnCaption->setObjectName(QString::fromLatin1(names.ReturnCaption));
+    sendCaption_ = new WrappedCaption(this);
+    sendCaption_->setObjectName(QString::fromLatin1(names.SendCaption));
+    returnCaption_ = new WrappedCaption(this);
+    returnCaption_->setObjectName(QString::fromLatin1(names.ReturnCaption));
 
     QFrame* sendBox = Sunken(this);
     QFrame* returnBox = Sunken(this);
@@ -96,18 +96,18 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     sendStack->setContentsMargins(1, 1, 1, 1);
     returnStack->setContentsMargins(1, 1, 1, 1);
     for (int k = 0; k < kGroups; ++k) {
-        SendLabels[size_t(k)] = FrameTextLabel(
+        sendTexts_[size_t(k)] = FrameTextLabel(
             QStringLiteral("%1_%2").arg(QLatin1String(names.SendLabel)).arg(k), sendBox, false);
-        ReturnLabels[size_t(k)] = FrameTextLabel(
+        returnTexts_[size_t(k)] = FrameTextLabel(
             QStringLiteral("%1_%2").arg(QLatin1String(names.ReturnLabel)).arg(k), returnBox, false);
         // Four lines at least; more when the page's splitter gives the frame texts more room.
-        for (QLabel* label : {SendLabels[size_t(k)], ReturnLabels[size_t(k)]})
+        for (QLabel* label : {sendTexts_[size_t(k)], returnTexts_[size_t(k)]})
             label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        sendStack->addWidget(SendLabels[size_t(k)], 0, 0);
-        returnStack->addWidget(ReturnLabels[size_t(k)], 0, 0);
+        sendStack->addWidget(sendTexts_[size_t(k)], 0, 0);
+        returnStack->addWidget(returnTexts_[size_t(k)], 0, 0);
         // Until the first tab change the labels of the first group are the ones seen.
-        SendLabels[size_t(k)]->setVisible(k == 0);
-        ReturnLabels[size_t(k)]->setVisible(k == 0);
+        sendTexts_[size_t(k)]->setVisible(k == 0);
+        returnTexts_[size_t(k)]->setVisible(k == 0);
     }
 
     auto* layout = new QVBoxLayout(this);
@@ -117,42 +117,42 @@ FrameTextView::FrameTextView(const Names& names, QWidget* parent) : QGroupBox(pa
     const QMargins margins = layout->contentsMargins();
     layout->setContentsMargins(margins.left(), edge, margins.right(), edge);
     layout->setSpacing(edge);
-    layout->addWidget(TabStrip);
-    rows_ = FrameTextRows(SendCaption, sendBox, ReturnCaption, returnBox);
+    layout->addWidget(tabs_);
+    rows_ = FrameTextRows(sendCaption_, sendBox, returnCaption_, returnBox);
     layout->addLayout(rows_);
 
     SetGroupTabs(2);
     // A click runs the tab change also on the tab already selected (before the first change that
     // is what sets the captions); a change by keyboard comes as a new current tab.
-    connect(TabStrip, &QTabBar::tabBarClicked, this, [this](int index) { TabChanged(index + 1); });
-    connect(TabStrip, &QTabBar::currentChanged, this, [this](int index) { TabChanged(index + 1); });
+    connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) { TabChanged(index + 1); });
+    connect(tabs_, &QTabBar::currentChanged, this, [this](int index) { TabChanged(index + 1); });
 }
 
 void FrameTextView::SetGroupTabs(int groups) {
-    const QSignalBlocker blocker(TabStrip);
-    while (TabStrip->count() > 0)
-        TabStrip->removeTab(0);
+    const QSignalBlocker blocker(tabs_);
+    while (tabs_->count() > 0)
+        tabs_->removeTab(0);
     for (int g = 0; g < groups && g < kGroups; ++g)
-        TabStrip->addTab(WindowTexts::ChannelGroupTabs[g].In(language_));
-    if (shown_ >= 1 && shown_ <= TabStrip->count())
-        TabStrip->setCurrentIndex(shown_ - 1);
-    else if (shown_ > TabStrip->count() && TabStrip->count() > 0)
+        tabs_->addTab(WindowTexts::ChannelGroupTabs[g].In(language_));
+    if (shown_ >= 1 && shown_ <= tabs_->count())
+        tabs_->setCurrentIndex(shown_ - 1);
+    else if (shown_ > tabs_->count() && tabs_->count() > 0)
         TabChanged(1);
 }
 
 void FrameTextView::ApplyTexts(UiLanguage language) {
     language_ = language;
-    for (int g = 0; g < TabStrip->count() && g < kGroups; ++g)
-        TabStrip->setTabText(g, WindowTexts::ChannelGroupTabs[g].In(language));
+    for (int g = 0; g < tabs_->count() && g < kGroups; ++g)
+        tabs_->setTabText(g, WindowTexts::ChannelGroupTabs[g].In(language));
     if (shown_ >= 1)
         ShowCaptions();
 }
 
 void FrameTextView::SelectTab(int index) {
-    if (index < 1 || index > TabStrip->count())
+    if (index < 1 || index > tabs_->count())
         return;
-    const QSignalBlocker blocker(TabStrip);
-    TabStrip->setCurrentIndex(index - 1);
+    const QSignalBlocker blocker(tabs_);
+    tabs_->setCurrentIndex(index - 1);
     TabChanged(index);
 }
 
@@ -162,8 +162,8 @@ void FrameTextView::TabChanged(int index) {
     shown_ = index;
     ShowCaptions();
     for (int k = 0; k < kGroups; ++k) {
-        SendLabels[size_t(k)]->setVisible(k == index - 1);
-        ReturnLabels[size_t(k)]->setVisible(k == index - 1);
+        sendTexts_[size_t(k)]->setVisible(k == index - 1);
+        returnTexts_[size_t(k)]->setVisible(k == index - 1);
     }
 }
 
@@ -172,19 +172,29 @@ void FrameTextView::SetAccessibleTexts(const QString& name, UiLanguage language)
     setAccessibleDescription(AccessibleTexts::FramesDescription.In(language));
 }
 
+void FrameTextView::SetCaptions(const QString& send, const QString& received) {
+    sendCaption_->setText(send);
+    returnCaption_->setText(received);
+}
+
+void FrameTextView::SetSendText(int group, const QString& text) {
+    if (group >= 0 && group < kGroups)
+        sendTexts_[size_t(group)]->setText(text);
+}
+
 void FrameTextView::ShowCaptions() {
-    SendCaption->setText(WindowTexts::GroupSendCaptions[shown_ - 1].In(language_));
-    ReturnCaption->setText(WindowTexts::GroupReturnCaptions[shown_ - 1].In(language_));
+    sendCaption_->setText(WindowTexts::GroupSendCaptions[shown_ - 1].In(language_));
+    returnCaption_->setText(WindowTexts::GroupReturnCaptions[shown_ - 1].In(language_));
 }
 
 int FrameTextView::SideBySideWidth() const {
     // A 16-byte line as the frames are shown, two spaces after each byte, with the label's frame.
     const int line =
-        QFontMetrics(SendLabels[0]->font()).horizontalAdvance(QStringLiteral("00  ")) * 16 +
+        QFontMetrics(sendTexts_[0]->font()).horizontalAdvance(QStringLiteral("00  ")) * 16 +
         2 * sendBox_->frameWidth() + 2;
     const QMargins margins = layout()->contentsMargins();
     return margins.left() + margins.right() + 3 * rows_->horizontalSpacing() +
-           2 * (SendCaption->width() + line);
+           2 * (sendCaption_->width() + line);
 }
 
 void FrameTextView::resizeEvent(QResizeEvent* event) {
@@ -198,12 +208,12 @@ void FrameTextView::Arrange(bool sideBySide) {
     const int before = minimumSizeHint().height();
     sideBySide_ = sideBySide;
     for (QWidget* widget :
-         {static_cast<QWidget*>(SendCaption), static_cast<QWidget*>(sendBox_),
-          static_cast<QWidget*>(ReturnCaption), static_cast<QWidget*>(returnBox_)})
+         {static_cast<QWidget*>(sendCaption_), static_cast<QWidget*>(sendBox_),
+          static_cast<QWidget*>(returnCaption_), static_cast<QWidget*>(returnBox_)})
         rows_->removeWidget(widget);
-    rows_->addWidget(SendCaption, 0, 0);
+    rows_->addWidget(sendCaption_, 0, 0);
     rows_->addWidget(sendBox_, 0, 1);
-    rows_->addWidget(ReturnCaption, sideBySide ? 0 : 1, sideBySide ? 2 : 0);
+    rows_->addWidget(returnCaption_, sideBySide ? 0 : 1, sideBySide ? 2 : 0);
     rows_->addWidget(returnBox_, sideBySide ? 0 : 1, sideBySide ? 3 : 1);
     rows_->setColumnStretch(1, 1);
     rows_->setColumnStretch(3, sideBySide ? 1 : 0);

@@ -50,12 +50,10 @@ public:
     void SelectTab(int index);
     // What assistive tools call the frame texts of the page; the view has no title to show.
     void SetAccessibleTexts(const QString& name, UiLanguage language);
-
-    QTabBar* TabStrip;
-    QLabel* SendCaption;
-    QLabel* ReturnCaption;
-    std::array<QLabel*, kGroups> SendLabels{};
-    std::array<QLabel*, kGroups> ReturnLabels{};
+    // The send and return captions until the first tab change gives them the group's.
+    void SetCaptions(const QString& send, const QString& received);
+    // The send text of group `group` (0-based), as the page shows it before any frame.
+    void SetSendText(int group, const QString& text);
 
 signals:
     // The frame texts need another height: a page wide enough shows the return text beside the
@@ -74,6 +72,12 @@ private:
     int SideBySideWidth() const;
     void Arrange(bool sideBySide);
 
+    QTabBar* tabs_;
+    QLabel* sendCaption_;
+    QLabel* returnCaption_;
+    // Per group: the labels of each stack, of which the selected group's are seen.
+    std::array<QLabel*, kGroups> sendTexts_{};
+    std::array<QLabel*, kGroups> returnTexts_{};
     QGridLayout* rows_ = nullptr;
     QFrame* sendBox_ = nullptr;
     QFrame* returnBox_ = nullptr;

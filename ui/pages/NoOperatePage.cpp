@@ -38,7 +38,7 @@ NoOperatePage::NoOperatePage(ModuleTable& table, FrameLabels& labels, WindowInte
     Frame5 = new FrameTextView({"Frame5", "TabStripNoOperate", "Label3", "Label4",
                                 "lblModuleNoOperateString", "lblModuleNoOperateReturnString"},
                                Splitter);
-    Frame5->SendLabels[1]->setText(QString::fromUtf8(WindowTexts::FrameLabelDesignText));
+    Frame5->SetSendText(1, QString::fromUtf8(WindowTexts::FrameLabelDesignText));
 
     for (int i = 0; i < 2; ++i) {
         cmdNoOperateReceive[size_t(i)] =
