@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
         clock.start();
         page.ShowChnGrid();
         const qint64 built = clock.nsecsElapsed();
-        page.MSHGridOperate->repaint();
+        page.Grid().repaint();
         const qint64 painted = clock.nsecsElapsed();
         if (i >= kWarmUpRuns) {
             call.push_back(built);

@@ -72,7 +72,7 @@ void TimeRebuild(Window& w, const QSize& size, int runs) {
     w.window.resize(size);
     QApplication::processEvents();
     ChannelPage& page = w.window.Channels();
-    GridControl& grid = *page.MSHGridOperate;
+    GridControl& grid = page.Grid();
     std::vector<double> ms;
     QElapsedTimer clock;
     for (int i = 0; i < kWarmUpRuns + runs; ++i) {

@@ -77,13 +77,17 @@ struct ChannelPageDriver {
     ModuleTable& table;
 
     ChannelPage& Page() { return window.Channels(); }
-    GridControl& Grid() { return *Page().MSHGridOperate; }
+    GridControl& Grid() { return Page().Grid(); }
     ModuleRecord& Record() { return table.Current(); }
     ChannelRecord& Channel(int row) { return table.Current().Channels[size_t(row - 1)]; }
-    QComboBox& List() { return *Page().cmbGain; }
-    QLineEdit& Box() { return *Page().txtOperate; }
-    QRadioButton& Option(int i) { return *Page().Option1[size_t(i)]; }
-    ChannelGrid& Controller() { return *Page().OperateGrid; }
+    QLabel& Caption() { return *Page().findChild<QLabel*>(QStringLiteral("lblCaption")); }
+    QComboBox& List() { return *Page().findChild<QComboBox*>(QStringLiteral("cmbGain")); }
+    QLineEdit& Box() { return *Page().findChild<QLineEdit*>(QStringLiteral("txtOperate")); }
+    QRadioButton& Option(int i) {
+        return *Page().findChild<QRadioButton*>(QStringLiteral("Option1_%1").arg(i));
+    }
+    // The page's one channel grid controller.
+    ChannelGrid& Controller() { return *Page().findChild<ChannelGrid*>(); }
     void Rebuild() { Page().ShowChnGrid(); }
 
     // The channel page in front, enabled as a search leaves it, in an active window.

@@ -111,7 +111,7 @@ void ChannelGridEditingTest::listPickStoresOneChannel() {
     QCOMPARE(rig.Grid().CellText(3, 14), QStringLiteral("500000"));
     rig.Click(3, 5);
     QVERIFY(rig.List().isVisible());
-    QCOMPARE(rig.Page().lblCaption->text(), QStringLiteral("Gain: "));
+    QCOMPARE(rig.Caption().text(), QStringLiteral("Gain: "));
     QCOMPARE(rig.List().count(), 4);
     QCOMPARE(rig.List().currentIndex(), 0);
     QCOMPARE(rig.Controller().State().EditRow, 3);
@@ -183,7 +183,7 @@ void ChannelGridEditingTest::rx930CutOffListReachesTheGroup() {
     rig.Rebuild();
     QVERIFY(rig.Ready());
     rig.Click(5, 6);
-    QCOMPARE(rig.Page().lblCaption->text(), QStringLiteral("Cut off F: "));
+    QCOMPARE(rig.Caption().text(), QStringLiteral("Cut off F: "));
     QTest::keyClick(&rig.List(), Qt::Key_Down);
     QCOMPARE(CutOffs(rig), QList<int>({0, 0, 0, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     for (int r = 4; r <= 6; ++r)
@@ -199,7 +199,7 @@ void ChannelGridEditingTest::currentSourceKeepsAcCoupling() {
     QVERIFY(rig.Ready());
     QCOMPARE(rig.Grid().CellText(2, 4), QStringLiteral("DC耦合"));
     rig.Click(2, 1);
-    QCOMPARE(rig.Page().lblCaption->text(), QStringLiteral("激励设置："));
+    QCOMPARE(rig.Caption().text(), QStringLiteral("激励设置："));
     QTest::keyClick(&rig.List(), Qt::Key_Down);
     QCOMPARE(rig.List().currentText(), QStringLiteral("4mA恒流源"));
     QCOMPARE(int(rig.Channel(2).Coupling), 1);

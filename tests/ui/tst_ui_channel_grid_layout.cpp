@@ -354,7 +354,7 @@ void ChannelGridLayoutTest::rebuildShowsThePreviewAndTheCaption() {
     record.Channels[0].Gain = 10;
     page.ShowChnGrid();
     QCOMPARE(page.title(), QStringLiteral("Channel setup"));
-    QCOMPARE(page.MSHGridOperate->CellText(1, 5), QStringLiteral("10000"));
+    QCOMPARE(page.Grid().CellText(1, 5), QStringLiteral("10000"));
     // Card 0, channel 1 with gain step 10, the others at their start-up values.
     QCOMPARE(Hex(rig.Find<QLabel>("lblModuleOperateString_0")->text()),
              QStringLiteral("AAAA33001201"
@@ -374,19 +374,20 @@ void ChannelGridLayoutTest::calibrationToggle() {
     rig.window.Load();
     ChannelPage& page = rig.window.Channels();
     page.setEnabled(true); // as a search leaves it
-    QVERIFY(!page.MSHGridOperate->isHidden());
-    QVERIFY(page.MSHGridCalibration->isHidden());
-    page.cmdShow->click();
-    QVERIFY(page.MSHGridOperate->isHidden());
-    QVERIFY(!page.MSHGridCalibration->isHidden());
-    QCOMPARE(page.cmdShow->text(), QStringLiteral("隐藏校正系数"));
+    auto* toggle = rig.Find<QPushButton>("cmdShow");
+    QVERIFY(!page.Grid().isHidden());
+    QVERIFY(page.CalibrationGrid().isHidden());
+    toggle->click();
+    QVERIFY(page.Grid().isHidden());
+    QVERIFY(!page.CalibrationGrid().isHidden());
+    QCOMPARE(toggle->text(), QStringLiteral("隐藏校正系数"));
     // The toggle survives a rebuild of either grid.
     page.ShowChnGrid();
-    QVERIFY(page.MSHGridOperate->isHidden());
-    page.cmdShow->click();
-    QVERIFY(!page.MSHGridOperate->isHidden());
-    QVERIFY(page.MSHGridCalibration->isHidden());
-    QCOMPARE(page.cmdShow->text(), QStringLiteral("显示校正系数"));
+    QVERIFY(page.Grid().isHidden());
+    toggle->click();
+    QVERIFY(!page.Grid().isHidden());
+    QVERIFY(page.CalibrationGrid().isHidden());
+    QCOMPARE(toggle->text(), QStringLiteral("显示校正系数"));
 }
 
 QTEST_MAIN(ChannelGridLayoutTest)

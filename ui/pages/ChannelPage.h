@@ -2,8 +2,10 @@
 
 #include <array>
 
-#include "model/UiLanguage.h"
+#include <QByteArray>
 #include <QGroupBox>
+
+#include "model/UiLanguage.h"
 
 class ParameterGrid;
 class ChannelGrid;
@@ -37,25 +39,52 @@ public:
     void ShowCalibrationGrid();
     // The reference ranges of channel rows firstRow .. lastRow from their gains.
     void CalcChnRange(int firstRow, int lastRow);
+    // The channel grid's values gone, as before any module is known.
+    void ClearGridValues();
 
-    QLabel* lblCaption;
-    QComboBox* cmbGain;
-    std::array<QRadioButton*, 2> Option1{};
-    GridControl* MSHGridOperate;
-    GridControl* MSHGridCalibration;
-    QLineEdit* txtOperate;     // floats over a cell while a value is typed
-    QLineEdit* txtCalibration; // the same for the calibration grid
-    QPushButton* cmdShow;
-    FrameTextView* Frame4;
-    std::array<QPushButton*, 2> cmdSend{};
-    std::array<QPushButton*, 2> cmdReceive{};
-    QPushButton* cmdFrame1Receive;
-    // Between the grids and the frame texts; its place is remembered.
-    QSplitter* Splitter;
+    // One group tab per group of four channels, and the tab of group `tab` (1-based) selected
+    // with its frame texts in sight.
+    void SetGroupTabs(int groups);
+    void ShowGroupTab(int tab);
+    // The send and receive commands of the second group, for a module that has one.
+    void ShowSecondGroupCommands(bool shown);
 
-    ChannelGrid* OperateGrid;
-    ParameterGrid* CalibrationValues;
+    // Where the splitter between the grids and the frame texts stands, to remember.
+    QByteArray SplitterState() const;
+    void RestoreSplitterState(const QByteArray& state);
+
+    // The grids, for what marks their cells and shares the window's height among them.
+    GridControl& Grid() { return *grid_; }
+    GridControl& CalibrationGrid() { return *calibrationGrid_; }
+
+signals:
+    // The user asked for a command of the page: a read of every channel group, or a send or
+    // receive of group `group` (0-based).
+    void ReadRequested();
+    void SendGroupRequested(int group);
+    void ReceiveGroupRequested(int group);
+    // An edit of the user's in either grid has changed the record.
+    void Edited();
 
 private:
+    // The editor row: the caption of the setting being chosen, its list and its two options.
+    QLabel* editorCaption_;
+    QComboBox* choiceList_;
+    std::array<QRadioButton*, 2> editorOptions_{};
+    GridControl* grid_;
+    GridControl* calibrationGrid_;
+    QLineEdit* cellEditor_;            // floats over a cell while a value is typed
+    QLineEdit* calibrationCellEditor_; // the same for the calibration grid
+    QPushButton* calibrationToggle_;
+    FrameTextView* groupTexts_;
+    std::array<QPushButton*, 2> sendButtons_{};
+    std::array<QPushButton*, 2> receiveButtons_{};
+    QPushButton* readPageButton_;
+    // Between the grids and the frame texts; its place is remembered.
+    QSplitter* splitter_;
+
+    ChannelGrid* channelValues_;
+    ParameterGrid* calibrationValues_;
+
     UiLanguage language_ = UiLanguage::Chinese; // of the texts that change after start-up
 };

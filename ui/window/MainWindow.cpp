@@ -201,7 +201,7 @@ void MainWindow::BuildWidgets() {
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
     resize(WantedSize());
-    room_ = new ScreenRoom(*this, {channelPage_->MSHGridOperate, channelPage_->MSHGridCalibration,
+    room_ = new ScreenRoom(*this, {&channelPage_->Grid(), &channelPage_->CalibrationGrid(),
                                    noOperatePage_->MSHGridNoOperate});
 }
 
@@ -229,38 +229,40 @@ void MainWindow::ConnectHandlers() {
     // Commands of the protocol layer; a command refuses to start while another one runs. The
     // slot calls through std::function: a member pointer called from inside the slot object
     // trips AddressSanitizer's stack checks with GCC.
-    const auto command = [this](QPushButton* button,
+    const auto command = [this](auto* sender, auto signal,
                                 std::function<void(ModuleCommands&, int)> run) {
-        connect(button, &QPushButton::clicked, this,
-                [this, run = std::move(run)] { run(commands_, Current()); });
+        connect(sender, signal, this, [this, run = std::move(run)] { run(commands_, Current()); });
+    };
+    // The same for the commands of one channel group, which the page tells.
+    const auto groupCommand = [this](auto* page, auto signal,
+                                     std::function<void(ModuleCommands&, int, int)> run) {
+        connect(page, signal, this,
+                [this, run = std::move(run)](int group) { run(commands_, Current(), group); });
     };
     connect(searchButton_, &QPushButton::clicked, this, [this] { commands_.Search(); });
-    command(operationArea_->cmdFrame3Receive, &ModuleCommands::ReadAll);
+    command(operationArea_->cmdFrame3Receive, &QPushButton::clicked, &ModuleCommands::ReadAll);
     // The card number change sends the number chosen in the list; every other command goes to
     // the record's own.
     connect(operationArea_->cmdFrame3Send, &QPushButton::clicked, this,
             [this] { commands_.ChangeCardNumber(Current(), infoPage_->ChosenCardNumber()); });
-    command(operationArea_->cmdBeckon, &ModuleCommands::Beckon);
-    command(infoPage_->cmdModuleInfoReceive, &ModuleCommands::ModuleInfoReceive);
-    command(infoPage_->cmdModuleInfoSend, &ModuleCommands::ModuleInfoSend);
+    command(operationArea_->cmdBeckon, &QPushButton::clicked, &ModuleCommands::Beckon);
+    command(infoPage_->cmdModuleInfoReceive, &QPushButton::clicked,
+            &ModuleCommands::ModuleInfoReceive);
+    command(infoPage_->cmdModuleInfoSend, &QPushButton::clicked, &ModuleCommands::ModuleInfoSend);
 
-    command(operationArea_->cmdFrame1Send, &ModuleCommands::SendAll);
-    command(operationArea_->cmdBalance, &ModuleCommands::Balance);
-    command(channelPage_->cmdFrame1Receive, &ModuleCommands::ReadChannels);
-    command(noOperatePage_->cmdFrame2Receive, &ModuleCommands::ReadNoOperate);
-    command(noOperatePage_->cmdFrame2Send, &ModuleCommands::SendNoOperate);
-    const auto groupCommand =
-        [this](QPushButton* button, std::function<void(ModuleCommands&, int, int)> run, int group) {
-            connect(button, &QPushButton::clicked, this,
-                    [this, run = std::move(run), group] { run(commands_, Current(), group); });
-        };
+    command(operationArea_->cmdFrame1Send, &QPushButton::clicked, &ModuleCommands::SendAll);
+    command(operationArea_->cmdBalance, &QPushButton::clicked, &ModuleCommands::Balance);
+    command(channelPage_, &ChannelPage::ReadRequested, &ModuleCommands::ReadChannels);
+    groupCommand(channelPage_, &ChannelPage::SendGroupRequested, &ModuleCommands::SendGroup);
+    groupCommand(channelPage_, &ChannelPage::ReceiveGroupRequested, &ModuleCommands::ReceiveGroup);
+    command(noOperatePage_->cmdFrame2Receive, &QPushButton::clicked,
+            &ModuleCommands::ReadNoOperate);
+    command(noOperatePage_->cmdFrame2Send, &QPushButton::clicked, &ModuleCommands::SendNoOperate);
     for (int g = 0; g < 2; ++g) {
-        groupCommand(channelPage_->cmdSend[size_t(g)], &ModuleCommands::SendGroup, g);
-        groupCommand(channelPage_->cmdReceive[size_t(g)], &ModuleCommands::ReceiveGroup, g);
-        groupCommand(noOperatePage_->cmdNoOperateSend[size_t(g)], &ModuleCommands::NoOperateSend,
-                     g);
-        groupCommand(noOperatePage_->cmdNoOperateReceive[size_t(g)],
-                     &ModuleCommands::NoOperateReceive, g);
+        connect(noOperatePage_->cmdNoOperateSend[size_t(g)], &QPushButton::clicked, this,
+                [this, g] { commands_.NoOperateSend(Current(), g); });
+        connect(noOperatePage_->cmdNoOperateReceive[size_t(g)], &QPushButton::clicked, this,
+                [this, g] { commands_.NoOperateReceive(Current(), g); });
     }
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
@@ -343,7 +345,7 @@ void MainWindow::Load() {
     bridge_.ShowRecordViews();
 
     infoPage_->ClearTexts();
-    ClearGridValues(channelPage_->MSHGridOperate);
+    channelPage_->ClearGridValues();
 
     // Until a search finds a module there is nothing to work on.
     channelPage_->setEnabled(false);
@@ -386,16 +388,15 @@ void MainWindow::ConnectEdits() {
         bridge_.ShowWholeRecord();
         UpdateBalanceButton();
     });
-    marks_ = new UnsentMarks(table_, *edits_, *channelPage_->MSHGridOperate,
-                             *noOperatePage_->MSHGridNoOperate, *channelPage_->MSHGridCalibration,
-                             *infoPage_, this);
+    marks_ =
+        new UnsentMarks(table_, *edits_, channelPage_->Grid(), *noOperatePage_->MSHGridNoOperate,
+                        channelPage_->CalibrationGrid(), *infoPage_, this);
     connect(edits_, &UnsentEdits::Changed, this, [this] {
         marks_->Refresh();
         setWindowModified(edits_->AnyUnsent());
     });
     const auto edited = [this] { edits_->EditEnded(); };
-    connect(channelPage_->OperateGrid, &ChannelGrid::Edited, edits_, edited);
-    connect(channelPage_->CalibrationValues, &ParameterGrid::Edited, edits_, edited);
+    connect(channelPage_, &ChannelPage::Edited, edits_, edited);
     connect(noOperatePage_->NoOperateValues, &ParameterGrid::Edited, edits_, edited);
     connect(infoPage_, &InfoPanel::UserEdited, edits_, [this] { edits_->EditEnded(true); });
     // A fill gives the boxes their texts, and the list boxes their tool tips, anew.
@@ -418,7 +419,7 @@ void MainWindow::RestoreLook() {
     if (!restoreGeometry(WindowSettings::Value(WindowSettings::kGeometry).toByteArray()))
         PlaceOnScreen(*this, WantedSize());
     restoreState(WindowSettings::Value(WindowSettings::kState).toByteArray());
-    channelPage_->Splitter->restoreState(
+    channelPage_->RestoreSplitterState(
         WindowSettings::Value(WindowSettings::kChannelSplitter).toByteArray());
     noOperatePage_->Splitter->restoreState(
         WindowSettings::Value(WindowSettings::kNoOperateSplitter).toByteArray());
@@ -552,8 +553,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         portWatch_->Stop();
         WindowSettings::SetValue(WindowSettings::kGeometry, saveGeometry());
         WindowSettings::SetValue(WindowSettings::kState, saveState());
-        WindowSettings::SetValue(WindowSettings::kChannelSplitter,
-                                 channelPage_->Splitter->saveState());
+        WindowSettings::SetValue(WindowSettings::kChannelSplitter, channelPage_->SplitterState());
         WindowSettings::SetValue(WindowSettings::kNoOperateSplitter,
                                  noOperatePage_->Splitter->saveState());
         if (engine_.Busy())

@@ -161,7 +161,7 @@ void WindowBridge::RequestPrepared(const QByteArray& request) {
         const RecordPart part = RecordPart::OfBlock(uint8_t(request[5]));
         if (part.PartKind == RecordPart::Kind::ChannelGroup &&
             uint8_t(request[4]) != FrameCode::Balance)
-            window_.Channels().Frame4->SelectTab(part.Group + 1);
+            window_.Channels().ShowGroupTab(part.Group + 1);
         else if (part.PartKind == RecordPart::Kind::NoOperateGroup)
             window_.NoOperate().Frame5->SelectTab(part.Group + 1);
     }
@@ -427,7 +427,7 @@ void WindowBridge::ModuleTabSelected() {
 }
 
 void WindowBridge::SetChannelGroupTabs(int groups) {
-    window_.Channels().Frame4->SetGroupTabs(groups);
+    window_.Channels().SetGroupTabs(groups);
     window_.NoOperate().Frame5->SetGroupTabs(groups);
 }
 
@@ -518,7 +518,7 @@ void WindowBridge::ShowSelectedModule() {
         answers.push_back({label, kept.value(int(label))});
     labels_.Apply(answers);
     // The first group's texts are in sight, whichever group the other module showed.
-    window_.Channels().Frame4->SelectTab(1);
+    window_.Channels().ShowGroupTab(1);
     window_.NoOperate().Frame5->SelectTab(1);
 }
 
@@ -528,8 +528,7 @@ void WindowBridge::FollowModel() {
     const int channels = ChannelsInUse(record);
     SetChannelGroupTabs((channels + kChannelsPerGroup - 1) / kChannelsPerGroup);
     const bool secondGroup = channels > kChannelsPerGroup;
-    window_.Channels().cmdSend[1]->setVisible(secondGroup);
-    window_.Channels().cmdReceive[1]->setVisible(secondGroup);
+    window_.Channels().ShowSecondGroupCommands(secondGroup);
     window_.NoOperate().cmdNoOperateSend[1]->setVisible(secondGroup);
     window_.NoOperate().cmdNoOperateReceive[1]->setVisible(secondGroup);
     // A module tab names its module's model; a file or a read may have brought another one.
