@@ -201,8 +201,8 @@ void MainWindow::BuildWidgets() {
 
     setMinimumWidth(Twips(this, kMinimumWidthTwips));
     resize(WantedSize());
-    room_ = new ScreenRoom(*this, {&channelPage_->Grid(), &channelPage_->CalibrationGrid(),
-                                   noOperatePage_->MSHGridNoOperate});
+    room_ = new ScreenRoom(
+        *this, {&channelPage_->Grid(), &channelPage_->CalibrationGrid(), &noOperatePage_->Grid()});
 }
 
 int MainWindow::SearchProgressWidth() const {
@@ -255,15 +255,12 @@ void MainWindow::ConnectHandlers() {
     command(channelPage_, &ChannelPage::ReadRequested, &ModuleCommands::ReadChannels);
     groupCommand(channelPage_, &ChannelPage::SendGroupRequested, &ModuleCommands::SendGroup);
     groupCommand(channelPage_, &ChannelPage::ReceiveGroupRequested, &ModuleCommands::ReceiveGroup);
-    command(noOperatePage_->cmdFrame2Receive, &QPushButton::clicked,
-            &ModuleCommands::ReadNoOperate);
-    command(noOperatePage_->cmdFrame2Send, &QPushButton::clicked, &ModuleCommands::SendNoOperate);
-    for (int g = 0; g < 2; ++g) {
-        connect(noOperatePage_->cmdNoOperateSend[size_t(g)], &QPushButton::clicked, this,
-                [this, g] { commands_.NoOperateSend(Current(), g); });
-        connect(noOperatePage_->cmdNoOperateReceive[size_t(g)], &QPushButton::clicked, this,
-                [this, g] { commands_.NoOperateReceive(Current(), g); });
-    }
+    command(noOperatePage_, &NoOperatePage::ReadRequested, &ModuleCommands::ReadNoOperate);
+    command(noOperatePage_, &NoOperatePage::SendRequested, &ModuleCommands::SendNoOperate);
+    groupCommand(noOperatePage_, &NoOperatePage::SendGroupRequested,
+                 &ModuleCommands::NoOperateSend);
+    groupCommand(noOperatePage_, &NoOperatePage::ReceiveGroupRequested,
+                 &ModuleCommands::NoOperateReceive);
 
     connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
     connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
@@ -388,16 +385,15 @@ void MainWindow::ConnectEdits() {
         bridge_.ShowWholeRecord();
         UpdateBalanceButton();
     });
-    marks_ =
-        new UnsentMarks(table_, *edits_, channelPage_->Grid(), *noOperatePage_->MSHGridNoOperate,
-                        channelPage_->CalibrationGrid(), *infoPage_, this);
+    marks_ = new UnsentMarks(table_, *edits_, channelPage_->Grid(), noOperatePage_->Grid(),
+                             channelPage_->CalibrationGrid(), *infoPage_, this);
     connect(edits_, &UnsentEdits::Changed, this, [this] {
         marks_->Refresh();
         setWindowModified(edits_->AnyUnsent());
     });
     const auto edited = [this] { edits_->EditEnded(); };
     connect(channelPage_, &ChannelPage::Edited, edits_, edited);
-    connect(noOperatePage_->NoOperateValues, &ParameterGrid::Edited, edits_, edited);
+    connect(noOperatePage_, &NoOperatePage::Edited, edits_, edited);
     connect(infoPage_, &InfoPanel::UserEdited, edits_, [this] { edits_->EditEnded(true); });
     // A fill gives the boxes their texts, and the list boxes their tool tips, anew.
     connect(infoPage_, &InfoPanel::Edited, marks_, &UnsentMarks::Refresh);
@@ -421,7 +417,7 @@ void MainWindow::RestoreLook() {
     restoreState(WindowSettings::Value(WindowSettings::kState).toByteArray());
     channelPage_->RestoreSplitterState(
         WindowSettings::Value(WindowSettings::kChannelSplitter).toByteArray());
-    noOperatePage_->Splitter->restoreState(
+    noOperatePage_->RestoreSplitterState(
         WindowSettings::Value(WindowSettings::kNoOperateSplitter).toByteArray());
     // A geometry from a larger screen, or one that the frame log made taller than this screen.
     room_->Fit(true);
@@ -555,7 +551,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         WindowSettings::SetValue(WindowSettings::kState, saveState());
         WindowSettings::SetValue(WindowSettings::kChannelSplitter, channelPage_->SplitterState());
         WindowSettings::SetValue(WindowSettings::kNoOperateSplitter,
-                                 noOperatePage_->Splitter->saveState());
+                                 noOperatePage_->SplitterState());
         if (engine_.Busy())
             engine_.AbortAll();
         config_->SaveConfig();

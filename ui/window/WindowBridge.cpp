@@ -163,7 +163,7 @@ void WindowBridge::RequestPrepared(const QByteArray& request) {
             uint8_t(request[4]) != FrameCode::Balance)
             window_.Channels().ShowGroupTab(part.Group + 1);
         else if (part.PartKind == RecordPart::Kind::NoOperateGroup)
-            window_.NoOperate().Frame5->SelectTab(part.Group + 1);
+            window_.NoOperate().ShowGroupTab(part.Group + 1);
     }
     const LabelTexts texts = RequestTexts(request, labels_.Shown());
     QHash<int, QString>& kept = requestTexts_[core_.Engine().TargetSlot()];
@@ -428,7 +428,7 @@ void WindowBridge::ModuleTabSelected() {
 
 void WindowBridge::SetChannelGroupTabs(int groups) {
     window_.Channels().SetGroupTabs(groups);
-    window_.NoOperate().Frame5->SetGroupTabs(groups);
+    window_.NoOperate().SetGroupTabs(groups);
 }
 
 void WindowBridge::SetProgressMaximum(int maximum) {
@@ -519,7 +519,7 @@ void WindowBridge::ShowSelectedModule() {
     labels_.Apply(answers);
     // The first group's texts are in sight, whichever group the other module showed.
     window_.Channels().ShowGroupTab(1);
-    window_.NoOperate().Frame5->SelectTab(1);
+    window_.NoOperate().ShowGroupTab(1);
 }
 
 void WindowBridge::FollowModel() {
@@ -529,8 +529,7 @@ void WindowBridge::FollowModel() {
     SetChannelGroupTabs((channels + kChannelsPerGroup - 1) / kChannelsPerGroup);
     const bool secondGroup = channels > kChannelsPerGroup;
     window_.Channels().ShowSecondGroupCommands(secondGroup);
-    window_.NoOperate().cmdNoOperateSend[1]->setVisible(secondGroup);
-    window_.NoOperate().cmdNoOperateReceive[1]->setVisible(secondGroup);
+    window_.NoOperate().ShowSecondGroupCommands(secondGroup);
     // A module tab names its module's model; a file or a read may have brought another one.
     ModuleTabStrip& tabs = window_.ModuleTabs();
     const int slot = table.CurrentModule;
