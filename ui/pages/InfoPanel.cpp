@@ -18,6 +18,7 @@
 #include "model/LeadingNumber.h"
 #include "model/MessageTexts.h"
 #include "model/ModuleTable.h"
+#include "model/SentFields.h"
 #include "protocol/WindowInterface.h"
 #include "ui/grid/DigitKeyEventFilter.h"
 #include "ui/grid/Twips.h"
@@ -36,69 +37,67 @@ constexpr int kMaxVersion = 255;
 
 } // namespace
 
-InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
-                     QComboBox* cmbModuleIndex, QWidget* parent)
-    : QGroupBox(parent), table_(table), window_(window), cmbComPort_(cmbComPort),
-      cmbModuleIndex_(cmbModuleIndex) {
+InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* portBox,
+                     QComboBox* cardNumberBox, QWidget* parent)
+    : QGroupBox(parent), table_(table), window_(window), portBox_(portBox),
+      cardNumberBox_(cardNumberBox) {
     setObjectName(QStringLiteral("Frame3"));
 
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < kCaptions; ++i) {
         if (i == 11)
             continue;
-        lblModule[size_t(i)] = new QLabel(this);
-        lblModule[size_t(i)]->setObjectName(QStringLiteral("lblModule_%1").arg(i));
-        lblModule[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        captions_[size_t(i)] = new QLabel(this);
+        captions_[size_t(i)]->setObjectName(QStringLiteral("lblModule_%1").arg(i));
+        captions_[size_t(i)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     }
 
     // The fill order: the model first, then the option lists as the panel has always filled them.
-    cmbModuleType = AddOptionBox("cmbModuleType", OptionKind::ModuleType, 0);
-    cmbExcitationType = AddOptionBox("cmbExcitationType", OptionKind::Excitation, 4);
-    cmbBalanceType = AddOptionBox("cmbBalanceType", OptionKind::Balance, 3);
-    cmbACType = AddOptionBox("cmbACType", OptionKind::AC, 5);
-    cmbGainType = AddOptionBox("cmbGainType", OptionKind::Gain, 11);
-    cmbFilterType = AddOptionBox("cmbFilterType", OptionKind::Filter, 6);
-    cmbHoldType = AddOptionBox("cmbHoldType", OptionKind::Hold, 7);
-    cmbZeroType = AddOptionBox("cmbZeroType", OptionKind::Zero, 8);
-    cmbAdjustType = AddOptionBox("cmbAdjustType", OptionKind::Adjust, 9);
-    cmbIntegral = AddOptionBox("cmbIntegral", OptionKind::Integral, 10);
+    modelBox_ = AddOptionBox("cmbModuleType", OptionKind::ModuleType, 0);
+    excitationBox_ = AddOptionBox("cmbExcitationType", OptionKind::Excitation, 4);
+    balanceBox_ = AddOptionBox("cmbBalanceType", OptionKind::Balance, 3);
+    couplingBox_ = AddOptionBox("cmbACType", OptionKind::AC, 5);
+    gainBox_ = AddOptionBox("cmbGainType", OptionKind::Gain, 11);
+    filterBox_ = AddOptionBox("cmbFilterType", OptionKind::Filter, 6);
+    holdBox_ = AddOptionBox("cmbHoldType", OptionKind::Hold, 7);
+    zeroAdjustBox_ = AddOptionBox("cmbZeroType", OptionKind::Zero, 8);
+    gainAdjustBox_ = AddOptionBox("cmbAdjustType", OptionKind::Adjust, 9);
+    integralBox_ = AddOptionBox("cmbIntegral", OptionKind::Integral, 10);
 
     auto* digits = new DigitKeyEventFilter(this);
     auto* leave =
         new LeaveEventFilter([this](QObject* box) { NumberBoxLeft(static_cast<QLineEdit*>(box)); },
                              [this] { return refusing_; }, this);
-    txtModuleNumber = new QLineEdit(this);
-    txtModuleNumber->setObjectName(QStringLiteral("txtModuleNumber"));
-    txtModuleNumber->installEventFilter(digits);
-    txtVer = new QLineEdit(this);
-    txtVer->setObjectName(QStringLiteral("txtVer"));
-    txtVer->installEventFilter(digits);
-    for (QLineEdit* box : {txtModuleNumber, txtVer}) {
+    serialNumberBox_ = new QLineEdit(this);
+    serialNumberBox_->setObjectName(QStringLiteral("txtModuleNumber"));
+    serialNumberBox_->installEventFilter(digits);
+    versionBox_ = new QLineEdit(this);
+    versionBox_->setObjectName(QStringLiteral("txtVer"));
+    versionBox_->installEventFilter(digits);
+    for (QLineEdit* box : {serialNumberBox_, versionBox_}) {
         box->installEventFilter(leave);
         box->setMinimumWidth(Twips(this, 700));
         connect(box, &QLineEdit::textChanged, this, [this, box] {
-            NumberChanged(box, box == txtVer ? kMaxVersion : kMaxSerialNumber);
+            NumberChanged(box, box == versionBox_ ? kMaxVersion : kMaxSerialNumber);
         });
     }
 
     // Copies of the displayed texts, never shown; typing into them does nothing.
     auto* discard = new DiscardKeyEventFilter(this);
-    for (int i = 0; i < kMirrors; ++i) {
+    for (int i = 0; i < kCopies; ++i) {
         auto* mirror = new QLineEdit(this);
         mirror->setObjectName(QStringLiteral("txtModulePar_%1").arg(i));
         mirror->installEventFilter(discard);
         mirror->setVisible(false);
-        txtModulePar[size_t(i)] = mirror;
+        textCopies_[size_t(i)] = mirror;
     }
 
-    cmdModuleInfoReceive =
-        new QPushButton(WindowTexts::cmdModuleInfoReceive.In(UiLanguage::Chinese), this);
-    cmdModuleInfoReceive->setObjectName(QStringLiteral("cmdModuleInfoReceive"));
-    cmdModuleInfoSend =
-        new QPushButton(WindowTexts::cmdModuleInfoSend.In(UiLanguage::Chinese), this);
-    cmdModuleInfoSend->setObjectName(QStringLiteral("cmdModuleInfoSend"));
+    readButton_ = new QPushButton(WindowTexts::cmdModuleInfoReceive.In(UiLanguage::Chinese), this);
+    readButton_->setObjectName(QStringLiteral("cmdModuleInfoReceive"));
+    sendButton_ = new QPushButton(WindowTexts::cmdModuleInfoSend.In(UiLanguage::Chinese), this);
+    sendButton_->setObjectName(QStringLiteral("cmdModuleInfoSend"));
 
-    lblModuleString = FrameTextLabel(QStringLiteral("lblModuleString"), this, true);
-    lblModuleReturnString = FrameTextLabel(QStringLiteral("lblModuleReturnString"), this, true);
+    sendText_ = FrameTextLabel(QStringLiteral("lblModuleString"), this, true);
+    returnText_ = FrameTextLabel(QStringLiteral("lblModuleReturnString"), this, true);
     auto* sendCaption =
         new WrappedCaption(WindowTexts::SendStringCaption.In(UiLanguage::Chinese), this);
     sendCaption->setObjectName(QStringLiteral("lblModuleStringCaption"));
@@ -106,18 +105,17 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
         new WrappedCaption(WindowTexts::ReturnStringCaption.In(UiLanguage::Chinese), this);
     returnCaption->setObjectName(QStringLiteral("lblModuleReturnStringCaption"));
 
-    grid_ = new QGridLayout;
-    grid_->setHorizontalSpacing(Twips(this, 60));
-    buttons_ = new QHBoxLayout;
-    buttons_->setSpacing(Twips(this, 90));
-    buttons_->addStretch(1);
-    buttons_->addWidget(cmdModuleInfoReceive);
-    buttons_->addWidget(cmdModuleInfoSend);
+    rows_ = new QGridLayout;
+    rows_->setHorizontalSpacing(Twips(this, 60));
+    buttonRow_ = new QHBoxLayout;
+    buttonRow_->setSpacing(Twips(this, 90));
+    buttonRow_->addStretch(1);
+    buttonRow_->addWidget(readButton_);
+    buttonRow_->addWidget(sendButton_);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid_);
-    layout->addLayout(
-        FrameTextRows(sendCaption, lblModuleString, returnCaption, lblModuleReturnString));
+    layout->addLayout(rows_);
+    layout->addLayout(FrameTextRows(sendCaption, sendText_, returnCaption, returnText_));
     layout->addStretch(1);
 
     // A box is known to assistive tools by the caption beside it.
@@ -126,29 +124,31 @@ InfoPanel::InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmb
 
     // The boxes were made in the order the fill runs; the keyboard goes as the eye reads the
     // panel, row by row and left to right, then to the two buttons.
-    const QList<QWidget*> reading = {cmbModuleType,        txtModuleNumber,   txtVer,
-                                     cmbBalanceType,       cmbExcitationType, cmbACType,
-                                     cmbFilterType,        cmbHoldType,       cmbZeroType,
-                                     cmbAdjustType,        cmbIntegral,       cmbGainType,
-                                     cmdModuleInfoReceive, cmdModuleInfoSend};
+    const QList<QWidget*> reading = {modelBox_,      serialNumberBox_, versionBox_,  balanceBox_,
+                                     excitationBox_, couplingBox_,     filterBox_,   holdBox_,
+                                     zeroAdjustBox_, gainAdjustBox_,   integralBox_, gainBox_,
+                                     readButton_,    sendButton_};
     for (qsizetype i = 1; i < reading.size(); ++i)
         setTabOrder(reading[i - 1], reading[i]);
 
     // activated() also reports the entry already shown being chosen again, after an answer
     // has changed the record's number behind the list.
-    connect(cmbModuleIndex_, &QComboBox::currentIndexChanged, this,
+    connect(cardNumberBox_, &QComboBox::currentIndexChanged, this,
             [this] { CardNumberSelected(); });
-    connect(cmbModuleIndex_, &QComboBox::activated, this, [this] { CardNumberSelected(); });
+    connect(cardNumberBox_, &QComboBox::activated, this, [this] { CardNumberSelected(); });
+    // The page's commands are the window's to run.
+    connect(readButton_, &QPushButton::clicked, this, &InfoPanel::ReadRequested);
+    connect(sendButton_, &QPushButton::clicked, this, &InfoPanel::SendRequested);
 
     ApplyTexts(UiLanguage::Chinese);
 }
 
 void InfoPanel::Arrange(bool wide) {
     wide_ = wide;
-    while (grid_->count() > 0) {
-        QLayoutItem* item = grid_->itemAt(0);
-        grid_->removeItem(item);
-        if (item->layout() != buttons_)
+    while (rows_->count() > 0) {
+        QLayoutItem* item = rows_->itemAt(0);
+        rows_->removeItem(item);
+        if (item->layout() != buttonRow_)
             delete item; // the widget item only; the widget stays
     }
     // The rows of the panel; a narrow window puts two of a row's pairs on each line, and the
@@ -159,34 +159,28 @@ void InfoPanel::Arrange(bool wide) {
     for (int i = 0; i < pairs.size(); ++i) {
         const int line = i / perLine;
         const int pair = i % perLine;
-        grid_->addWidget(pairs[i].first, line, pair * 2);
-        grid_->addWidget(pairs[i].second, line, pair * 2 + 1);
+        rows_->addWidget(pairs[i].first, line, pair * 2);
+        rows_->addWidget(pairs[i].second, line, pair * 2 + 1);
     }
     const int gainLine = (int(pairs.size()) + perLine - 1) / perLine;
-    grid_->addWidget(lblModule[5], gainLine, 0);
-    grid_->addWidget(cmbGainType, gainLine, 1, 1, wide ? 3 : 3);
+    rows_->addWidget(captions_[5], gainLine, 0);
+    rows_->addWidget(gainBox_, gainLine, 1, 1, wide ? 3 : 3);
     if (wide)
-        grid_->addLayout(buttons_, gainLine, 4, 1, 4);
+        rows_->addLayout(buttonRow_, gainLine, 4, 1, 4);
     else
-        grid_->addLayout(buttons_, gainLine + 1, 0, 1, 4);
+        rows_->addLayout(buttonRow_, gainLine + 1, 0, 1, 4);
     for (int column = 0; column < 8; ++column)
-        grid_->setColumnStretch(column, column % 2 == 1 && column / 2 < perLine ? 1 : 0);
+        rows_->setColumnStretch(column, column % 2 == 1 && column / 2 < perLine ? 1 : 0);
 }
 
 QList<QPair<QLabel*, QWidget*>> InfoPanel::LabelledBoxes() const {
     return {
-        {lblModule[1], cmbModuleType},
-        {lblModule[0], txtModuleNumber},
-        {lblModule[2], txtVer},
-        {lblModule[10], cmbBalanceType},
-        {lblModule[3], cmbExcitationType},
-        {lblModule[4], cmbACType},
-        {lblModule[6], cmbFilterType},
-        {lblModule[7], cmbHoldType},
-        {lblModule[8], cmbZeroType},
-        {lblModule[9], cmbAdjustType},
-        {lblModule[12], cmbIntegral},
-        {lblModule[5], cmbGainType},
+        {captions_[1], modelBox_},      {captions_[0], serialNumberBox_},
+        {captions_[2], versionBox_},    {captions_[10], balanceBox_},
+        {captions_[3], excitationBox_}, {captions_[4], couplingBox_},
+        {captions_[6], filterBox_},     {captions_[7], holdBox_},
+        {captions_[8], zeroAdjustBox_}, {captions_[9], gainAdjustBox_},
+        {captions_[12], integralBox_},  {captions_[5], gainBox_},
     };
 }
 
@@ -218,31 +212,30 @@ QComboBox* InfoPanel::AddOptionBox(const char* name, OptionKind kind, int mirror
 
 void InfoPanel::ApplyTexts(UiLanguage language) {
     setTitle(WindowTexts::Frame3.In(language));
-    cmdModuleInfoReceive->setText(WindowTexts::cmdModuleInfoReceive.In(language));
-    cmdModuleInfoSend->setText(WindowTexts::cmdModuleInfoSend.In(language));
+    readButton_->setText(WindowTexts::cmdModuleInfoReceive.In(language));
+    sendButton_->setText(WindowTexts::cmdModuleInfoSend.In(language));
     if (auto* caption = findChild<QLabel*>(QStringLiteral("lblModuleStringCaption")))
         caption->setText(WindowTexts::SendStringCaption.In(language));
     if (auto* caption = findChild<QLabel*>(QStringLiteral("lblModuleReturnStringCaption")))
         caption->setText(WindowTexts::ReturnStringCaption.In(language));
-    const LanguageText* texts[kLabels] = {
+    const LanguageText* texts[kCaptions] = {
         &WindowTexts::lblModule0,  &WindowTexts::lblModule1,  &WindowTexts::lblModule2,
         &WindowTexts::lblModule3,  &WindowTexts::lblModule4,  &WindowTexts::lblModule5,
         &WindowTexts::lblModule6,  &WindowTexts::lblModule7,  &WindowTexts::lblModule8,
         &WindowTexts::lblModule9,  &WindowTexts::lblModule10, nullptr,
         &WindowTexts::lblModule12,
     };
-    for (int i = 0; i < kLabels; ++i) {
+    for (int i = 0; i < kCaptions; ++i) {
         if (texts[i])
-            lblModule[size_t(i)]->setText(texts[i]->In(language));
+            captions_[size_t(i)]->setText(texts[i]->In(language));
     }
     // A hidden copy goes by the name of the box it copies.
-    const QWidget* copied[kMirrors] = {cmbModuleType,  txtModuleNumber,   txtVer,
-                                       cmbBalanceType, cmbExcitationType, cmbACType,
-                                       cmbFilterType,  cmbHoldType,       cmbZeroType,
-                                       cmbAdjustType,  cmbIntegral,       cmbGainType};
+    const QWidget* copied[kCopies] = {modelBox_,      serialNumberBox_, versionBox_,  balanceBox_,
+                                      excitationBox_, couplingBox_,     filterBox_,   holdBox_,
+                                      zeroAdjustBox_, gainAdjustBox_,   integralBox_, gainBox_};
     for (const auto& [label, box] : LabelledBoxes()) {
         const int mirror = int(std::find(std::begin(copied), std::end(copied), box) - copied);
-        txtModulePar[size_t(mirror)]->setAccessibleName(label->text());
+        textCopies_[size_t(mirror)]->setAccessibleName(label->text());
     }
     CardNumberSelected();
     // The width below which the rows of four pairs would squeeze their labels.
@@ -257,26 +250,26 @@ void InfoPanel::FillInfoPanel() {
     // instead of one per box.
     filling_ = true;
     const ModuleRecord& record = table_.Current();
-    cmbComPort_->setEditText(PortText(record.ComPort));
+    portBox_->setEditText(PortText(record.ComPort));
 
     {
-        const QSignalBlocker blocker(cmbModuleIndex_);
-        cmbModuleIndex_->clear();
+        const QSignalBlocker blocker(cardNumberBox_);
+        cardNumberBox_->clear();
         const QStringList cards = CardNumberEntries();
         for (int n = 0; n < cards.size(); ++n)
-            cmbModuleIndex_->addItem(cards.at(n), n);
+            cardNumberBox_->addItem(cards.at(n), n);
         // A card number outside the list (a damaged file) selects nothing.
         const int card = record.CardNumber;
-        cmbModuleIndex_->setCurrentIndex(card >= 0 && card < cards.size() ? card : -1);
+        cardNumberBox_->setCurrentIndex(card >= 0 && card < cards.size() ? card : -1);
     }
     CardNumberSelected();
 
     // The number boxes still check what they are given (a serial number from a file may not fit
     // its two bytes); only the announcement waits for the end.
-    txtModuleNumber->setText(QString::number(table_.Current().SerialNumber));
-    txtModulePar[1]->setText(txtModuleNumber->text());
-    txtVer->setText(QString::number(table_.Current().Version));
-    txtModulePar[2]->setText(txtVer->text());
+    serialNumberBox_->setText(QString::number(table_.Current().SerialNumber));
+    textCopies_[1]->setText(serialNumberBox_->text());
+    versionBox_->setText(QString::number(table_.Current().Version));
+    textCopies_[2]->setText(versionBox_->text());
 
     for (const OptionBox& option : options_)
         FillOptionBox(option);
@@ -288,9 +281,8 @@ void InfoPanel::FillInfoPanel() {
 QString InfoPanel::PortText(int port) const {
     // The list's own name for the port: COMn on Windows, a device path elsewhere and for every
     // added device. A port that the list lacks (one from a file) can only show its number.
-    const int entry = cmbComPort_->findData(port);
-    return entry >= 0 ? PortComboBox::NameAt(cmbComPort_, entry)
-                      : QStringLiteral("COM%1").arg(port);
+    const int entry = portBox_->findData(port);
+    return entry >= 0 ? PortComboBox::NameAt(portBox_, entry) : QStringLiteral("COM%1").arg(port);
 }
 
 void InfoPanel::Announce() {
@@ -311,7 +303,7 @@ void InfoPanel::FillOptionBox(const OptionBox& option) {
             EntryForCode(option.Kind, OptionCodeOf(table_.Current(), option.Kind)));
         option.Box->view()->setMinimumWidth(option.Box->view()->sizeHintForColumn(0) + 24);
     }
-    txtModulePar[size_t(option.Mirror)]->setText(option.Box->currentText());
+    textCopies_[size_t(option.Mirror)]->setText(option.Box->currentText());
 }
 
 void InfoPanel::ClearTexts() {
@@ -320,12 +312,12 @@ void InfoPanel::ClearTexts() {
         option.Box->setCurrentIndex(-1);
     }
     {
-        const QSignalBlocker blocker(cmbModuleIndex_);
-        cmbModuleIndex_->setCurrentIndex(-1);
+        const QSignalBlocker blocker(cardNumberBox_);
+        cardNumberBox_->setCurrentIndex(-1);
     }
     CardNumberSelected();
-    txtModuleNumber->clear();
-    txtVer->clear();
+    serialNumberBox_->clear();
+    versionBox_->clear();
 }
 
 void InfoPanel::OptionSelected(const OptionBox& option) {
@@ -334,9 +326,39 @@ void InfoPanel::OptionSelected(const OptionBox& option) {
 }
 
 std::optional<int> InfoPanel::ChosenCardNumber() const {
-    if (cmbModuleIndex_->currentIndex() < 0)
+    if (cardNumberBox_->currentIndex() < 0)
         return std::nullopt;
-    return cmbModuleIndex_->currentData().toInt();
+    return cardNumberBox_->currentData().toInt();
+}
+
+QWidget* InfoPanel::FieldBox(InfoField field) const {
+    switch (field) {
+    case InfoField::TypeCode:
+        return modelBox_;
+    case InfoField::SerialNumber:
+        return serialNumberBox_;
+    case InfoField::Version:
+        return versionBox_;
+    case InfoField::BalanceType:
+        return balanceBox_;
+    case InfoField::ExcitationType:
+        return excitationBox_;
+    case InfoField::ACType:
+        return couplingBox_;
+    case InfoField::FilterType:
+        return filterBox_;
+    case InfoField::HoldType:
+        return holdBox_;
+    case InfoField::ZeroType:
+        return zeroAdjustBox_;
+    case InfoField::AdjustType:
+        return gainAdjustBox_;
+    case InfoField::IntegralType:
+        return integralBox_;
+    case InfoField::GainType:
+        return gainBox_;
+    }
+    return nullptr;
 }
 
 void InfoPanel::CardNumberSelected() {
@@ -356,14 +378,14 @@ bool InfoPanel::NumberAccepted(const QLineEdit* box, double* value) const {
     const double number = std::nearbyint(LeadingNumber(box->text()));
     if (value)
         *value = number;
-    return number >= 0 && number <= double(box == txtVer ? kMaxVersion : kMaxSerialNumber);
+    return number >= 0 && number <= double(box == versionBox_ ? kMaxVersion : kMaxSerialNumber);
 }
 
 void InfoPanel::NumberChanged(QLineEdit* box, int maximum) {
     double value = 0;
     const AllowedRange allowed{0, maximum};
     if (NumberAccepted(box, &value)) {
-        if (box == txtVer)
+        if (box == versionBox_)
             table_.Current().Version = uint8_t(value);
         else
             table_.Current().SerialNumber = int32_t(value);
@@ -385,5 +407,6 @@ void InfoPanel::NumberBoxLeft(QLineEdit* box) {
     // The refused text stored nothing: what stays in sight is what a write would send.
     const ModuleRecord& record = table_.Current();
     const QSignalBlocker blocker(box);
-    box->setText(QString::number(box == txtVer ? int(record.Version) : int(record.SerialNumber)));
+    box->setText(
+        QString::number(box == versionBox_ ? int(record.Version) : int(record.SerialNumber)));
 }

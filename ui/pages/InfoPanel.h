@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include <QGroupBox>
@@ -16,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class WindowInterface;
+enum class InfoField : uint8_t;
 
 // Frame3, the module information page: the module-wide part of the current record, each value
 // in a combo box (item data = the code) or a number box. Every accepted edit goes straight into
@@ -24,8 +26,8 @@ class InfoPanel : public QGroupBox {
     Q_OBJECT
 public:
     // The port and card number boxes belong to the operation area, but the fill sets them too.
-    InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* cmbComPort,
-              QComboBox* cmbModuleIndex, QWidget* parent = nullptr);
+    InfoPanel(ModuleTable& table, WindowInterface& window, QComboBox* portBox,
+              QComboBox* cardNumberBox, QWidget* parent = nullptr);
 
     void ApplyTexts(UiLanguage language);
 
@@ -37,27 +39,8 @@ public:
     // record's card number, the address of every other command, follows the module's answer.
     std::optional<int> ChosenCardNumber() const;
 
-    static constexpr int kLabels = 13;
-    static constexpr int kMirrors = 12;
-
-    std::array<QLabel*, kLabels> lblModule{}; // index 11 lives in the operation area
-    QComboBox* cmbModuleType;
-    QLineEdit* txtModuleNumber;
-    QLineEdit* txtVer;
-    QComboBox* cmbBalanceType;
-    QComboBox* cmbExcitationType;
-    QComboBox* cmbACType;
-    QComboBox* cmbFilterType;
-    QComboBox* cmbHoldType;
-    QComboBox* cmbZeroType;
-    QComboBox* cmbAdjustType;
-    QComboBox* cmbIntegral;
-    QComboBox* cmbGainType;
-    std::array<QLineEdit*, kMirrors> txtModulePar{};
-    QPushButton* cmdModuleInfoReceive;
-    QPushButton* cmdModuleInfoSend;
-    QLabel* lblModuleString;
-    QLabel* lblModuleReturnString;
+    // The box that shows a field of the page, for what marks the fields not yet sent.
+    QWidget* FieldBox(InfoField field) const;
 
 signals:
     void Edited();
@@ -66,6 +49,9 @@ signals:
     // The note beside the card number list and its longer form: empty while the list shows the
     // module's number.
     void CardNumberNote(const QString& note, const QString& detail);
+    // The user asked for the page's read or send of the module information.
+    void ReadRequested();
+    void SendRequested();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -95,13 +81,40 @@ private:
     void NumberBoxLeft(QLineEdit* box);
     bool NumberAccepted(const QLineEdit* box, double* value = nullptr) const;
 
+    static constexpr int kCaptions = 13;
+    static constexpr int kCopies = 12;
+
     ModuleTable& table_;
     WindowInterface& window_;
-    QComboBox* cmbComPort_;
-    QComboBox* cmbModuleIndex_;
+    QComboBox* portBox_;
+    QComboBox* cardNumberBox_;
+
+    // The captions by the number of their name (lblModule_n); 11 is the card number list's, in
+    // the operation area.
+    std::array<QLabel*, kCaptions> captions_{};
+    QComboBox* modelBox_;
+    QLineEdit* serialNumberBox_;
+    QLineEdit* versionBox_;
+    QComboBox* balanceBox_;
+    QComboBox* excitationBox_;
+    QComboBox* couplingBox_;
+    QComboBox* filterBox_;
+    QComboBox* holdBox_;
+    QComboBox* zeroAdjustBox_;
+    QComboBox* gainAdjustBox_;
+    QComboBox* integralBox_;
+    QComboBox* gainBox_;
+    // Copies of the texts the boxes show, never shown themselves.
+    std::array<QLineEdit*, kCopies> textCopies_{};
+    QPushButton* readButton_;
+    QPushButton* sendButton_;
+    // The frame texts of the page's exchanges.
+    QLabel* sendText_;
+    QLabel* returnText_;
+
     QList<OptionBox> options_;
-    QGridLayout* grid_ = nullptr;
-    QHBoxLayout* buttons_ = nullptr;
+    QGridLayout* rows_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
     bool wide_ = true;
     int wideMinimum_ = 0;
     bool filling_ = false;

@@ -246,9 +246,8 @@ void MainWindow::ConnectHandlers() {
     connect(operationArea_->cmdFrame3Send, &QPushButton::clicked, this,
             [this] { commands_.ChangeCardNumber(Current(), infoPage_->ChosenCardNumber()); });
     command(operationArea_->cmdBeckon, &QPushButton::clicked, &ModuleCommands::Beckon);
-    command(infoPage_->cmdModuleInfoReceive, &QPushButton::clicked,
-            &ModuleCommands::ModuleInfoReceive);
-    command(infoPage_->cmdModuleInfoSend, &QPushButton::clicked, &ModuleCommands::ModuleInfoSend);
+    command(infoPage_, &InfoPanel::ReadRequested, &ModuleCommands::ModuleInfoReceive);
+    command(infoPage_, &InfoPanel::SendRequested, &ModuleCommands::ModuleInfoSend);
 
     command(operationArea_->cmdFrame1Send, &QPushButton::clicked, &ModuleCommands::SendAll);
     command(operationArea_->cmdBalance, &QPushButton::clicked, &ModuleCommands::Balance);

@@ -66,21 +66,9 @@ void UnsentMarks::Refresh() {
     channels_.MarksChanged();
     noOperate_.MarksChanged();
     calibration_.MarksChanged();
-    const std::pair<InfoField, QWidget*> boxes[] = {
-        {InfoField::TypeCode, info_.cmbModuleType},
-        {InfoField::SerialNumber, info_.txtModuleNumber},
-        {InfoField::Version, info_.txtVer},
-        {InfoField::BalanceType, info_.cmbBalanceType},
-        {InfoField::ExcitationType, info_.cmbExcitationType},
-        {InfoField::ACType, info_.cmbACType},
-        {InfoField::FilterType, info_.cmbFilterType},
-        {InfoField::HoldType, info_.cmbHoldType},
-        {InfoField::ZeroType, info_.cmbZeroType},
-        {InfoField::AdjustType, info_.cmbAdjustType},
-        {InfoField::IntegralType, info_.cmbIntegral},
-        {InfoField::GainType, info_.cmbGainType},
-    };
-    for (const auto& [field, box] : boxes) {
+    for (int f = 0; f < kInfoFields; ++f) {
+        const InfoField field = InfoField(f);
+        QWidget* box = info_.FieldBox(field);
         MarkBox(box, unsent_.Info(field));
         // Installed once: a filter installed again only moves to the front.
         box->installEventFilter(this);
