@@ -92,7 +92,7 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
     QAction* fileEnd = menus_->MnuFile->findChild<QAction*>(QStringLiteral("MnuFile_S1"));
     networkPorts_ = new NetworkPortMenu(*menus_->MnuFile, fileEnd, core_.Ports(), commands_,
                                         bridge_, *this, [this](int number) {
-                                            QComboBox* ports = operationArea_->cmbComPort;
+                                            QComboBox* ports = operationArea_->PortBox();
                                             const int index = ports->findData(number);
                                             if (index >= 0)
                                                 ports->setCurrentIndex(index);
@@ -162,8 +162,8 @@ void MainWindow::BuildWidgets() {
     pages_->setObjectName(QStringLiteral("Pages"));
     channelPage_ = new ChannelPage(table_, labels_, bridge_, pages_);
     noOperatePage_ = new NoOperatePage(table_, labels_, bridge_, pages_);
-    infoPage_ = new InfoPanel(table_, bridge_, operationArea_->cmbComPort,
-                              operationArea_->cmbModuleIndex, pages_);
+    infoPage_ = new InfoPanel(table_, bridge_, operationArea_->PortBox(),
+                              operationArea_->CardNumberBox(), pages_);
     pages_->addWidget(channelPage_);
     pages_->addWidget(noOperatePage_);
     pages_->addWidget(infoPage_);
@@ -240,17 +240,17 @@ void MainWindow::ConnectHandlers() {
                 [this, run = std::move(run)](int group) { run(commands_, Current(), group); });
     };
     connect(searchButton_, &QPushButton::clicked, this, [this] { commands_.Search(); });
-    command(operationArea_->cmdFrame3Receive, &QPushButton::clicked, &ModuleCommands::ReadAll);
+    command(operationArea_, &OperationArea::ReadAllRequested, &ModuleCommands::ReadAll);
     // The card number change sends the number chosen in the list; every other command goes to
     // the record's own.
-    connect(operationArea_->cmdFrame3Send, &QPushButton::clicked, this,
+    connect(operationArea_, &OperationArea::CardNumberChangeRequested, this,
             [this] { commands_.ChangeCardNumber(Current(), infoPage_->ChosenCardNumber()); });
-    command(operationArea_->cmdBeckon, &QPushButton::clicked, &ModuleCommands::Beckon);
+    command(operationArea_, &OperationArea::BeckonRequested, &ModuleCommands::Beckon);
     command(infoPage_, &InfoPanel::ReadRequested, &ModuleCommands::ModuleInfoReceive);
     command(infoPage_, &InfoPanel::SendRequested, &ModuleCommands::ModuleInfoSend);
 
-    command(operationArea_->cmdFrame1Send, &QPushButton::clicked, &ModuleCommands::SendAll);
-    command(operationArea_->cmdBalance, &QPushButton::clicked, &ModuleCommands::Balance);
+    command(operationArea_, &OperationArea::SendAllRequested, &ModuleCommands::SendAll);
+    command(operationArea_, &OperationArea::BalanceRequested, &ModuleCommands::Balance);
     command(channelPage_, &ChannelPage::ReadRequested, &ModuleCommands::ReadChannels);
     groupCommand(channelPage_, &ChannelPage::SendGroupRequested, &ModuleCommands::SendGroup);
     groupCommand(channelPage_, &ChannelPage::ReceiveGroupRequested, &ModuleCommands::ReceiveGroup);
@@ -295,14 +295,14 @@ void MainWindow::ConnectHandlers() {
     connect(pageTabs_, &QTabBar::tabBarClicked, this, [this](int index) { ShowPage(index + 1); });
     connect(pageTabs_, &QTabBar::currentChanged, this, [this](int index) { ShowPage(index + 1); });
     connect(moduleTabs_, &ModuleTabStrip::UserSelected, this, &MainWindow::ModuleTabClicked);
-    connect(operationArea_->cmbComPort, &QComboBox::currentIndexChanged, this,
+    connect(operationArea_->PortBox(), &QComboBox::currentIndexChanged, this,
             &MainWindow::PortSelected);
     // The box shows the record's port, not its selected entry: choosing the selected entry again
     // must store that entry's port as well.
-    connect(operationArea_->cmbComPort, &QComboBox::activated, this, &MainWindow::PortSelected);
-    statusBar()->addPermanentWidget(new PortStateLabel(*operationArea_->cmbComPort, statusBar()));
+    connect(operationArea_->PortBox(), &QComboBox::activated, this, &MainWindow::PortSelected);
+    statusBar()->addPermanentWidget(new PortStateLabel(*operationArea_->PortBox(), statusBar()));
     // The list drops down as the machine has its ports now.
-    if (auto* ports = qobject_cast<PortComboBox*>(operationArea_->cmbComPort))
+    if (auto* ports = qobject_cast<PortComboBox*>(operationArea_->PortBox()))
         connect(ports, &PortComboBox::PopupAboutToShow, portWatch_, &PortWatch::RefreshNow);
 
     connect(infoPage_, &InfoPanel::Edited, this, [this] { labels_.ShowInfoPreview(); });
@@ -331,7 +331,7 @@ void MainWindow::Load() {
         bridge_.ShowMessage(MessageTexts::NoComPort.In(table_.Language),
                             QString::fromUtf8(MessageTexts::TitleApplication), MessageButtons::Ok);
     } else {
-        PortSelected(operationArea_->cmbComPort->currentIndex());
+        PortSelected(operationArea_->PortBox()->currentIndex());
     }
 
     portWatch_->Start();
@@ -345,11 +345,7 @@ void MainWindow::Load() {
 
     // Until a search finds a module there is nothing to work on.
     channelPage_->setEnabled(false);
-    operationArea_->cmdFrame3Receive->setEnabled(false);
-    operationArea_->cmdFrame1Send->setEnabled(false);
-    operationArea_->cmdBalance->setEnabled(false);
-    operationArea_->cmdFrame3Send->setEnabled(false);
-    operationArea_->lblModule11->setEnabled(false);
+    operationArea_->DisableModuleCommands();
     menus_->MnuOperate_Read->setEnabled(false);
     menus_->MnuOperate_Send->setEnabled(false);
     menus_->MnuOperate_Balance->setEnabled(false);
@@ -515,7 +511,7 @@ void MainWindow::ModuleTabClicked(int index) {
 void MainWindow::PortSelected(int index) {
     if (index < 0)
         return;
-    const QVariant number = operationArea_->cmbComPort->itemData(index);
+    const QVariant number = operationArea_->PortBox()->itemData(index);
     if (number.isValid())
         table_.Current().ComPort = int16_t(number.toInt());
 }
@@ -532,7 +528,7 @@ void MainWindow::ShowAbout() {
 }
 
 void MainWindow::UpdateBalanceButton() {
-    operationArea_->cmdBalance->setVisible(HasAutomaticBalance(table_.Current()));
+    operationArea_->ShowBalanceCommand(HasAutomaticBalance(table_.Current()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -579,5 +575,5 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 QComboBox* MainWindow::PortBox() {
-    return operationArea_->cmbComPort;
+    return operationArea_->PortBox();
 }

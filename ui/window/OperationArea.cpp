@@ -25,76 +25,76 @@ QPushButton* NamedButton(const char* name, QWidget* parent) {
 OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     setObjectName(QStringLiteral("Frame6"));
 
-    cmdFrame3Receive = NamedButton("cmdFrame3Receive", this);
-    cmdFrame1Send = NamedButton("cmdFrame1Send", this);
-    cmdBalance = NamedButton("cmdBalance", this);
-    cmdBalance->setVisible(false);
-    cmdFrame3Send = NamedButton("cmdFrame3Send", this);
-    cmdBeckon = NamedButton("cmdBeckon", this);
-    cmdBeckon->setVisible(false);
+    readAllButton_ = NamedButton("cmdFrame3Receive", this);
+    sendAllButton_ = NamedButton("cmdFrame1Send", this);
+    balanceButton_ = NamedButton("cmdBalance", this);
+    balanceButton_->setVisible(false);
+    cardNumberButton_ = NamedButton("cmdFrame3Send", this);
+    beckonButton_ = NamedButton("cmdBeckon", this);
+    beckonButton_->setVisible(false);
 
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setFrame(false);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    portCaption_ = new QLineEdit(this);
+    portCaption_->setObjectName(QStringLiteral("Text1"));
+    portCaption_->setReadOnly(true);
+    portCaption_->setFrame(false);
+    portCaption_->setFocusPolicy(Qt::NoFocus);
+    portCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The area's own background shows through the box: a colour copied from the palette here
     // would stay behind when the palette changes while the window is shown.
-    QPalette captionPalette = Text1->palette();
+    QPalette captionPalette = portCaption_->palette();
     captionPalette.setBrush(QPalette::Base, Qt::transparent);
-    Text1->setPalette(captionPalette);
+    portCaption_->setPalette(captionPalette);
 
-    cmbComPort = new PortComboBox(this);
-    cmbComPort->setObjectName(QStringLiteral("cmbComPort"));
+    portBox_ = new PortComboBox(this);
+    portBox_->setObjectName(QStringLiteral("cmbComPort"));
     // The box shows "COM" and the record's port number, which need not be one of its entries.
-    cmbComPort->setEditable(true);
-    cmbComPort->setInsertPolicy(QComboBox::NoInsert);
-    cmbComPort->lineEdit()->setReadOnly(true);
-    cmbComPort->setMinimumWidth(Twips(this, 1500));
-    cmbComPort->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cmbComPort->setMinimumContentsLength(12);
+    portBox_->setEditable(true);
+    portBox_->setInsertPolicy(QComboBox::NoInsert);
+    portBox_->lineEdit()->setReadOnly(true);
+    portBox_->setMinimumWidth(Twips(this, 1500));
+    portBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    portBox_->setMinimumContentsLength(12);
 
     // The caption box is no label to assistive tools, and a combo box goes by its value on some
     // platforms, by its label alone telling what it is for: a label that is never shown gives
     // the list the caption's text.
-    lblComPortName = new QLabel(this);
-    lblComPortName->setObjectName(QStringLiteral("lblComPortName"));
-    lblComPortName->setVisible(false);
-    lblComPortName->setBuddy(cmbComPort);
+    portBoxName_ = new QLabel(this);
+    portBoxName_->setObjectName(QStringLiteral("lblComPortName"));
+    portBoxName_->setVisible(false);
+    portBoxName_->setBuddy(portBox_);
 
-    lblModule11 = new QLabel(this);
-    lblModule11->setObjectName(QStringLiteral("lblModule_11"));
-    lblModule11->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    cmbModuleIndex = new QComboBox(this);
-    cmbModuleIndex->setObjectName(QStringLiteral("cmbModuleIndex"));
-    cmbModuleIndex->setMaxVisibleItems(16);
-    cmbModuleIndex->setMinimumContentsLength(4);
-    cmbModuleIndex->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    lblModule11->setBuddy(cmbModuleIndex);
-    lblCardNumberNote = new QLabel(this);
-    lblCardNumberNote->setObjectName(QStringLiteral("lblCardNumberNote"));
-    lblCardNumberNote->setVisible(false);
+    cardNumberCaption_ = new QLabel(this);
+    cardNumberCaption_->setObjectName(QStringLiteral("lblModule_11"));
+    cardNumberCaption_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cardNumberBox_ = new QComboBox(this);
+    cardNumberBox_->setObjectName(QStringLiteral("cmbModuleIndex"));
+    cardNumberBox_->setMaxVisibleItems(16);
+    cardNumberBox_->setMinimumContentsLength(4);
+    cardNumberBox_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cardNumberCaption_->setBuddy(cardNumberBox_);
+    cardNumberNote_ = new QLabel(this);
+    cardNumberNote_->setObjectName(QStringLiteral("lblCardNumberNote"));
+    cardNumberNote_->setVisible(false);
     // In a narrow window the note gives way; the port box keeps its room.
-    lblCardNumberNote->setMinimumWidth(1);
+    cardNumberNote_->setMinimumWidth(1);
 
     auto* commands = new QHBoxLayout;
     commands->setSpacing(Twips(this, 90));
-    commands->addWidget(cmdFrame3Receive);
-    commands->addWidget(cmdFrame1Send);
-    commands->addWidget(cmdBalance);
-    commands->addWidget(cmdFrame3Send);
-    commands->addWidget(cmdBeckon);
+    commands->addWidget(readAllButton_);
+    commands->addWidget(sendAllButton_);
+    commands->addWidget(balanceButton_);
+    commands->addWidget(cardNumberButton_);
+    commands->addWidget(beckonButton_);
     commands->addStretch(1);
 
     auto* addresses = new QHBoxLayout;
     addresses->setSpacing(Twips(this, 90));
-    addresses->addWidget(Text1);
-    addresses->addWidget(cmbComPort);
+    addresses->addWidget(portCaption_);
+    addresses->addWidget(portBox_);
     addresses->addSpacing(Twips(this, 240));
-    addresses->addWidget(lblModule11);
-    addresses->addWidget(cmbModuleIndex);
-    addresses->addWidget(lblCardNumberNote);
+    addresses->addWidget(cardNumberCaption_);
+    addresses->addWidget(cardNumberBox_);
+    addresses->addWidget(cardNumberNote_);
     addresses->addStretch(1);
 
     auto* layout = new QVBoxLayout(this);
@@ -105,34 +105,55 @@ OperationArea::OperationArea(QWidget* parent) : QGroupBox(parent) {
     layout->addLayout(commands);
     layout->addLayout(addresses);
 
+    // The commands are the window's to run.
+    connect(readAllButton_, &QPushButton::clicked, this, &OperationArea::ReadAllRequested);
+    connect(sendAllButton_, &QPushButton::clicked, this, &OperationArea::SendAllRequested);
+    connect(balanceButton_, &QPushButton::clicked, this, &OperationArea::BalanceRequested);
+    connect(cardNumberButton_, &QPushButton::clicked, this,
+            &OperationArea::CardNumberChangeRequested);
+    connect(beckonButton_, &QPushButton::clicked, this, &OperationArea::BeckonRequested);
+
     ApplyTexts(UiLanguage::Chinese);
 }
 
 void OperationArea::ApplyTexts(UiLanguage language) {
-    cmdBeckon->setText(WindowTexts::cmdBeckon.In(language));
+    beckonButton_->setText(WindowTexts::cmdBeckon.In(language));
     setTitle(WindowTexts::Frame6.In(language));
-    cmdFrame3Receive->setText(WindowTexts::cmdFrame3Receive.In(language));
-    cmdFrame1Send->setText(WindowTexts::cmdFrame1Send.In(language));
-    cmdBalance->setText(WindowTexts::cmdBalance.In(language));
-    cmdFrame3Send->setText(WindowTexts::cmdFrame3Send.In(language));
-    Text1->setText(WindowTexts::Text1.In(language));
-    Text1->setFixedWidth(Text1->fontMetrics().horizontalAdvance(Text1->text()) + 8);
-    lblModule11->setText(WindowTexts::lblModule11.In(language));
+    readAllButton_->setText(WindowTexts::cmdFrame3Receive.In(language));
+    sendAllButton_->setText(WindowTexts::cmdFrame1Send.In(language));
+    balanceButton_->setText(WindowTexts::cmdBalance.In(language));
+    cardNumberButton_->setText(WindowTexts::cmdFrame3Send.In(language));
+    portCaption_->setText(WindowTexts::Text1.In(language));
+    portCaption_->setFixedWidth(
+        portCaption_->fontMetrics().horizontalAdvance(portCaption_->text()) + 8);
+    cardNumberCaption_->setText(WindowTexts::lblModule11.In(language));
     // The balance button and the one that changes the card number say what they do, apart from
     // the information page's balance list and the list of card numbers.
-    cmdBalance->setAccessibleName(AccessibleTexts::BridgeBalance.In(language));
-    Text1->setAccessibleName(Text1->text());
-    lblComPortName->setText(Text1->text());
-    cmbComPort->setAccessibleName(Text1->text());
+    balanceButton_->setAccessibleName(AccessibleTexts::BridgeBalance.In(language));
+    portCaption_->setAccessibleName(portCaption_->text());
+    portBoxName_->setText(portCaption_->text());
+    portBox_->setAccessibleName(portCaption_->text());
     // The box's text is where the keyboard is for assistive tools.
-    cmbComPort->lineEdit()->setAccessibleName(Text1->text());
-    cmdFrame3Send->setAccessibleName(AccessibleTexts::CardNumberChange.In(language));
+    portBox_->lineEdit()->setAccessibleName(portCaption_->text());
+    cardNumberButton_->setAccessibleName(AccessibleTexts::CardNumberChange.In(language));
 }
 
 void OperationArea::ShowCardNumberNote(const QString& note, const QString& detail) {
-    lblCardNumberNote->setText(note);
-    lblCardNumberNote->setToolTip(detail);
-    lblCardNumberNote->setVisible(!note.isEmpty());
+    cardNumberNote_->setText(note);
+    cardNumberNote_->setToolTip(detail);
+    cardNumberNote_->setVisible(!note.isEmpty());
     // Read out with the list, for those who do not see the label beside it.
-    cmbModuleIndex->setAccessibleDescription(detail);
+    cardNumberBox_->setAccessibleDescription(detail);
+}
+
+void OperationArea::DisableModuleCommands() {
+    readAllButton_->setEnabled(false);
+    sendAllButton_->setEnabled(false);
+    balanceButton_->setEnabled(false);
+    cardNumberButton_->setEnabled(false);
+    cardNumberCaption_->setEnabled(false);
+}
+
+void OperationArea::ShowBalanceCommand(bool shown) {
+    balanceButton_->setVisible(shown);
 }
