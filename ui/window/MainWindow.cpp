@@ -85,13 +85,12 @@ MainWindow::MainWindow(Core& core, QWidget* parent)
     BuildWidgets();
     bridge_.FindControls();
     config_ = std::make_unique<ConfigFileCommands>(table_, bridge_, engine_, commands_, this);
-    recent_ = new RecentFiles(*menus_->MnuFile_Recent,
+    recent_ = new RecentFiles(menus_->RecentMenu(),
                               [this](const QString& path) { config_->OpenRecent(path); });
     config_->SetFileUsed([this](const QString& path, bool chosen) { FileUsed(path, chosen); });
     config_->SetFileVanished([this](const QString& path) { recent_->Remove(path); });
-    QAction* fileEnd = menus_->MnuFile->findChild<QAction*>(QStringLiteral("MnuFile_S1"));
-    networkPorts_ = new NetworkPortMenu(*menus_->MnuFile, fileEnd, core_.Ports(), commands_,
-                                        bridge_, *this, [this](int number) {
+    networkPorts_ = new NetworkPortMenu(menus_->FileMenu(), menus_->FileMenuEnd(), core_.Ports(),
+                                        commands_, bridge_, *this, [this](int number) {
                                             QComboBox* ports = operationArea_->PortBox();
                                             const int index = ports->findData(number);
                                             if (index >= 0)
@@ -119,7 +118,7 @@ void MainWindow::BuildWidgets() {
     ShowTitle(WindowTexts::MainWindow.In(UiLanguage::Chinese));
     menus_ = new MainMenus(*this);
     menus_->ApplyTexts(UiLanguage::Chinese);
-    lineRate_ = new LineRateSetting(*menus_->MnuOperate, engine_, this);
+    lineRate_ = new LineRateSetting(menus_->OperateMenu(), engine_, this);
     lineRate_->ApplyTexts(UiLanguage::Chinese);
     frameLog_ = new FrameLogDock(core_, this);
     addDockWidget(Qt::BottomDockWidgetArea, frameLog_);
@@ -261,24 +260,20 @@ void MainWindow::ConnectHandlers() {
     groupCommand(noOperatePage_, &NoOperatePage::ReceiveGroupRequested,
                  &ModuleCommands::NoOperateReceive);
 
-    connect(menus_->MnuFile_Open, &QAction::triggered, this, [this] { config_->OpenConfig(); });
-    connect(menus_->MnuFile_Save, &QAction::triggered, this, [this] {
+    connect(menus_, &MainMenus::OpenRequested, this, [this] { config_->OpenConfig(); });
+    connect(menus_, &MainMenus::SaveRequested, this, [this] {
         if (config_->SaveConfig())
             bridge_.ShowStatus(FileCommandTexts::SavedTo(
                 table_.Language, QDir::toNativeSeparators(config_->SavedPath())));
     });
-    connect(menus_->MnuFile_SaveAs, &QAction::triggered, this, [this] { config_->SaveConfigAs(); });
-    connect(menus_->MnuFile_Exit, &QAction::triggered, this, &QWidget::close);
-    connect(menus_->MnuOperate_Search, &QAction::triggered, searchButton_, &QPushButton::click);
-    connect(menus_->MnuOperate_Send, &QAction::triggered, this,
-            [this] { commands_.SendAll(Current()); });
-    connect(menus_->MnuOperate_Read, &QAction::triggered, this,
-            [this] { commands_.ReadAll(Current()); });
-    connect(menus_->MnuOperate_Balance, &QAction::triggered, this,
-            [this] { commands_.Balance(Current()); });
-    connect(menus_->MnuHelp_Content, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(menus_->MnuHelp_About, &QAction::triggered, this, &MainWindow::ShowAbout);
-    connect(menus_, &MainMenus::ToolbarButtonClicked, this, &MainWindow::ToolbarButtonClicked);
+    connect(menus_, &MainMenus::SaveAsRequested, this, [this] { config_->SaveConfigAs(); });
+    connect(menus_, &MainMenus::ExitRequested, this, &QWidget::close);
+    connect(menus_, &MainMenus::SearchRequested, searchButton_, &QPushButton::click);
+    connect(menus_, &MainMenus::SendAllRequested, this, [this] { commands_.SendAll(Current()); });
+    connect(menus_, &MainMenus::ReadAllRequested, this, [this] { commands_.ReadAll(Current()); });
+    connect(menus_, &MainMenus::BalanceRequested, this, [this] { commands_.Balance(Current()); });
+    connect(menus_, &MainMenus::HelpRequested, this, &MainWindow::ShowHelp);
+    connect(menus_, &MainMenus::AboutRequested, this, &MainWindow::ShowAbout);
 
     // The page tabs answer the keys that tabbed windows use, from anywhere in the window.
     const auto pageKeys = [this](std::initializer_list<QKeySequence> keys, int step) {
@@ -346,9 +341,7 @@ void MainWindow::Load() {
     // Until a search finds a module there is nothing to work on.
     channelPage_->setEnabled(false);
     operationArea_->DisableModuleCommands();
-    menus_->MnuOperate_Read->setEnabled(false);
-    menus_->MnuOperate_Send->setEnabled(false);
-    menus_->MnuOperate_Balance->setEnabled(false);
+    menus_->DisableModuleEntries();
 
     // What the start-up shows is no edit.
     edits_->Reset();
@@ -375,7 +368,7 @@ void MainWindow::ConnectEdits() {
     // After the bridge: each change of the core reaches the edits once the views show it.
     edits_ = new UnsentEdits(table_, engine_, core_.Runner(), this);
     edits_->Subscribe();
-    edits_->AttachActions(menus_->MnuEdit_Undo, menus_->MnuEdit_Redo);
+    edits_->AttachActions(menus_->UndoEntry(), menus_->RedoEntry());
     edits_->SetShowRecord([this] {
         bridge_.ShowWholeRecord();
         UpdateBalanceButton();
@@ -455,30 +448,6 @@ void MainWindow::StepPage(int step) {
         return;
     const int count = pageTabs_->count();
     pageTabs_->setCurrentIndex(((pageTabs_->currentIndex() + step) % count + count) % count);
-}
-
-void MainWindow::ToolbarButtonClicked(int index) {
-    switch (index) {
-    case 1:
-        menus_->MnuFile_Open->trigger();
-        break;
-    case 2:
-        menus_->MnuFile_Save->trigger();
-        break;
-    case 4:
-        // trigger() does nothing while the entry is disabled, so the button cannot run what the
-        // menu refuses.
-        menus_->MnuOperate_Read->trigger();
-        break;
-    case 5:
-        menus_->MnuOperate_Send->trigger();
-        break;
-    case 7:
-        ShowHelp();
-        break;
-    default:
-        break;
-    }
 }
 
 void MainWindow::ModuleTabSelected() {

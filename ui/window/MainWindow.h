@@ -90,7 +90,6 @@ private:
     void ShowPage(int index);
     // The next (+1) or previous (-1) page tab, round the ends.
     void StepPage(int step);
-    void ToolbarButtonClicked(int index);
     void ModuleTabClicked(int index);
     void ShowHelp();
     void ShowAbout();
