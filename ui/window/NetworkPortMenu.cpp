@@ -18,13 +18,13 @@ NetworkPortMenu::NetworkPortMenu(QMenu& file, QAction* before, PortRegistry& por
                                  std::function<void(int)> choose)
     : QObject(&file), ports_(ports), commands_(commands), bridge_(bridge), window_(window),
       choose_(std::move(choose)) {
-    MnuFile_AddNetworkPort = new QAction(&file);
-    MnuFile_AddNetworkPort->setObjectName(QStringLiteral("MnuFile_AddNetworkPort"));
-    file.insertAction(before, MnuFile_AddNetworkPort);
-    MnuFile_RemoveNetworkPort = new QMenu(&file);
-    MnuFile_RemoveNetworkPort->setObjectName(QStringLiteral("MnuFile_RemoveNetworkPort"));
-    file.insertMenu(before, MnuFile_RemoveNetworkPort);
-    connect(MnuFile_AddNetworkPort, &QAction::triggered, this, [this] { Add(); });
+    addEntry_ = new QAction(&file);
+    addEntry_->setObjectName(QStringLiteral("MnuFile_AddNetworkPort"));
+    file.insertAction(before, addEntry_);
+    removeMenu_ = new QMenu(&file);
+    removeMenu_->setObjectName(QStringLiteral("MnuFile_RemoveNetworkPort"));
+    file.insertMenu(before, removeMenu_);
+    connect(addEntry_, &QAction::triggered, this, [this] { Add(); });
     RebuildRemoveMenu();
 }
 
@@ -37,8 +37,8 @@ void NetworkPortMenu::LoadSaved() {
 
 void NetworkPortMenu::ApplyTexts(UiLanguage language) {
     language_ = language;
-    MnuFile_AddNetworkPort->setText(NetworkPortTexts::MnuFile_AddNetworkPort.In(language));
-    MnuFile_RemoveNetworkPort->setTitle(NetworkPortTexts::MnuFile_RemoveNetworkPort.In(language));
+    addEntry_->setText(NetworkPortTexts::MnuFile_AddNetworkPort.In(language));
+    removeMenu_->setTitle(NetworkPortTexts::MnuFile_RemoveNetworkPort.In(language));
     RebuildRemoveMenu();
 }
 
@@ -84,15 +84,14 @@ void NetworkPortMenu::Remove(const QString& address) {
 }
 
 void NetworkPortMenu::RebuildRemoveMenu() {
-    MnuFile_RemoveNetworkPort->clear();
+    removeMenu_->clear();
     if (saved_.isEmpty()) {
-        QAction* none =
-            MnuFile_RemoveNetworkPort->addAction(NetworkPortTexts::NoNetworkPort.In(language_));
+        QAction* none = removeMenu_->addAction(NetworkPortTexts::NoNetworkPort.In(language_));
         none->setEnabled(false);
         return;
     }
     for (const QString& address : saved_) {
-        QAction* entry = MnuFile_RemoveNetworkPort->addAction(address);
+        QAction* entry = removeMenu_->addAction(address);
         connect(entry, &QAction::triggered, this, [this, address] { Remove(address); });
     }
 }

@@ -28,14 +28,13 @@ public:
     void LoadSaved();
     void ApplyTexts(UiLanguage language);
 
-    QAction* MnuFile_AddNetworkPort;
-    QMenu* MnuFile_RemoveNetworkPort;
-
 private:
     void Add();
     void Remove(const QString& address);
     void RebuildRemoveMenu();
 
+    QAction* addEntry_;
+    QMenu* removeMenu_; // one entry per remembered address
     PortRegistry& ports_;
     ModuleCommands& commands_;
     WindowBridge& bridge_;
