@@ -4,23 +4,17 @@
 
 #include <algorithm>
 
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QShortcut>
 #include <QShowEvent>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabBar>
@@ -38,15 +32,11 @@
 #include "protocol/ModuleCommands.h"
 #include "protocol/PortWatch.h"
 #include "protocol/SearchProgressTexts.h"
-#include "ui/channel/ChannelGrid.h"
-#include "ui/grid/GridShape.h"
 #include "ui/grid/Twips.h"
 #include "ui/pages/ChannelPage.h"
-#include "ui/pages/FrameTextView.h"
 #include "ui/pages/InfoPanel.h"
 #include "ui/pages/NoOperatePage.h"
 #include "ui/pages/PortComboBox.h"
-#include "ui/parameters/ParameterGrid.h"
 #include "ui/texts/FileCommandTexts.h"
 #include "ui/texts/UnsentTexts.h"
 #include "ui/texts/WindowTexts.h"
