@@ -23,7 +23,7 @@ public:
     // Offers a view's show-and-hide entry under View, with its key (MenuKeys).
     void AddView(QAction* toggle, const QKeySequence& shortcut);
 
-    // The menus that other parts of the window add their entries to, and where in the file
+    // The menus that other pieces of the window add their entries to, and where in the file
     // menu they go: before its closing separator and Exit.
     QMenu& FileMenu() { return *fileMenu_; }
     QAction* FileMenuEnd() { return fileEnd_; }
