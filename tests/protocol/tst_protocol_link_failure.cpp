@@ -98,11 +98,10 @@ private slots:
         rig.Finish();
 
         QCOMPARE(rig.engine.LastEnd(), ExchangeEnd::LinkFailed);
-        const QStringList expected =
-            search ? QStringList{text, language == UiLanguage::Chinese
-                                           ? QString::fromUtf8("没有发现模块。")
-                                           : QStringLiteral("No module to be found.")}
-                   : QStringList{text};
+        const QString noModule = language == UiLanguage::Chinese
+                                     ? QString::fromUtf8("没有发现模块。")
+                                     : QString::fromUtf8("No module to be found.");
+        const QStringList expected = search ? QStringList{text, noModule} : QStringList{text};
         QCOMPARE(rig.window.MessageTexts(), expected);
         QCOMPARE(rig.window.Messages[0].Title, QStringLiteral("Error"));
         QCOMPARE(rig.window.Details.first(), detail);
