@@ -99,13 +99,16 @@ void CommandsTest::aboutTexts_data() {
     QTest::addColumn<QString>("ok");
     QTest::newRow("English") << UiLanguage::English << "About Tarvex"
                              << "Tarvex"
-                             << "Ver. 2.6.5" << "OK";
+                             << "Ver. 2.6.5"
+                             << "OK";
     QTest::newRow("Traditional") << UiLanguage::English << "About Tarvex"
                                  << "Tarvex"
-                                 << "Ver. 2.6.5" << "OK";
+                                 << "Ver. 2.6.5"
+                                 << "OK";
     QTest::newRow("Chinese") << UiLanguage::Chinese << "关于模块参数设置程序"
                              << "模块参数设置程序"
-                             << "版本 2.6.5" << "确定";
+                             << "版本 2.6.5"
+                             << "确定";
 }
 
 void CommandsTest::aboutTexts() {
