@@ -15,7 +15,7 @@ inline constexpr std::array<LanguageText, 5> Excitation{{
     NoEntry,
     {QT_TRANSLATE_NOOP3("Tarvex", "4mA", "CatalogueTexts::Excitation")},
     {QT_TRANSLATE_NOOP3("Tarvex", "10V,5.0V,2.5V,1.25V", "")},
-    {QT_TRANSLATE_NOOP3("Tarvex", "4mA,100uA,10V,5.0V,2.5V,1.25V,断开", "")},
+    {QT_TRANSLATE_NOOP3("Tarvex", "4mA,100uA,10V,5.0V,2.5V,1.25V,Open", "")},
     UnknownEntry,
 }};
 

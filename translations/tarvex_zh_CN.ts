@@ -252,7 +252,7 @@
         <translation>4mA</translation>
     </message>
     <message>
-        <source>4mA,100uA,10V,5.0V,2.5V,1.25V,断开</source>
+        <source>4mA,100uA,10V,5.0V,2.5V,1.25V,Open</source>
         <translation>4mA,100uA,10V,5.0V,2.5V,1.25V,断开</translation>
     </message>
     <message>

@@ -104,7 +104,7 @@ private slots:
             << OptionKind::Excitation << UiLanguage::English
             << QStringList{QStringLiteral("No"), QStringLiteral("4mA"),
                            QStringLiteral("10V,5.0V,2.5V,1.25V"),
-                           QString::fromUtf8("4mA,100uA,10V,5.0V,2.5V,1.25V,断开"),
+                           QStringLiteral("4mA,100uA,10V,5.0V,2.5V,1.25V,Open"),
                            QStringLiteral("Unknown")};
         QTest::newRow("balance zh")
             << OptionKind::Balance << UiLanguage::Chinese << Split("无|有|未知");
