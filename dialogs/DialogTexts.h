@@ -17,6 +17,8 @@ inline constexpr LanguageText AboutConfigFile{
 
 // Help window
 inline constexpr LanguageText HelpCaption{QT_TRANSLATE_NOOP3("Tarvex", "Tarvex Help", "")};
+// What assistive tools call the help window's text, which shows no caption of its own.
+inline constexpr LanguageText HelpContents{QT_TRANSLATE_NOOP3("Tarvex", "Help contents", "")};
 // The help document of the window's language: a translation names its own.
 inline constexpr LanguageText HelpDocument{
     QT_TRANSLATE_NOOP3("Tarvex", "qrc:/help/help_en.html", "the help document")};

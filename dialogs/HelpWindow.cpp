@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "dialogs/DialogTexts.h"
-#include "ui/texts/AccessibleTexts.h"
 
 HelpWindow::HelpWindow(UiLanguage language, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmHelp"));
@@ -15,7 +14,7 @@ HelpWindow::HelpWindow(UiLanguage language, QWidget* parent) : QWidget(parent, Q
     Browser = new QTextBrowser(this);
     Browser->setObjectName(QStringLiteral("HelpBrowser"));
     Browser->setOpenExternalLinks(true);
-    Browser->setAccessibleName(AccessibleTexts::HelpContents.In(language));
+    Browser->setAccessibleName(DialogTexts::HelpContents.In(language));
     Browser->setSource(QUrl(DialogTexts::HelpDocument.In(language)));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

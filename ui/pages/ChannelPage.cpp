@@ -159,7 +159,7 @@ void ChannelPage::ApplyTexts(UiLanguage language) {
     calibrationGrid_->SetAccessibleTexts(AccessibleTexts::CalibrationGrid.In(language),
                                          AccessibleTexts::CalibrationGridDescription.In(language),
                                          cellName);
-    groupTexts_->SetAccessibleTexts(AccessibleTexts::ChannelFrames.In(language), language);
+    groupTexts_->setAccessibleName(AccessibleTexts::ChannelFrames.In(language));
     groupTexts_->ApplyTexts(language);
 }
 

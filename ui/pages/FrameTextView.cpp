@@ -142,6 +142,7 @@ void FrameTextView::SetGroupTabs(int groups) {
 
 void FrameTextView::ApplyTexts(UiLanguage language) {
     language_ = language;
+    setAccessibleDescription(AccessibleTexts::FramesDescription.In(language));
     for (int g = 0; g < tabs_->count() && g < kGroups; ++g)
         tabs_->setTabText(g, WindowTexts::ChannelGroupTabs[g].In(language));
     if (shown_ >= 1)
@@ -165,11 +166,6 @@ void FrameTextView::TabChanged(int index) {
         sendTexts_[size_t(k)]->setVisible(k == index - 1);
         returnTexts_[size_t(k)]->setVisible(k == index - 1);
     }
-}
-
-void FrameTextView::SetAccessibleTexts(const QString& name, UiLanguage language) {
-    setAccessibleName(name);
-    setAccessibleDescription(AccessibleTexts::FramesDescription.In(language));
 }
 
 void FrameTextView::SetCaptions(const QString& send, const QString& received) {

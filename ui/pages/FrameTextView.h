@@ -39,8 +39,10 @@ public:
 
     static constexpr int kGroups = 4;
 
-    // The tab captions, and the group captions once a tab change has set them, in the window's
-    // language; the page sets the design captions before the first tab change.
+    // The tab captions, the group captions once a tab change has set them and what assistive
+    // tools say of the view, in the window's language; the page sets the design captions before
+    // the first tab change, and the view's name (setAccessibleName), which says whose frames these
+    // are.
     void ApplyTexts(UiLanguage language);
 
     // One tab per group of four channels. The tab of the labels shown stays selected, and the
@@ -48,8 +50,6 @@ public:
     void SetGroupTabs(int groups);
     // Selects tab i (1-based) and runs the tab change.
     void SelectTab(int index);
-    // What assistive tools call the frame texts of the page; the view has no title to show.
-    void SetAccessibleTexts(const QString& name, UiLanguage language);
     // The send and return captions until the first tab change gives them the group's.
     void SetCaptions(const QString& send, const QString& received);
     // The send text of group `group` (0-based), as the page shows it before any frame.

@@ -102,7 +102,7 @@ void NoOperatePage::ApplyTexts(UiLanguage language) {
     grid_->SetAccessibleTexts(AccessibleTexts::NoOperateGrid.In(language),
                               AccessibleTexts::NoOperateGridDescription.In(language),
                               AccessibleTexts::CellName.In(language));
-    groupTexts_->SetAccessibleTexts(AccessibleTexts::NoOperateFrames.In(language), language);
+    groupTexts_->setAccessibleName(AccessibleTexts::NoOperateFrames.In(language));
     groupTexts_->ApplyTexts(language);
 }
 

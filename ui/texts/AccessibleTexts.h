@@ -52,7 +52,4 @@ inline constexpr LanguageText FrameLogTable{QT_TRANSLATE_NOOP3("Tarvex", "Logged
 inline constexpr LanguageText FrameLogDescription{QT_TRANSLATE_NOOP3(
     "Tarvex", "Every frame written to or read from the modules, one row each, newest last.", "")};
 
-// The help window's text.
-inline constexpr LanguageText HelpContents{QT_TRANSLATE_NOOP3("Tarvex", "Help contents", "")};
-
 } // namespace AccessibleTexts
